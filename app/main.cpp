@@ -1,0 +1,1 @@
+// Program entry (filled by the application shell).

@@ -1,0 +1,47 @@
+# Shared flags of every target of the project.
+add_library(zlv_flags INTERFACE)
+target_compile_options(zlv_flags INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(zlv_flags INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+target_include_directories(zlv_flags INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+if(ZLV_SANITIZE)
+  target_compile_options(zlv_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+  target_link_options(zlv_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zlv_add_package(<target> DIRS <dir>... [LIBS <lib>...] [EXCLUDE <file>...])
+# A static library of every source under the given folders (relative to the current source dir).
+function(zlv_add_package target)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h)
+    list(APPEND srcs ${found})
+  endforeach()
+  foreach(x IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
+  if(NOT srcs)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE zlv_flags ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_link_libraries(${target} PUBLIC zlv_flags ${ARG_LIBS})
+endfunction()
+
+# zlv_add_test_dir(<target> DIR <dir> LIBS <lib>...)
+# One GoogleTest executable of every .cpp in a test folder, with the shared test main.
+function(zlv_add_test_dir target)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp
+                                           ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE zlv_test_support ${ARG_LIBS})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
