@@ -1,0 +1,139 @@
+#include "platform/json/zlvjsonreader.h"
+
+#include "platform/services/zlvnumbertext.h"
+
+#include <limits>
+
+ZlvJsonReader::ZlvJsonReader(const Json &object)
+    : m_object(object)
+{
+    if (!object.is_object())
+        fail("");
+}
+
+const ZlvJsonReader::Json *ZlvJsonReader::lookup(const char *key, bool required)
+{
+    if (!m_ok)
+        return nullptr;
+    const auto it = m_object.find(key);
+    if (it == m_object.end() || it->is_null()) {
+        if (required)
+            fail(key);
+        return nullptr;
+    }
+    return &*it;
+}
+
+void ZlvJsonReader::fail(const char *key)
+{
+    if (!m_ok)
+        return;
+    m_ok = false;
+    m_failedKey = QString::fromUtf8(key);
+}
+
+bool ZlvJsonReader::isInteger(const Json &value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return value.is_number_integer();
+}
+
+void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule)
+{
+    out = rule.fallback;
+    const Json *value = lookup(key, rule.required);
+    if (!value)
+        return;
+    if (!value->is_string())
+        return fail(key);
+    out = QString::fromStdString(value->get<std::string>());
+}
+
+void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule)
+{
+    out = rule.fallback;
+    const Json *value = lookup(key, rule.required);
+    if (!value)
+        return;
+    if (!isInteger(*value))
+        return fail(key);
+    out = value->get<std::int64_t>();
+}
+
+void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule)
+{
+    out = rule.fallback;
+    const Json *value = lookup(key, rule.required);
+    if (!value)
+        return;
+    if (!value->is_number())
+        return fail(key);
+    out = value->get<double>();
+}
+
+void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule)
+{
+    out = rule.fallback;
+    const Json *value = lookup(key, rule.required);
+    if (!value)
+        return;
+    if (!value->is_boolean())
+        return fail(key);
+    out = value->get<bool>();
+}
+
+void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule)
+{
+    out = rule.fallback;
+    const Json *value = lookup(key, rule.required);
+    if (!value)
+        return;
+    if (!value->is_string())
+        return fail(key);
+    const auto parsed = ZlvIso8601::parse(QString::fromStdString(value->get<std::string>()));
+    if (!parsed)
+        return fail(key);
+    out = *parsed;
+}
+
+void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule)
+{
+    out = rule.fallback;
+    if (const Json *value = lookup(key, rule.required))
+        out = *value;
+}
+
+void ZlvJsonReader::anyAsIs(const char *key, Json &out)
+{
+    out = nullptr;
+    if (!m_ok)
+        return;
+    const auto it = m_object.find(key);
+    if (it != m_object.end())
+        out = *it;
+}
+
+void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missing)
+{
+    out = missing;
+    if (const Json *value = lookup(key, false))
+        out = textFormOf(*value);
+}
+
+QString ZlvJsonReader::textFormOf(const Json &value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_number_unsigned())
+        return QString::fromStdString(ZlvNumberText::unsignedInteger(value.get<std::uint64_t>()));
+    if (value.is_number_integer())
+        return QString::fromStdString(ZlvNumberText::integer(value.get<std::int64_t>()));
+    if (value.is_number_float())
+        return QString::fromStdString(ZlvNumberText::real(value.get<double>()));
+    if (value.is_boolean())
+        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.is_null())
+        return QStringLiteral("null");
+    return QString::fromStdString(value.dump());
+}

@@ -1,0 +1,124 @@
+#include "platform/services/zlviso8601.h"
+
+#include "platform/services/zlvdateformat.h"
+#include "platform/services/zlvtextreader.h"
+
+namespace {
+// "-" between the fields or not ("2024-05-31", "20240531").
+std::optional<QDate> readDate(ZlvTextReader &in) {
+    const auto year = in.digits(4);
+    if (!year)
+        return std::nullopt;
+    in.accept(u'-');
+    const auto month = in.digits(2);
+    if (!month)
+        return std::nullopt;
+    in.accept(u'-');
+    const auto day = in.digits(2);
+    if (!day)
+        return std::nullopt;
+    return ZlvTextReader::validDate(*year, *month, *day);
+}
+
+struct TimeOfDay {
+    QTime time;
+    int microsecond = 0;
+};
+
+// Hours, then optional minutes, seconds and a fraction; ":" between the fields or not.
+std::optional<TimeOfDay> readTime(ZlvTextReader &in) {
+    const auto hour = in.digits(2);
+    if (!hour)
+        return std::nullopt;
+    int minute = 0;
+    int second = 0;
+    int fractionMicros = 0;
+    if (in.accept(u':') || in.atDigit()) {
+        const auto m = in.digits(2);
+        if (!m)
+            return std::nullopt;
+        minute = *m;
+        if (in.accept(u':') || in.atDigit()) {
+            const auto s = in.digits(2);
+            if (!s)
+                return std::nullopt;
+            second = *s;
+            if (in.accept(u'.') || in.accept(u',')) {
+                if (!in.atDigit())
+                    return std::nullopt;
+                // Up to microseconds; finer digits are dropped.
+                int scale = 100000;
+                while (in.atDigit()) {
+                    fractionMicros += *in.digits(1) * scale;
+                    scale /= 10;
+                }
+            }
+        }
+    }
+    const QTime time(*hour, minute, second, fractionMicros / 1000);
+    if (!time.isValid())
+        return std::nullopt;
+    return TimeOfDay{time, fractionMicros % 1000};
+}
+
+// "Z", or a sign and hours with optional minutes ("+08", "+0800", "+08:00"); seconds east of UTC.
+std::optional<int> readOffset(ZlvTextReader &in) {
+    if (in.accept(u'Z') || in.accept(u'z'))
+        return 0;
+    int sign = 0;
+    if (in.accept(u'+'))
+        sign = 1;
+    else if (in.accept(u'-') || in.accept(QChar(0x2212)))
+        sign = -1;
+    else
+        return std::nullopt;
+    const auto hours = in.digits(2);
+    if (!hours || *hours > 23)
+        return std::nullopt;
+    int minutes = 0;
+    if (!in.atEnd()) {
+        in.accept(u':');
+        const auto m = in.digits(2);
+        if (!m || *m > 59)
+            return std::nullopt;
+        minutes = *m;
+    }
+    return sign * (*hours * 3600 + minutes * 60);
+}
+
+} // namespace
+
+std::optional<ZlvDateTime> ZlvIso8601::parse(const QString &text) {
+    ZlvTextReader in(text);
+    const auto date = readDate(in);
+    if (!date)
+        return std::nullopt;
+    if (in.atEnd())
+        return ZlvDateTime{QDateTime(*date, QTime(0, 0), Qt::LocalTime), 0, false};
+    if (!in.accept(u'T') && !in.accept(u't') && !in.accept(u' '))
+        return std::nullopt;
+    const auto time = readTime(in);
+    if (!time)
+        return std::nullopt;
+    if (in.atEnd())
+        return ZlvDateTime{QDateTime(*date, time->time, Qt::LocalTime), time->microsecond, false};
+    const auto offset = readOffset(in);
+    if (!offset || !in.atEnd())
+        return std::nullopt;
+    const QDateTime universal = QDateTime(*date, time->time, Qt::UTC).addSecs(-*offset);
+    if (!universal.isValid())
+        return std::nullopt;
+    return ZlvDateTime{universal, time->microsecond, true};
+}
+
+QString ZlvIso8601::write(const ZlvDateTime &value) {
+    if (!value.dateTime.isValid())
+        return {};
+    const QDateTime shown = value.utc ? value.dateTime.toUTC() : value.dateTime.toLocalTime();
+    QString out = ZlvDateFormat::format(shown, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS"));
+    if (value.microsecond > 0 && value.microsecond < 1000)
+        out += QStringLiteral("%1").arg(value.microsecond, 3, 10, QLatin1Char('0'));
+    if (value.utc)
+        out += u'Z';
+    return out;
+}

@@ -1,0 +1,56 @@
+#include "sample-service/lib/zlvsampledata.h"
+
+#include "zlvconfig.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace {
+void replaceOrigin(nlohmann::ordered_json &value, const std::string &origin) {
+    static const std::string placeholder = "{origin}";
+    if (value.is_string()) {
+        auto &text = value.get_ref<std::string &>();
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + origin.size()))
+            text.replace(at, placeholder.size(), origin);
+    } else if (value.is_structured()) {
+        for (auto &item : value)
+            replaceOrigin(item, origin);
+    }
+}
+} // namespace
+
+ZlvSampleData::ZlvSampleData(QString folder)
+    : m_folder(std::move(folder)) {}
+
+QString ZlvSampleData::defaultFolder() {
+    return QString::fromUtf8(zlvconfig::kSourceDir) + QStringLiteral("/sample-service/data");
+}
+
+nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &origin) const {
+    // Names come from our own route table, but keep them to plain file names all the same.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!plainName.match(name).hasMatch()) {
+        qWarning("sample service: bad data name");
+        return nullptr;
+    }
+    auto cached = m_cache.constFind(name);
+    if (cached == m_cache.constEnd()) {
+        QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".json"));
+        nlohmann::ordered_json parsed;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray text = file.readAll();
+            parsed = nlohmann::ordered_json::parse(text.constData(), text.constData() + text.size(), nullptr,
+                                                   false);
+        }
+        if (parsed.is_discarded() || !file.isOpen()) {
+            qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
+            parsed = nullptr;
+        }
+        cached = m_cache.insert(name, parsed);
+    }
+    nlohmann::ordered_json value = *cached;
+    replaceOrigin(value, origin.toStdString());
+    return value;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The service's data: readable JSON files, one per record or list, in sample-service/data/.
+// Texts may hold "{origin}", replaced by the running service's origin when read, so that picture
+// and clip addresses point back at the service whatever its port.
+class ZlvSampleData final {
+public:
+    explicit ZlvSampleData(QString folder = defaultFolder());
+
+    [[nodiscard]] static QString defaultFolder();
+    // <folder>/<name>.json with "{origin}" replaced; null (and a warning) when missing or unreadable.
+    [[nodiscard]] nlohmann::ordered_json load(const QString &name, const QString &origin) const;
+
+private:
+    QString m_folder;
+    mutable QHash<QString, nlohmann::ordered_json> m_cache;
+};

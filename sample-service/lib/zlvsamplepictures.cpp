@@ -1,0 +1,80 @@
+#include "sample-service/lib/zlvsamplepictures.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+constexpr qsizetype kCacheLimit = 256;
+
+// The size asked by the resize query; 0 for a side it does not give.
+QSize askedSize(const QString &process) {
+    static const QRegularExpression width(QStringLiteral("(?:^|[,/])w_(\\d{1,5})(?=$|[,/])"));
+    static const QRegularExpression height(QStringLiteral("(?:^|[,/])h_(\\d{1,5})(?=$|[,/])"));
+    const auto w = width.match(process);
+    const auto h = height.match(process);
+    return {w.hasMatch() ? w.captured(1).toInt() : 0, h.hasMatch() ? h.captured(1).toInt() : 0};
+}
+
+QSize cardSize(const QString &process) {
+    QSize size = askedSize(process);
+    if (size.width() <= 0 && size.height() <= 0)
+        return {ZlvSamplePictures::kDefaultWidth, ZlvSamplePictures::kDefaultHeight};
+    if (size.height() <= 0)
+        size.setHeight(size.width() * 9 / 16);
+    if (size.width() <= 0)
+        size.setWidth(size.height() * 16 / 9);
+    return size.boundedTo({ZlvSamplePictures::kMaxSide, ZlvSamplePictures::kMaxSide}).expandedTo({1, 1});
+}
+
+QImage paintCard(const QString &title, const QSize &size) {
+    QImage image(size, QImage::Format_RGB32);
+    const int hue = int(qHash(title) % 360);
+    image.fill(QColor::fromHsv(hue, 110, 225));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor::fromHsv(hue, 160, 120));
+    painter.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setStyleHint(QFont::SansSerif);
+    int pixels = qMax(6, size.height() / 4);
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(title) > size.width() * 9 / 10) {
+        pixels = pixels * 9 / 10;
+        font.setPixelSize(pixels);
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, title);
+    return image;
+}
+} // namespace
+
+ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
+    const QString name = request.path.section(QLatin1Char('/'), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString title = dot > 0 ? name.left(dot) : name;
+    const bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    const QSize size = cardSize(request.queryValue(QStringLiteral("x-oss-process")));
+
+    const QString key = title + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height()) + (png ? QStringLiteral("p") : QStringLiteral("j"));
+    auto cached = m_cache.constFind(key);
+    if (cached == m_cache.constEnd()) {
+        if (m_cache.size() >= kCacheLimit)
+            m_cache.clear();
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        paintCard(title.isEmpty() ? QStringLiteral("?") : title, size).save(&buffer, png ? "PNG" : "JPG", 85);
+        cached = m_cache.insert(key, encoded);
+    }
+    auto reply = ZlvSampleReply::bytes(*cached, png ? QByteArrayLiteral("image/png")
+                                                    : QByteArrayLiteral("image/jpeg"));
+    reply.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("max-age=3600")});
+    return reply;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QPair>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// One request as the sample service received it.
+struct ZlvSampleRequest {
+    QString method;                         // "GET", "POST", "PUT", ...
+    QString path;                           // decoded path, e.g. "/mes/queryMesUserInfo"
+    QString query;                          // the query as it came, without "?"
+    QList<QPair<QString, QString>> headers; // in arrival order
+    QByteArray body;
+    nlohmann::ordered_json json; // the parsed body; null for an empty, "null" or unreadable body
+
+    // First header of that name, compared without case; empty when absent.
+    [[nodiscard]] QString header(const QString &name) const;
+    [[nodiscard]] bool hasHeader(const QString &name) const;
+    // The query's decoded key/value pairs in order.
+    [[nodiscard]] QList<QPair<QString, QString>> queryItems() const;
+    // The value of the first query pair with that key; empty when absent.
+    [[nodiscard]] QString queryValue(const QString &key) const;
+};
+
+Q_DECLARE_METATYPE(ZlvSampleRequest)

@@ -1,0 +1,362 @@
+// The sample service over real HTTPS: signature and query checks, envelopes, tokens, faults,
+// clips by range and generated pictures.
+#include "sample-service/lib/zlvsampleservice.h"
+#include "sample-service/lib/zlvsampleclips.h"
+#include "sample-service/lib/zlvsamplepictures.h"
+#include "sample-service/lib/zlvsampleservicescope.h"
+
+#include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvsignature.h"
+#include "platform/services/zlvurlencoding.h"
+
+#include "zlvconfig.h"
+
+#include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+struct Answer {
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray contentRange;
+    [[nodiscard]] Json json() const {
+        return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    }
+};
+
+// How the client sends a request, with knobs to break it.
+struct Call {
+    QByteArray method = "POST";
+    QString path;
+    Json params{};                 // null: body "null", no query
+    QString addressQuery{};        // the address's own parameters, in front of the signed ones
+    QString query{};               // replaces the query built from params when set
+    std::optional<QString> sign{}; // replaces the computed sign; an empty optional value drops it
+    bool dropSign = false;
+    QString token = ZlvSampleService::validToken();
+    QByteArray range{};
+    int transferTimeoutMs = 0;
+};
+
+class SampleServiceTest : public ::testing::Test {
+protected:
+    Answer send(const Call &call) {
+        QString query = call.query.isNull() ? ZlvUrlEncoding::queryString(call.params) : call.query;
+        if (!call.addressQuery.isEmpty())
+            query = query.isEmpty() ? call.addressQuery : call.addressQuery + QLatin1Char('&') + query;
+        QUrl url(m_scope.origin() + call.path);
+        if (!query.isEmpty())
+            url.setQuery(query, QUrl::StrictMode);
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        const QString sign =
+            call.sign ? *call.sign : ZlvSignature::sign(call.params, QString::fromUtf8(zlvconfig::kSignSalt));
+        if (!call.dropSign)
+            request.setRawHeader("sign", sign.toUtf8());
+        request.setRawHeader("token", call.token.toUtf8());
+        request.setRawHeader("appOs", "linux");
+        request.setRawHeader("appName", zlvconfig::kAppId);
+        request.setRawHeader("appversion", "4.4.9");
+        if (!call.range.isEmpty())
+            request.setRawHeader("Range", call.range);
+        if (call.transferTimeoutMs > 0)
+            request.setTransferTimeout(call.transferTimeoutMs);
+        const QByteArray body =
+            call.params.is_null() ? QByteArrayLiteral("null") : QByteArray::fromStdString(call.params.dump());
+        std::unique_ptr<QNetworkReply> reply(m_manager.sendCustomRequest(request, call.method, body));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        EXPECT_TRUE(finished.wait(10000));
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.error = reply->error();
+        if (reply->isOpen())
+            answer.body = reply->readAll();
+        answer.contentType = reply->rawHeader("Content-Type");
+        answer.contentRange = reply->rawHeader("Content-Range");
+        return answer;
+    }
+
+    Answer get(const QString &path, const QByteArray &range = {}) {
+        Call call;
+        call.method = "GET";
+        call.path = path;
+        call.range = range;
+        return send(call);
+    }
+
+    void SetUp() override { ASSERT_TRUE(m_scope.isListening()); }
+
+    ZlvSampleServiceScope m_scope;
+    QNetworkAccessManager m_manager;
+};
+
+// Echoes the parameter map it received, so a test sees what passed the checks.
+void addEcho(ZlvSampleService &service) {
+    service.addPlainRoute(QStringLiteral("GET"), QStringLiteral("/api/v2/echo"),
+                          [](const ZlvSampleRequest &request) { return ZlvSampleReply::json(request.json); });
+}
+
+const Json kParams = {{"title", "小 a+b&c=d"},   {"pageNum", 1},  {"ratio", 1.5},
+                      {"cityCode", nullptr},     {"ids", {3, 4}}, {"on", true},
+                      {"where", {{"lat", 30.5}}}};
+} // namespace
+
+TEST_F(SampleServiceTest, FirstBaseAnswersTheEnvelopeWithTheRecords) {
+    const Answer user = send({.path = QStringLiteral("/mes/queryMesUserInfo")});
+    ASSERT_EQ(user.status, 200);
+    EXPECT_TRUE(user.contentType.startsWith("application/json"));
+    const Json envelope = user.json();
+    ASSERT_TRUE(envelope.is_object());
+    std::vector<std::string> keys;
+    for (const auto &[key, value] : envelope.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"body", "msgCd", "msgInfo"}));
+    EXPECT_EQ(envelope["msgCd"], "00000");
+    const Json &profile = envelope["body"];
+    EXPECT_EQ(profile.size(), 44u);
+    EXPECT_TRUE(profile["isVip"].is_number_integer());
+    EXPECT_TRUE(profile["userId"].is_string());
+    EXPECT_TRUE(profile["userIcon"].get<std::string>().starts_with(m_scope.origin().toStdString() + "/img/"));
+
+    const Answer vip = send({.path = QStringLiteral("/mes/queryMesVipInfo")});
+    ASSERT_EQ(vip.status, 200);
+    const Json record = vip.json()["body"];
+    EXPECT_EQ(record.size(), 22u);
+    EXPECT_TRUE(record["expireTime"].is_string());
+    ASSERT_TRUE(record["privilegeList"].is_array());
+    EXPECT_TRUE(record["privilegeList"][0]["privilegeList"][0]["privilegeId"].is_number_integer());
+    EXPECT_TRUE(record["welfarePrivilegeList"].is_array());
+}
+
+TEST_F(SampleServiceTest, SignAndQueryAreCheckedAgainstTheBody) {
+    addEcho(m_scope.service());
+    Json reordered = Json::object();
+    reordered["pageNum"] = 1;
+    reordered["title"] = kParams["title"];
+    const QString otherOrderSign = ZlvSignature::sign(reordered, QString::fromUtf8(zlvconfig::kSignSalt));
+    QString swappedQuery = ZlvUrlEncoding::queryString(kParams);
+    swappedQuery.replace(QStringLiteral("pageNum=1"), QStringLiteral("pageNum=2"));
+
+    struct Case {
+        const char *name;
+        Call call;
+        int status;
+    };
+    const Case cases[] = {
+        {"signed", {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .params = kParams}, 200},
+        {"address parameters in front",
+         {.method = "GET",
+          .path = QStringLiteral("/api/v2/echo"),
+          .params = kParams,
+          .addressQuery = QStringLiteral("v=2&k=x")},
+         200},
+        {"null body", {.method = "GET", .path = QStringLiteral("/api/v2/echo")}, 200},
+        {"missing sign",
+         {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .params = kParams, .dropSign = true},
+         403},
+        {"bad sign",
+         {.method = "GET",
+          .path = QStringLiteral("/api/v2/echo"),
+          .params = kParams,
+          .sign = QStringLiteral("0123")},
+         403},
+        {"signed in another order",
+         {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .params = kParams, .sign = otherOrderSign},
+         403},
+        {"query in another order",
+         {.method = "GET",
+          .path = QStringLiteral("/api/v2/echo"),
+          .params = kParams,
+          .query = ZlvUrlEncoding::queryString(reordered) + QStringLiteral("&ratio=1.5")},
+         403},
+        {"query with another value",
+         {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .params = kParams, .query = swappedQuery},
+         403},
+        {"query missing",
+         {.method = "GET",
+          .path = QStringLiteral("/api/v2/echo"),
+          .params = kParams,
+          .query = QStringLiteral("")},
+         403},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = send(c.call);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(answer.json().dump(), c.call.params.dump());
+        } else {
+            EXPECT_EQ(answer.json(), Json({{"result", c.status}}));
+        }
+    }
+}
+
+TEST_F(SampleServiceTest, TokenRoutesRefuseUnknownTokens) {
+    const QString issued = m_scope->issueToken();
+    struct Case {
+        QString token;
+        int status;
+    };
+    const Case cases[] = {{QString(), 401},
+                          {QStringLiteral("zlv-unknown"), 401},
+                          {issued, 200},
+                          {ZlvSampleService::validToken(), 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token.toStdString());
+        const Answer answer = send({.path = QStringLiteral("/mes/queryMesUserInfo"), .token = c.token});
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status == 401) {
+            EXPECT_EQ(answer.json(), Json({{"result", 401}}));
+        }
+    }
+    m_scope->forgetToken(issued);
+    EXPECT_EQ(send({.path = QStringLiteral("/mes/queryMesUserInfo"), .token = issued}).status, 401);
+}
+
+TEST_F(SampleServiceTest, FaultsFailStallOrGarbleAnEndpoint) {
+    const QString path = QStringLiteral("/mes/queryMesVipInfo");
+    m_scope->setFault(path, {.status = 503, .body = QByteArrayLiteral("{\"msg\":\"busy\"}")});
+    Answer answer = send({.path = path});
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.json(), Json({{"msg", "busy"}}));
+
+    m_scope->setFault(path, {.garbage = true});
+    answer = send({.path = path});
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.json().is_discarded());
+
+    // A client that gives up first; the late answer then has nobody to go to.
+    m_scope->setFault(path, {.stallMs = 400});
+    answer = send({.path = path, .transferTimeoutMs = 100});
+    EXPECT_EQ(answer.error, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(answer.status, 0);
+
+    // Outlasts the first stall; the stalled answer still arrives whole.
+    const QString user = QStringLiteral("/mes/queryMesUserInfo");
+    m_scope->setFault(user, {.stallMs = 600});
+    answer = send({.path = user});
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.json()["msgCd"], "00000");
+
+    m_scope->clearFaults();
+    EXPECT_EQ(send({.path = path}).status, 200);
+}
+
+TEST_F(SampleServiceTest, ClipsAnswerRangeRequests) {
+    QFile file(ZlvSampleClips::defaultFolder() + QStringLiteral("/sample-ld.mp4"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray clip = file.readAll();
+    const QByteArray size = QByteArray::number(clip.size());
+    struct Case {
+        QByteArray range;
+        int status;
+        QByteArray contentRange;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"bytes=100-199", 206, "bytes 100-199/" + size, clip.mid(100, 100)},
+        {"bytes=0-", 206, "bytes 0-" + QByteArray::number(clip.size() - 1) + '/' + size, clip},
+        {"bytes=-50", 206,
+         "bytes " + QByteArray::number(clip.size() - 50) + '-' + QByteArray::number(clip.size() - 1) + '/' +
+             size,
+         clip.right(50)},
+        {"bytes=100-999999999", 206, "bytes 100-" + QByteArray::number(clip.size() - 1) + '/' + size,
+         clip.mid(100)},
+        {"bytes=" + size + "-", 416, "bytes */" + size, {}},
+        {{}, 200, {}, clip},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.range.toStdString());
+        const Answer answer = get(QStringLiteral("/media/sample-ld.mp4"), c.range);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.contentRange, c.contentRange);
+        if (c.status != 416) {
+            EXPECT_EQ(answer.contentType, "video/mp4");
+            EXPECT_TRUE(answer.body == c.body);
+        }
+    }
+    // One clip per clarity, each its own file; no way out of the clip folder.
+    QSet<QByteArray> clips;
+    for (const QString &clarity : ZlvSampleClips::clarities())
+        clips.insert(get(QStringLiteral("/media/sample-") + clarity + QStringLiteral(".mp4")).body);
+    EXPECT_EQ(clips.size(), 3);
+    EXPECT_EQ(get(QStringLiteral("/media/..%2Fsample-ld.mp4")).status, 404);
+    EXPECT_EQ(get(QStringLiteral("/media/none.mp4")).status, 404);
+}
+
+TEST_F(SampleServiceTest, PicturesAreGeneratedAtTheAskedSize) {
+    struct Case {
+        QString address;
+        QSize size;
+        const char *format;
+    };
+    const Case cases[] = {
+        {QStringLiteral(
+             "/img/%E5%8D%A1%E7%89%87.jpg?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp"),
+         {350, 202},
+         "jpeg"},
+        {QStringLiteral("/img/banner.jpg?x-oss-process=image/resize,w_1242,h_699,m_mfit/format,webp"),
+         {1242, 699},
+         "jpeg"},
+        {QStringLiteral("/img/wide.webp?x-oss-process=image/resize,w_320"), {320, 180}, "jpeg"},
+        {QStringLiteral("/img/icon.png"),
+         {ZlvSamplePictures::kDefaultWidth, ZlvSamplePictures::kDefaultHeight},
+         "png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        const Answer answer = get(c.address);
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.contentType, QByteArray("image/") + c.format);
+        const QImage image = QImage::fromData(answer.body);
+        EXPECT_EQ(image.size(), c.size);
+    }
+    // Cached: the same address gives the same bytes.
+    EXPECT_EQ(get(cases[0].address).body, get(cases[0].address).body);
+}
+
+TEST_F(SampleServiceTest, ReportPixelIsSignedOverEmptyParameters) {
+    const QString address = QStringLiteral("pg=ZLVMedalPage&ev=view&pj=zelvoMedalCoins&os=Other&uid=null&");
+    Call report{.method = "GET", .path = QStringLiteral("/s.gif"), .query = address};
+    QSignalSpy received(&m_scope.service(), &ZlvSampleService::requestReceived);
+    const Answer answer = send(report);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.contentType, "image/gif");
+    EXPECT_EQ(QImage::fromData(answer.body).size(), QSize(1, 1));
+    ASSERT_EQ(received.size(), 1);
+    const auto request = received.at(0).at(0).value<ZlvSampleRequest>();
+    EXPECT_EQ(request.queryValue(QStringLiteral("pg")), QStringLiteral("ZLVMedalPage"));
+    EXPECT_EQ(request.header(QStringLiteral("APPOS")), QStringLiteral("linux"));
+    EXPECT_EQ(m_scope->requests(QStringLiteral("/s.gif")).size(), 1);
+
+    report.dropSign = true;
+    EXPECT_EQ(send(report).status, 403);
+    EXPECT_EQ(get(QStringLiteral("/no/such/endpoint")).status, 404);
+}
+
+TEST(SampleServiceScopeTest, PointsTheServiceBasesAtTheServiceForItsLifetime) {
+    const QString compiled = ZlvServiceHosts::apiBase();
+    {
+        ZlvSampleServiceScope outer;
+        EXPECT_EQ(ZlvServiceHosts::apiBase(), outer.origin());
+        EXPECT_EQ(ZlvServiceHosts::imageBase(), outer.origin());
+        {
+            ZlvSampleServiceScope inner;
+            EXPECT_EQ(ZlvServiceHosts::api2Base(), inner.origin());
+            EXPECT_NE(inner.origin(), outer.origin());
+        }
+        EXPECT_EQ(ZlvServiceHosts::apiBase(), outer.origin());
+    }
+    EXPECT_EQ(ZlvServiceHosts::apiBase(), compiled);
+}
