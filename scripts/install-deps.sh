@@ -5,7 +5,7 @@ set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev libqt6svg6
-  qt6-qpa-plugins libgl1-mesa-dev
+  qt6-qpa-plugins qt6-image-formats-plugins libgl1-mesa-dev
   libvlc-dev vlc-plugin-base vlc-plugin-video-output
   libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,179 @@
+#include "platform/ui/zlvelidedlabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// The longest start of `text` that fits `width` with "…" after it, cut between graphemes.
+QString elide(const QString &text, const QFontMetricsF &metrics, qreal width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis(ZlvElidedLabel::kEllipsis);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fitting = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(at).trimmed() + ellipsis) > width)
+            break;
+        fitting = at;
+    }
+    return text.left(fitting).trimmed() + ellipsis;
+}
+
+} // namespace
+
+ZlvElidedLabel::ZlvElidedLabel(QWidget *parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+ZlvElidedLabel::ZlvElidedLabel(const QString &text, QWidget *parent)
+    : ZlvElidedLabel(parent) {
+    setText(text);
+}
+
+ZlvElidedLabel::~ZlvElidedLabel() = default;
+
+void ZlvElidedLabel::setText(const QString &text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void ZlvElidedLabel::setMaxLines(int lines) {
+    m_maxLines = qMax(0, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(m_maxLines != 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+void ZlvElidedLabel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void ZlvElidedLabel::setColor(const QColor &color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
+void ZlvElidedLabel::setPointSize(qreal size) {
+    QFont font = this->font();
+    font.setPointSizeF(size);
+    setFont(font);
+}
+
+QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
+    if (elided)
+        *elided = false;
+    QStringList lines;
+    if (m_text.isEmpty() || width <= 0)
+        return lines;
+    const QFontMetricsF metrics(font());
+    // Explicit line breaks end lines as in the toolkit's text.
+    const QStringList paragraphs = m_text.split(u'\n');
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString &paragraph = paragraphs[p];
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const bool lastAllowed = m_maxLines > 0 && lines.size() == m_maxLines - 1;
+            if (lastAllowed) {
+                const QString rest = paragraph.mid(line.textStart());
+                // Text on later lines also makes this one end in "…".
+                const bool more = p + 1 < paragraphs.size();
+                const QString shown = elide(more ? rest + QString(kEllipsis) : rest, metrics, width);
+                if (elided)
+                    *elided = shown != rest;
+                lines << shown;
+                layout.endLayout();
+                return lines;
+            }
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines << QString();
+    }
+    return lines;
+}
+
+QStringList ZlvElidedLabel::linesForWidth(int width) const {
+    return layoutLines(width, nullptr);
+}
+
+bool ZlvElidedLabel::isElided() const {
+    bool elided = false;
+    static_cast<void>(layoutLines(contentsRect().width(), &elided));
+    return elided;
+}
+
+QSize ZlvElidedLabel::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString &paragraph : m_text.split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(paragraph));
+    const QMargins margins = contentsMargins();
+    const int width = int(std::ceil(widest)) + margins.left() + margins.right();
+    return {width, heightForWidth(width)};
+}
+
+QSize ZlvElidedLabel::minimumSizeHint() const {
+    const QFontMetricsF metrics(font());
+    const QMargins margins = contentsMargins();
+    return {int(std::ceil(metrics.horizontalAdvance(QString(kEllipsis)))) + margins.left() + margins.right(),
+            int(std::ceil(metrics.height())) + margins.top() + margins.bottom()};
+}
+
+int ZlvElidedLabel::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const qsizetype lines =
+        qMax<qsizetype>(1, linesForWidth(width - margins.left() - margins.right()).size());
+    const QFontMetricsF metrics(font());
+    return int(std::ceil(lines * metrics.lineSpacing() - metrics.leading())) + margins.top() +
+           margins.bottom();
+}
+
+void ZlvElidedLabel::paintEvent(QPaintEvent *) {
+    const QRect area = contentsRect();
+    const QStringList lines = linesForWidth(area.width());
+    if (lines.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    const qreal blockHeight = lines.size() * metrics.lineSpacing() - metrics.leading();
+    qreal top = area.top();
+    if (m_alignment & Qt::AlignVCenter)
+        top += (area.height() - blockHeight) / 2;
+    else if (m_alignment & Qt::AlignBottom)
+        top += area.height() - blockHeight;
+    const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
+    for (const QString &line : lines) {
+        const QRectF row(area.left(), top, area.width(), metrics.height());
+        painter.drawText(row, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, line);
+        top += metrics.lineSpacing();
+    }
+}
+
+void ZlvElidedLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+// Text that wraps on at most `maxLines` lines (0: as many as it needs) and ends in "…" where it
+// does not fit. One line by default.
+class ZlvElidedLabel final : public QWidget {
+    Q_OBJECT
+public:
+    static inline constexpr char16_t kEllipsis = u'\u2026';
+
+    explicit ZlvElidedLabel(QWidget *parent = nullptr);
+    explicit ZlvElidedLabel(const QString &text, QWidget *parent = nullptr);
+    ~ZlvElidedLabel() override;
+
+    void setText(const QString &text);
+    [[nodiscard]] QString text() const { return m_text; }
+    void setMaxLines(int lines);
+    [[nodiscard]] int maxLines() const { return m_maxLines; }
+    void setAlignment(Qt::Alignment alignment);
+    [[nodiscard]] Qt::Alignment alignment() const { return m_alignment; }
+    void setColor(const QColor &color);
+    // Point size; `bold` and weights go through font().
+    void setPointSize(qreal size);
+
+    // The lines as shown at `width` (the last one ending in "…" when the text was cut).
+    [[nodiscard]] QStringList linesForWidth(int width) const;
+    [[nodiscard]] QStringList shownLines() const { return linesForWidth(width()); }
+    [[nodiscard]] bool isElided() const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return m_maxLines != 1; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    [[nodiscard]] QStringList layoutLines(int width, bool *elided) const;
+
+    QString m_text;
+    int m_maxLines = 1;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};

@@ -1,0 +1,149 @@
+#include "platform/ui/zlvimagecache.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<ZlvImageCache> &slot() {
+    static std::unique_ptr<ZlvImageCache> cache;
+    return cache;
+}
+
+QString keyOf(const QUrl &url) {
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QImage decode(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    // A forged header must not make us allocate a huge picture.
+    reader.setAllocationLimit(256);
+    return reader.read();
+}
+
+constexpr int kTransferTimeoutMs = 30000;
+
+} // namespace
+
+ZlvImageCache &ZlvImageCache::instance() {
+    auto &cache = slot();
+    if (!cache) {
+        cache.reset(new ZlvImageCache);
+        // The network manager must go while the application object still exists.
+        static const bool registered = [] {
+            qAddPostRoutine([] { slot().reset(); });
+            return true;
+        }();
+        static_cast<void>(registered);
+    }
+    return *cache;
+}
+
+void ZlvImageCache::resetForTesting() {
+    slot().reset();
+}
+
+ZlvImageCache::ZlvImageCache()
+    : m_network(new QNetworkAccessManager(this))
+    , m_images(kDefaultMaxCost) {}
+
+ZlvImageCache::~ZlvImageCache() {
+    m_pending.clear();
+    for (const auto &reply : std::as_const(m_replies)) {
+        if (reply) {
+            reply->disconnect(this);
+            reply->abort();
+        }
+    }
+}
+
+bool ZlvImageCache::isLoadable(const QUrl &url) {
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
+}
+
+void ZlvImageCache::load(const QUrl &url, QObject *context, Callback done) {
+    if (!done)
+        return;
+    if (!isLoadable(url)) {
+        done(QImage());
+        return;
+    }
+    const QString key = keyOf(url);
+    if (const QImage *image = m_images.object(key)) {
+        done(*image);
+        return;
+    }
+    auto pending = m_pending.find(key);
+    if (pending != m_pending.end()) {
+        pending->push_back({context, context != nullptr, std::move(done)});
+        return;
+    }
+    m_pending[key].push_back({context, context != nullptr, std::move(done)});
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    m_replies.insert(key, reply);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > kMaxDownloadBytes || total > kMaxDownloadBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finish(key, reply); });
+    Q_EMIT requestStarted(url);
+}
+
+void ZlvImageCache::finish(const QString &key, QNetworkReply *reply) {
+    reply->deleteLater();
+    m_replies.remove(key);
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError)
+        image = decode(reply->readAll());
+    if (!image.isNull())
+        insert(key, image);
+    const std::vector<Waiter> waiters = m_pending.take(key);
+    for (const Waiter &waiter : waiters) {
+        if (!waiter.guarded || waiter.context)
+            waiter.done(image);
+    }
+}
+
+void ZlvImageCache::insert(const QString &key, const QImage &image) {
+    // A picture larger than the whole bound is handed out but not kept.
+    m_images.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+}
+
+QImage ZlvImageCache::cached(const QUrl &url) const {
+    const QImage *image = m_images.object(keyOf(url));
+    return image ? *image : QImage();
+}
+
+QImage ZlvImageCache::asset(const QString &path) {
+    if (path.isEmpty())
+        return {};
+    auto found = m_assets.constFind(path);
+    if (found != m_assets.constEnd())
+        return *found;
+    QImage image(path);
+    m_assets.insert(path, image);
+    return image;
+}
+
+void ZlvImageCache::setMaxCost(qsizetype bytes) {
+    m_images.setMaxCost(qMax<qsizetype>(0, bytes));
+}
+
+void ZlvImageCache::clear() {
+    m_images.clear();
+}

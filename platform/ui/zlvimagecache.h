@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The pictures of every network image, shared: one in-memory cache bounded by the bytes of the
+// decoded pictures, and one download per address however many images ask for it at once.
+// Pictures come over a network manager of their own: they are plain GETs, not signed API requests.
+// TLS uses the default configuration (the trusted CA installed at start); errors are never ignored.
+class ZlvImageCache final : public QObject {
+    Q_OBJECT
+public:
+    // A null image means the picture could not be had (not http(s), HTTP error, not a picture).
+    using Callback = std::function<void(const QImage &image)>;
+
+    static ZlvImageCache &instance();
+    // Test-only: drops the cache and every download in flight (their callbacks never run).
+    static void resetForTesting();
+
+    ~ZlvImageCache() override;
+
+    // Only http and https addresses with a host are ever requested.
+    [[nodiscard]] static bool isLoadable(const QUrl &url);
+
+    // Hands the picture at `url` to `done` on the UI loop: at once, before returning, when it is
+    // cached or the address is not loadable; otherwise when its download ends. `done` is dropped
+    // when `context` (if given) is destroyed first.
+    void load(const QUrl &url, QObject *context, Callback done);
+    // The cached picture, or a null image.
+    [[nodiscard]] QImage cached(const QUrl &url) const;
+    // One of the program's own pictures (a resource or file path), decoded once and kept.
+    [[nodiscard]] QImage asset(const QString &path);
+
+    // The bound on the decoded bytes kept; the least recently used pictures go first.
+    void setMaxCost(qsizetype bytes);
+    [[nodiscard]] qsizetype maxCost() const { return m_images.maxCost(); }
+    [[nodiscard]] qsizetype totalCost() const { return m_images.totalCost(); }
+    [[nodiscard]] int downloadsInFlight() const { return int(m_pending.size()); }
+    void clear();
+
+    // The largest response body accepted; a longer one fails the picture.
+    static constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxCost = qsizetype(96) * 1024 * 1024;
+
+Q_SIGNALS:
+    // A download begins (one per address in flight).
+    void requestStarted(const QUrl &url);
+
+private:
+    ZlvImageCache();
+    struct Waiter {
+        QPointer<QObject> context;
+        bool guarded = false;
+        Callback done;
+    };
+    void finish(const QString &key, QNetworkReply *reply);
+    void insert(const QString &key, const QImage &image);
+
+    QNetworkAccessManager *m_network;
+    QCache<QString, QImage> m_images;
+    QHash<QString, QImage> m_assets;
+    QHash<QString, std::vector<Waiter>> m_pending;
+    QHash<QString, QPointer<QNetworkReply>> m_replies;
+};

@@ -1,0 +1,245 @@
+#include "platform/ui/zlvnetworkimage.h"
+
+#include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvimagecache.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+ZlvNetworkImage::ZlvNetworkImage(QWidget *parent)
+    : QWidget(parent)
+    , m_fade(new QVariantAnimation(this)) {
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_opacity = value.toReal();
+        update();
+    });
+}
+
+ZlvNetworkImage::ZlvNetworkImage(const QString &url, const QString &placeholderAsset, QWidget *parent)
+    : ZlvNetworkImage(parent) {
+    setPlaceholder(placeholderAsset);
+    setUrl(url);
+}
+
+ZlvNetworkImage::~ZlvNetworkImage() = default;
+
+void ZlvNetworkImage::setUrl(const QString &url) {
+    if (url == m_url && m_state != State::idle)
+        return;
+    m_url = url;
+    ++m_generation;
+    m_fade->stop();
+    m_image = QImage();
+    m_scaledImage = {};
+    m_opacity = 0;
+
+    const QUrl address(url);
+    if (!ZlvImageCache::isLoadable(address)) {
+        fail();
+        return;
+    }
+    ZlvImageCache &cache = ZlvImageCache::instance();
+    if (const QImage hit = cache.cached(address); !hit.isNull()) {
+        showPicture(hit, false);
+        return;
+    }
+    m_state = State::loading;
+    update();
+    const quint64 generation = m_generation;
+    cache.load(address, this, [this, generation](const QImage &image) {
+        if (generation != m_generation)
+            return;
+        if (image.isNull())
+            fail();
+        else
+            showPicture(image, m_fadeMs > 0);
+    });
+}
+
+void ZlvNetworkImage::showPicture(const QImage &image, bool fade) {
+    m_image = image;
+    m_state = State::loaded;
+    if (fade) {
+        m_opacity = 0;
+        m_fade->setDuration(m_fadeMs);
+        m_fade->start();
+    } else {
+        m_opacity = 1;
+    }
+    if (m_fit == Fit::fitWidth || m_fit == Fit::fitHeight)
+        updateGeometry();
+    update();
+    Q_EMIT loaded();
+}
+
+void ZlvNetworkImage::fail() {
+    m_state = State::failed;
+    update();
+    Q_EMIT failed();
+}
+
+void ZlvNetworkImage::setPlaceholder(const QString &asset) {
+    m_placeholderPath = ZlvAssets::path(asset);
+    m_placeholder = ZlvImageCache::instance().asset(m_placeholderPath);
+    m_scaledFallback = {};
+    update();
+}
+
+void ZlvNetworkImage::setErrorImage(const QString &asset) {
+    m_errorPath = ZlvAssets::path(asset);
+    m_error = ZlvImageCache::instance().asset(m_errorPath);
+    m_scaledFallback = {};
+    update();
+}
+
+void ZlvNetworkImage::setFit(Fit fit) {
+    if (fit == m_fit)
+        return;
+    m_fit = fit;
+    m_scaledImage = {};
+    m_scaledFallback = {};
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(fit == Fit::fitWidth);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+void ZlvNetworkImage::setCornerRadius(qreal radius) {
+    m_radius = qMax<qreal>(0, radius);
+    update();
+}
+
+void ZlvNetworkImage::setCircle(bool circle) {
+    m_circle = circle;
+    update();
+}
+
+void ZlvNetworkImage::setBorder(const QColor &color, qreal width) {
+    m_borderColor = color;
+    m_borderWidth = qMax<qreal>(0, width);
+    update();
+}
+
+void ZlvNetworkImage::setFadeInDuration(int milliseconds) {
+    m_fadeMs = qMax(0, milliseconds);
+}
+
+QSize ZlvNetworkImage::sizeHint() const {
+    if (!m_image.isNull())
+        return m_image.size();
+    if (!m_placeholder.isNull())
+        return m_placeholder.size();
+    return {100, 100};
+}
+
+bool ZlvNetworkImage::hasHeightForWidth() const {
+    return m_fit == Fit::fitWidth;
+}
+
+int ZlvNetworkImage::heightForWidth(int width) const {
+    const QImage &shown = m_image.isNull() ? m_placeholder : m_image;
+    if (shown.isNull() || shown.width() == 0)
+        return QWidget::heightForWidth(width);
+    return qRound(qreal(width) * shown.height() / shown.width());
+}
+
+void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity) {
+    if (image.isNull() || opacity <= 0)
+        return;
+    const QSizeF area = size();
+    const QSizeF source = image.size();
+    QSizeF drawn = area;
+    switch (m_fit) {
+    case Fit::fill:
+        break;
+    case Fit::contain:
+        drawn = source.scaled(area, Qt::KeepAspectRatio);
+        break;
+    case Fit::cover:
+        drawn = source.scaled(area, Qt::KeepAspectRatioByExpanding);
+        break;
+    case Fit::fitWidth:
+        drawn = QSizeF(area.width(), source.height() * area.width() / source.width());
+        break;
+    case Fit::fitHeight:
+        drawn = QSizeF(source.width() * area.height() / source.height(), area.height());
+        break;
+    }
+    const QSize target = drawn.toSize().expandedTo({1, 1}) * devicePixelRatioF();
+    // Scaling is the slow part of painting; do it once per picture and size.
+    if (scaled.key != image.cacheKey() || scaled.size != target) {
+        scaled.key = image.cacheKey();
+        scaled.size = target;
+        scaled.pixmap =
+            QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled.pixmap.setDevicePixelRatio(devicePixelRatioF());
+    }
+    const QPointF topLeft((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(QRectF(topLeft, drawn), scaled.pixmap, scaled.pixmap.rect());
+    painter.setOpacity(1);
+}
+
+void ZlvNetworkImage::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = rect();
+    QPainterPath clip;
+    if (m_circle)
+        clip.addEllipse(box);
+    else if (m_radius > 0)
+        clip.addRoundedRect(box, m_radius, m_radius);
+    else
+        clip.addRect(box);
+    painter.setClipPath(clip);
+
+    const QImage &fallback = (m_state == State::failed && !m_error.isNull()) ? m_error : m_placeholder;
+    if (m_state != State::loaded || m_opacity < 1)
+        drawFitted(painter, fallback, m_scaledFallback, 1);
+    if (m_state == State::loaded)
+        drawFitted(painter, m_image, m_scaledImage, m_opacity);
+
+    if (m_borderWidth > 0 && m_borderColor.isValid()) {
+        painter.setClipping(false);
+        const qreal half = m_borderWidth / 2;
+        const QRectF inner = box.adjusted(half, half, -half, -half);
+        painter.setPen(QPen(m_borderColor, m_borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        if (m_circle)
+            painter.drawEllipse(inner);
+        else if (m_radius > 0)
+            painter.drawRoundedRect(inner, qMax<qreal>(0, m_radius - half), qMax<qreal>(0, m_radius - half));
+        else
+            painter.drawRect(inner);
+    }
+}
+
+void ZlvNetworkImage::mousePressEvent(QMouseEvent *event) {
+    // Without a listener the press goes on to the parent (a card that handles the tap itself).
+    if (event->button() == Qt::LeftButton &&
+        isSignalConnected(QMetaMethod::fromSignal(&ZlvNetworkImage::clicked))) {
+        m_pressed = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ZlvNetworkImage::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            Q_EMIT clicked();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}

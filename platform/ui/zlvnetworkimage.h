@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A picture from the network: the placeholder asset while it loads, the picture fading in over
+// it, the error asset (the placeholder when none is given) when it cannot be had. Clipped to
+// rounded corners or a circle. Pictures come from the shared ZlvImageCache; an address that is
+// not http(s) fails at once, without a request.
+class ZlvNetworkImage final : public QWidget {
+    Q_OBJECT
+public:
+    // How the picture fills the widget: cover crops, contain letterboxes, fill stretches,
+    // fitWidth / fitHeight match one side and crop or leave room along the other.
+    enum class Fit { cover, contain, fill, fitWidth, fitHeight };
+    enum class State { idle, loading, loaded, failed };
+    Q_ENUM(State)
+
+    explicit ZlvNetworkImage(QWidget *parent = nullptr);
+    ZlvNetworkImage(const QString &url, const QString &placeholderAsset, QWidget *parent = nullptr);
+    ~ZlvNetworkImage() override;
+
+    // Setting the address it already shows does nothing (a rebuild keeps the shown picture).
+    void setUrl(const QString &url);
+    [[nodiscard]] QString url() const { return m_url; }
+    // Asset paths as in the source tree ("assets/images/defaultImage.jpg") or ":/" paths; empty
+    // means nothing is drawn in that state.
+    void setPlaceholder(const QString &asset);
+    void setErrorImage(const QString &asset);
+    void setFit(Fit fit);
+    [[nodiscard]] Fit fit() const { return m_fit; }
+    void setCornerRadius(qreal radius);
+    [[nodiscard]] qreal cornerRadius() const { return m_radius; }
+    // An ellipse inscribed in the widget (a circle when it is square).
+    void setCircle(bool circle);
+    [[nodiscard]] bool isCircle() const { return m_circle; }
+    // A border drawn inside the clip; width 0 removes it.
+    void setBorder(const QColor &color, qreal width);
+    // 0 shows the picture at once.
+    void setFadeInDuration(int milliseconds);
+    [[nodiscard]] int fadeInDuration() const { return m_fadeMs; }
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] QImage image() const { return m_image; }
+    // Opacity of the picture over the placeholder, 0 to 1 (1 once the fade-in ends).
+    [[nodiscard]] qreal pictureOpacity() const { return m_opacity; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+Q_SIGNALS:
+    void loaded();
+    void failed();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    struct Scaled {
+        qint64 key = 0;
+        QSize size;
+        QPixmap pixmap;
+    };
+    void showPicture(const QImage &image, bool fade);
+    void fail();
+    void drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity);
+
+    QString m_url;
+    QString m_placeholderPath;
+    QString m_errorPath;
+    QImage m_placeholder;
+    QImage m_error;
+    QImage m_image;
+    Scaled m_scaledImage;
+    Scaled m_scaledFallback;
+    Fit m_fit = Fit::cover;
+    State m_state = State::idle;
+    qreal m_radius = 0;
+    bool m_circle = false;
+    QColor m_borderColor;
+    qreal m_borderWidth = 0;
+    int m_fadeMs = 300;
+    qreal m_opacity = 0;
+    quint64 m_generation = 0;
+    bool m_pressed = false;
+    QVariantAnimation *m_fade;
+};

@@ -1,0 +1,21 @@
+#include "platform/ui/zlvroutearguments.h"
+
+using namespace Qt::StringLiterals;
+
+ZlvRouteArguments::ZlvRouteArguments(nlohmann::ordered_json json)
+    : json(std::move(json)) {}
+
+ZlvRouteArguments ZlvRouteArguments::fromValue(std::any value) {
+    ZlvRouteArguments arguments;
+    arguments.value = std::move(value);
+    return arguments;
+}
+
+QString ZlvRouteArguments::toDebugText() const {
+    if (!json.is_null())
+        return QString::fromStdString(
+            json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (value.has_value())
+        return u"<typed value>"_s;
+    return u"null"_s;
+}

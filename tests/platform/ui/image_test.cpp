@@ -1,0 +1,205 @@
+// Network images against the in-process sample service: loading, the shared cache, fallbacks
+// and how the picture is clipped and fitted.
+#include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvimagecache.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "sample-service/lib/zlvsampleservice.h"
+#include "tests/platform/ui/widgetsrendering.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include "tests/support/zlvtestwait.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kResize = u"?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp"_s;
+
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZlvImageCache::resetForTesting();
+        ASSERT_TRUE(m_service.listen(0));
+    }
+    void TearDown() override { ZlvImageCache::resetForTesting(); }
+
+    [[nodiscard]] QString picture(const QString &title) const {
+        return m_service.origin() + "/img/"_L1 + title + ".jpg"_L1 + kResize;
+    }
+    [[nodiscard]] qsizetype requestsFor(const QString &title) const {
+        return m_service.requests("/img/"_L1 + title + ".jpg"_L1).size();
+    }
+
+    ZlvSampleService m_service;
+};
+
+TEST(AssetsTest, SourcePathsMapToCompiledInResources) {
+    EXPECT_EQ(ZlvAssets::path(u"assets/images/defaultImage.jpg"_s), u":/assets/images/defaultImage.jpg"_s);
+    EXPECT_EQ(ZlvAssets::path(u":/assets/images/defaultImage.jpg"_s), u":/assets/images/defaultImage.jpg"_s);
+    EXPECT_EQ(ZlvAssets::path(QString()), QString());
+    for (const QString &asset :
+         {u"assets/images/defaultImage.jpg"_s, u"assets/images/defaultBannerImage.jpg"_s}) {
+        EXPECT_TRUE(ZlvAssets::exists(asset)) << asset.toStdString();
+        EXPECT_FALSE(QImage(ZlvAssets::path(asset)).isNull()) << asset.toStdString();
+    }
+}
+
+TEST_F(ImageTest, LoadsThePictureSizedByItsQueryWithoutSigningHeaders) {
+    ZlvNetworkImage image(picture(u"Panda"_s), u"assets/images/defaultBannerImage.jpg"_s);
+    EXPECT_EQ(image.state(), ZlvNetworkImage::State::loading);
+    QSignalSpy loaded(&image, &ZlvNetworkImage::loaded);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(image.state(), ZlvNetworkImage::State::loaded);
+    EXPECT_EQ(image.image().size(), QSize(350, 202));
+
+    const QList<ZlvSampleRequest> requests = m_service.requests(u"/img/Panda.jpg"_s);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().method, u"GET"_s);
+    for (const char *header : {"sign", "token", "timestamp"})
+        EXPECT_FALSE(requests.first().hasHeader(QString::fromLatin1(header))) << header;
+}
+
+TEST_F(ImageTest, FadesInOverThePlaceholderButShowsACachedPictureAtOnce) {
+    ZlvNetworkImage first(picture(u"Fade"_s), u"assets/images/defaultImage.jpg"_s);
+    first.setFadeInDuration(150);
+    QSignalSpy loaded(&first, &ZlvNetworkImage::loaded);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_LT(first.pictureOpacity(), 1.0);
+    ZLV_WAIT_FOR(first.pictureOpacity() == 1.0, 10000);
+
+    ZlvNetworkImage again(picture(u"Fade"_s), u"assets/images/defaultImage.jpg"_s);
+    EXPECT_EQ(again.state(), ZlvNetworkImage::State::loaded);
+    EXPECT_EQ(again.pictureOpacity(), 1.0);
+    EXPECT_EQ(requestsFor(u"Fade"_s), 1);
+}
+
+TEST_F(ImageTest, ImagesOfOneAddressShareOneDownload) {
+    QSignalSpy started(&ZlvImageCache::instance(), &ZlvImageCache::requestStarted);
+    ZlvNetworkImage a(picture(u"Shared"_s), QString());
+    ZlvNetworkImage b(picture(u"Shared"_s), QString());
+    ZLV_WAIT_FOR(a.state() == ZlvNetworkImage::State::loaded, 10000);
+    ZLV_WAIT_FOR(b.state() == ZlvNetworkImage::State::loaded, 10000);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(requestsFor(u"Shared"_s), 1);
+    EXPECT_EQ(a.image().cacheKey(), b.image().cacheKey());
+}
+
+TEST_F(ImageTest, AnImageDestroyedWhileLoadingIsNotCalledBack) {
+    auto doomed = std::make_unique<ZlvNetworkImage>(picture(u"Gone"_s), QString());
+    ZlvNetworkImage survivor(picture(u"Gone"_s), QString());
+    doomed.reset();
+    ZLV_WAIT_FOR(survivor.state() == ZlvNetworkImage::State::loaded, 10000);
+}
+
+TEST_F(ImageTest, AddressesThatAreNotHttpFailAtOnceWithoutARequest) {
+    const QString fileUrl =
+        QUrl::fromLocalFile(ZlvAssets::path(u"assets/images/defaultImage.jpg"_s)).toString();
+    for (const QString &url : {QString(), u"file:///etc/passwd"_s, fileUrl, u"ftp://127.0.0.1/a.jpg"_s,
+                               u"javascript:alert(1)"_s, u"/img/relative.jpg"_s, u"https://"_s}) {
+        QSignalSpy started(&ZlvImageCache::instance(), &ZlvImageCache::requestStarted);
+        ZlvNetworkImage image;
+        image.setPlaceholder(u"assets/images/defaultImage.jpg"_s);
+        image.setUrl(url);
+        EXPECT_EQ(image.state(), ZlvNetworkImage::State::failed) << url.toStdString();
+        EXPECT_EQ(started.size(), 0) << url.toStdString();
+        EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
+    }
+    EXPECT_TRUE(m_service.requests().isEmpty());
+}
+
+TEST_F(ImageTest, FailuresShowTheErrorAssetOrElseThePlaceholder) {
+    m_service.setFault(u"/img/Missing.jpg"_s, ZlvSampleFault{404, "no such picture", 0, false});
+    m_service.setFault(u"/img/Garbage.jpg"_s, ZlvSampleFault{200, "not a picture at all", 0, false});
+    const QSize size(300, 120);
+    auto make = [&](const QString &url, const QString &error) {
+        auto image = std::make_unique<ZlvNetworkImage>();
+        image->resize(size);
+        image->setPlaceholder(u"assets/images/defaultImage.jpg"_s);
+        image->setErrorImage(error);
+        image->setUrl(url);
+        return image;
+    };
+    // What a failed image shows, without any request.
+    const auto errorShown = make(QString(), u"assets/images/defaultBannerImage.jpg"_s);
+    const auto placeholderShown = make(QString(), QString());
+    ASSERT_NE(zlvRendered(*errorShown), zlvRendered(*placeholderShown));
+
+    for (const QString &title : {u"Missing"_s, u"Garbage"_s}) {
+        const auto withError = make(picture(title), u"assets/images/defaultBannerImage.jpg"_s);
+        const auto withoutError = make(picture(title), QString());
+        QSignalSpy failed(withError.get(), &ZlvNetworkImage::failed);
+        ASSERT_TRUE(failed.wait(10000)) << title.toStdString();
+        ZLV_WAIT_FOR(withoutError->state() == ZlvNetworkImage::State::failed, 10000);
+        EXPECT_EQ(zlvRendered(*withError), zlvRendered(*errorShown)) << title.toStdString();
+        EXPECT_EQ(zlvRendered(*withoutError), zlvRendered(*placeholderShown)) << title.toStdString();
+        EXPECT_TRUE(ZlvImageCache::instance().cached(QUrl(picture(title))).isNull());
+    }
+}
+
+TEST_F(ImageTest, TheCacheKeepsNoMoreThanItsBound) {
+    ZlvImageCache &cache = ZlvImageCache::instance();
+    const qsizetype onePicture = qsizetype(350) * 202 * 4;
+    cache.setMaxCost(onePicture + onePicture / 2);
+    ZlvNetworkImage first(picture(u"One"_s), QString());
+    ZLV_WAIT_FOR(first.state() == ZlvNetworkImage::State::loaded, 10000);
+    EXPECT_FALSE(cache.cached(QUrl(picture(u"One"_s))).isNull());
+    ZlvNetworkImage second(picture(u"Two"_s), QString());
+    ZLV_WAIT_FOR(second.state() == ZlvNetworkImage::State::loaded, 10000);
+    EXPECT_TRUE(cache.cached(QUrl(picture(u"One"_s))).isNull());
+    EXPECT_FALSE(cache.cached(QUrl(picture(u"Two"_s))).isNull());
+    EXPECT_LE(cache.totalCost(), cache.maxCost());
+}
+
+TEST_F(ImageTest, ClipsAndFitsThePicture) {
+    // The sample picture is 350 x 202: wide in a square widget.
+    struct Case {
+        const char *name;
+        ZlvNetworkImage::Fit fit;
+        bool circle;
+        qreal radius;
+        QPoint probe;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"cover fills the top edge", ZlvNetworkImage::Fit::cover, false, 0, {50, 1}, true},
+        {"contain leaves the top free", ZlvNetworkImage::Fit::contain, false, 0, {50, 1}, false},
+        {"fill stretches to the corner", ZlvNetworkImage::Fit::fill, false, 0, {1, 1}, true},
+        {"fitWidth leaves the top free", ZlvNetworkImage::Fit::fitWidth, false, 0, {50, 1}, false},
+        {"fitHeight fills the top edge", ZlvNetworkImage::Fit::fitHeight, false, 0, {50, 1}, true},
+        {"a circle clips the corner", ZlvNetworkImage::Fit::cover, true, 0, {2, 2}, false},
+        {"a circle keeps the middle", ZlvNetworkImage::Fit::cover, true, 0, {50, 50}, true},
+        {"rounded corners clip the corner", ZlvNetworkImage::Fit::fill, false, 20, {1, 1}, false},
+        {"rounded corners keep the edge", ZlvNetworkImage::Fit::fill, false, 20, {50, 1}, true},
+    };
+    for (const Case &c : cases) {
+        ZlvNetworkImage image;
+        image.resize(100, 100);
+        image.setFadeInDuration(0);
+        image.setFit(c.fit);
+        image.setCircle(c.circle);
+        image.setCornerRadius(c.radius);
+        image.setUrl(picture(u"Fit"_s));
+        ZLV_WAIT_FOR(image.state() == ZlvNetworkImage::State::loaded, 10000);
+        const int alpha = qAlpha(zlvRendered(image).pixel(c.probe));
+        EXPECT_EQ(alpha == 255, c.opaque) << c.name << " alpha " << alpha;
+    }
+    EXPECT_EQ(requestsFor(u"Fit"_s), 1);
+}
+
+TEST_F(ImageTest, ClicksOnlyWhenReleasedInside) {
+    ZlvNetworkImage image;
+    image.resize(80, 80);
+    QSignalSpy clicked(&image, &ZlvNetworkImage::clicked);
+    QTest::mouseClick(&image, Qt::LeftButton, {}, {40, 40});
+    EXPECT_EQ(clicked.size(), 1);
+    QTest::mousePress(&image, Qt::LeftButton, {}, {40, 40});
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, {200, 200});
+    EXPECT_EQ(clicked.size(), 1);
+}
+
+} // namespace

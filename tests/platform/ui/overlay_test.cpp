@@ -1,0 +1,121 @@
+// The global overlay: one uncounted loading indicator and the centred messages, driven through
+// the hub as the request pipeline drives it.
+#include "platform/core/zlvoverlayhub.h"
+#include "platform/ui/zlvoverlay.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_overlay = std::make_unique<ZlvOverlay>();
+        m_overlay->resize(800, 600);
+        m_overlay->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_overlay.get()));
+    }
+    [[nodiscard]] QWidget *messageBox() const {
+        return m_overlay->findChild<QWidget *>(u"zlvOverlayMessage"_s);
+    }
+
+    std::unique_ptr<ZlvOverlay> m_overlay;
+};
+
+TEST_F(OverlayTest, InstallsItselfAsTheSinkWhileItLives) {
+    EXPECT_EQ(ZlvOverlayHub::sink(), m_overlay.get());
+    {
+        ZlvOverlay inner;
+        EXPECT_EQ(ZlvOverlayHub::sink(), &inner);
+    }
+    EXPECT_EQ(ZlvOverlayHub::sink(), m_overlay.get());
+    m_overlay.reset();
+    EXPECT_EQ(ZlvOverlayHub::sink(), nullptr);
+    ZlvOverlayHub::showLoading(); // no sink: nothing happens
+}
+
+TEST_F(OverlayTest, LoadingIsNotCounted) {
+    ZlvOverlayHub::showLoading();
+    ZlvOverlayHub::showLoading();
+    EXPECT_TRUE(m_overlay->isLoadingShown());
+    ZlvOverlayHub::hideLoading();
+    EXPECT_FALSE(m_overlay->isLoadingShown());
+    ZlvOverlayHub::hideLoading();
+    EXPECT_FALSE(m_overlay->isLoadingShown());
+}
+
+TEST_F(OverlayTest, EachKindShowsItsTextCentredAndGoesAfterItsTime) {
+    m_overlay->setMessageDuration(60);
+    const struct {
+        void (*show)(const QString &);
+        ZlvToastKind kind;
+        QString text;
+    } cases[] = {
+        {&ZlvOverlayHub::toast, ZlvToastKind::toast, u"已收藏"_s},
+        {&ZlvOverlayHub::success, ZlvToastKind::success, u"登录成功"_s},
+        {&ZlvOverlayHub::error, ZlvToastKind::error, u"服务器繁忙"_s},
+        {&ZlvOverlayHub::info, ZlvToastKind::info, u"请先登录"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        c.show(c.text);
+        EXPECT_TRUE(m_overlay->isMessageShown());
+        EXPECT_EQ(m_overlay->messageText(), c.text);
+        EXPECT_EQ(m_overlay->messageKind(), c.kind);
+        EXPECT_LE((messageBox()->geometry().center() - m_overlay->rect().center()).manhattanLength(), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_overlay->isMessageShown(); }));
+        EXPECT_EQ(m_overlay->messageText(), QString());
+    }
+}
+
+TEST_F(OverlayTest, MessagesShowForTwoSecondsByDefault) {
+    EXPECT_EQ(m_overlay->messageDuration(), 2000);
+}
+
+TEST_F(OverlayTest, AMessageReplacesTheIndicatorAndLoadingReplacesAMessage) {
+    ZlvOverlayHub::showLoading();
+    ZlvOverlayHub::error(u"服务器繁忙"_s);
+    EXPECT_FALSE(m_overlay->isLoadingShown());
+    EXPECT_EQ(m_overlay->messageText(), u"服务器繁忙"_s);
+    // Hiding the indicator leaves the message its time.
+    ZlvOverlayHub::hideLoading();
+    EXPECT_TRUE(m_overlay->isMessageShown());
+    ZlvOverlayHub::showLoading();
+    EXPECT_TRUE(m_overlay->isLoadingShown());
+    EXPECT_FALSE(m_overlay->isMessageShown());
+}
+
+TEST_F(OverlayTest, ANewMessageRunsItsOwnTime) {
+    m_overlay->setMessageDuration(300);
+    QSignalSpy hidden(m_overlay.get(), &ZlvOverlay::messageHidden);
+    ZlvOverlayHub::toast(u"一"_s);
+    QTest::qWait(200);
+    ZlvOverlayHub::toast(u"二"_s);
+    ASSERT_TRUE(hidden.wait(2000));
+    EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST_F(OverlayTest, ContentFillsTheOverlayAndStillTakesClicksUnderTheLayers) {
+    auto *button = new QPushButton(u"content"_s);
+    m_overlay->setContent(button);
+    EXPECT_EQ(m_overlay->content(), button);
+    EXPECT_EQ(button->geometry(), m_overlay->rect());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    ZlvOverlayHub::showLoading();
+    QTest::mouseClick(m_overlay->windowHandle(), Qt::LeftButton, {}, m_overlay->rect().center());
+    EXPECT_EQ(clicked.count(), 1);
+    ZlvOverlayHub::info(u"提示"_s);
+    QTest::mouseClick(m_overlay->windowHandle(), Qt::LeftButton, {}, m_overlay->rect().center());
+    EXPECT_EQ(clicked.count(), 2);
+    m_overlay->resize(400, 300);
+    EXPECT_EQ(button->geometry(), m_overlay->rect());
+}
+
+} // namespace

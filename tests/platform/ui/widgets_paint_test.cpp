@@ -1,0 +1,104 @@
+// Gradient boxes and elided text.
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvgradientbox.h"
+
+#include "tests/platform/ui/widgetsrendering.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(GradientBoxTest, RunsFromTheLeftEdgeToTheRightWithRoundedCorners) {
+    ZlvGradientBox box(QColor(0x21, 0x96, 0xF3), QColor(0xF4, 0x43, 0x36), 25);
+    box.resize(90, 30);
+    const QImage image = zlvRendered(box);
+    const QColor left = image.pixelColor(16, 15);
+    const QColor right = image.pixelColor(74, 15);
+    EXPECT_GT(left.blue(), left.red());
+    EXPECT_GT(right.red(), right.blue());
+    // Top and bottom of one column are alike: the gradient is horizontal.
+    EXPECT_EQ(image.pixelColor(45, 3), image.pixelColor(45, 27));
+    // A radius beyond half the height makes a pill: the corner stays clear.
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(45, 0).alpha(), 255);
+
+    box.setDirection(ZlvGradientBox::Direction::topToBottom);
+    box.setCornerRadius(0);
+    const QImage upright = zlvRendered(box);
+    EXPECT_EQ(upright.pixelColor(2, 15), upright.pixelColor(88, 15));
+    EXPECT_NE(upright.pixelColor(45, 1), upright.pixelColor(45, 28));
+
+    box.setColors(Qt::red, Qt::red);
+    const QImage flat = zlvRendered(box);
+    EXPECT_EQ(flat.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(flat.pixelColor(89, 29), QColor(Qt::red));
+}
+
+TEST(ElidedLabelTest, CutsWhatDoesNotFitWithAnEllipsis) {
+    const QString ellipsis(ZlvElidedLabel::kEllipsis);
+    const QString longLatin = u"The quick brown fox jumps over the lazy dog again and again"_s;
+    const QString longChinese = u"这是一段很长很长的中文节目介绍文字没有任何空格一直写下去"_s;
+    struct Case {
+        const char *name;
+        QString text;
+        int maxLines;
+        int lines;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"short text stays whole", u"熊猫"_s, 1, 1, false},
+        {"long text on one line", longLatin, 1, 1, true},
+        {"long text on two lines", longLatin, 2, 2, true},
+        {"text without spaces wraps anywhere", longChinese, 2, 2, true},
+        {"unlimited lines show it all", longLatin, 0, -1, false},
+        {"a line break beyond the last line", u"one\ntwo"_s, 1, 1, true},
+        {"a line break within the lines", u"one\ntwo"_s, 2, 2, false},
+        {"empty text", QString(), 1, 0, false},
+    };
+    for (const Case &c : cases) {
+        ZlvElidedLabel label(c.text);
+        label.setMaxLines(c.maxLines);
+        label.resize(120, 80);
+        const QStringList lines = label.shownLines();
+        if (c.lines >= 0) {
+            EXPECT_EQ(lines.size(), c.lines) << c.name;
+        } else {
+            EXPECT_GT(lines.size(), 2) << c.name;
+        }
+        EXPECT_EQ(label.isElided(), c.elided) << c.name;
+        const QFontMetricsF metrics(label.font());
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), 120) << c.name << ": " << line.toStdString();
+        if (c.elided) {
+            EXPECT_TRUE(lines.last().endsWith(ellipsis)) << c.name << ": " << lines.last().toStdString();
+        } else if (!lines.isEmpty()) {
+            EXPECT_EQ(lines.join(u""_s).remove(u' '), QString(c.text).remove(u' ').remove(u'\n')) << c.name;
+        }
+    }
+}
+
+TEST(ElidedLabelTest, IsAsHighAsItsLinesAndPaintsThem) {
+    ZlvElidedLabel label(u"The quick brown fox jumps over the lazy dog again and again"_s);
+    label.setMaxLines(2);
+    const QFontMetricsF metrics(label.font());
+    EXPECT_TRUE(label.hasHeightForWidth());
+    EXPECT_GT(label.heightForWidth(120), int(metrics.height()));
+    EXPECT_LT(label.heightForWidth(120), int(3 * metrics.lineSpacing()));
+    EXPECT_LE(label.heightForWidth(2000), int(std::ceil(metrics.height())));
+
+    label.setColor(Qt::black);
+    label.resize(120, label.heightForWidth(120));
+    const QImage image = zlvRendered(label);
+    bool inked = false;
+    for (int y = 0; y < image.height() && !inked; ++y) {
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixelColor(x, y).alpha() > 0;
+    }
+    EXPECT_TRUE(inked);
+}
+
+} // namespace
