@@ -1,0 +1,140 @@
+// Costs of the request pipeline and the user records, each beside the bare work it is built on:
+// signing and building one request against the MD5 of its signed text, reading a batch of user
+// profiles against parsing the same bytes. The ratios are printed after the table.
+#include "network/core/zlvquibnetworkrequest.h"
+#include "network/user_infos/zlvquerymesuserinfomodel.h"
+#include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvkeyvaluestore.h"
+#include "platform/services/zlvmd5.h"
+#include "platform/services/zlvsignature.h"
+#include "zlvconfig.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+Json tenKeyParams() {
+    Json params = Json::object();
+    params["blockIndex"] = "HOME";
+    params["pageNum"] = 1;
+    params["pageSize"] = 20;
+    params["cityCode"] = "110100";
+    params["lat"] = 39.9042;
+    params["lng"] = 116.4074;
+    params["keyword"] = "小猪 佩奇";
+    params["isVip"] = true;
+    params["labelIds"] = Json::array({3, 7, 12});
+    params["sort"] = nullptr;
+    return params;
+}
+
+// About 100 KB: the sample profile repeated in a JSON list.
+const std::string &profileBatch() {
+    static const std::string bytes = [] {
+        QFile file(QString::fromUtf8(zlvconfig::kSourceDir) +
+                   QStringLiteral("/sample-service/data/mes-user-info.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::string("[]");
+        const Json one = Json::parse(file.readAll().toStdString());
+        Json batch = Json::array();
+        std::string text;
+        while (text.size() < 100 * 1024) {
+            batch.push_back(one);
+            text = batch.dump();
+        }
+        return text;
+    }();
+    return bytes;
+}
+
+void BM_BuildSignedRequest(benchmark::State &state) {
+    const Json params = tenKeyParams();
+    const QString url = ZlvServiceHosts::apiBase() + QStringLiteral("/home/queryBlock");
+    for (auto _ : state) {
+        ZLVPreparedRequest prepared = ZLVQuibNetWorkRequest::buildRequest(url, std::nullopt, params);
+        benchmark::DoNotOptimize(prepared);
+    }
+}
+BENCHMARK(BM_BuildSignedRequest);
+
+void BM_Md5OfSignedText(benchmark::State &state) {
+    const QString text =
+        ZlvSignature::parameterText(tenKeyParams()) + QString::fromUtf8(zlvconfig::kSignSalt);
+    for (auto _ : state) {
+        QString digest = ZlvMd5::hex(text);
+        benchmark::DoNotOptimize(digest);
+    }
+}
+BENCHMARK(BM_Md5OfSignedText);
+
+void BM_ReadProfileBatch(benchmark::State &state) {
+    const std::string &bytes = profileBatch();
+    for (auto _ : state) {
+        const Json batch = Json::parse(bytes);
+        std::vector<ZlvQueryMesUserInfoModel> profiles;
+        profiles.reserve(batch.size());
+        for (const auto &item : batch) {
+            if (auto profile = ZlvQueryMesUserInfoModel::fromJson(item))
+                profiles.push_back(std::move(*profile));
+        }
+        benchmark::DoNotOptimize(profiles);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadProfileBatch);
+
+void BM_ParseProfileBatch(benchmark::State &state) {
+    const std::string &bytes = profileBatch();
+    for (auto _ : state) {
+        Json batch = Json::parse(bytes);
+        benchmark::DoNotOptimize(batch);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseProfileBatch);
+
+// Console table as usual, plus the time of every run for the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const std::string &work, const std::string &bare) const {
+        const auto w = m_times.find(work);
+        const auto b = m_times.find(bare);
+        if (w == m_times.end() || b == m_times.end() || b->second <= 0)
+            return;
+        std::cout << "ratio " << work << " / " << bare << ": " << w->second / b->second << '\n';
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    // The header stage reads the session token; keep the user's own store out of it.
+    QTemporaryDir dir;
+    ZlvKeyValueStore::resetForTesting(dir.filePath(QStringLiteral("bench-store.json")));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_BuildSignedRequest", "BM_Md5OfSignedText");
+    reporter.printRatio("BM_ReadProfileBatch", "BM_ParseProfileBatch");
+    benchmark::Shutdown();
+    return 0;
+}

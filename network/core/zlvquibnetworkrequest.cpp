@@ -1,0 +1,364 @@
+#include "network/core/zlvquibnetworkrequest.h"
+
+#include "network/core/zlvpackageinfo.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/core/zlvoverlayhub.h"
+#include "platform/core/zlvplatform.h"
+#include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvsignature.h"
+#include "platform/services/zlvurlencoding.h"
+#include "zlvconfig.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QtDebug>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+// Send and receive time-outs of every request but a report.
+constexpr std::chrono::milliseconds kDefaultTimeout = 10s;
+
+QNetworkAccessManager *g_quib = nullptr;
+std::optional<std::chrono::milliseconds> g_timeoutOverride;
+
+std::chrono::milliseconds timeout() {
+    return g_timeoutOverride.value_or(kDefaultTimeout);
+}
+
+// The five headers the header stage owns, in the order it writes them.
+const QByteArray kSign = QByteArrayLiteral("sign");
+const QByteArray kToken = QByteArrayLiteral("token");
+const QByteArray kAppOs = QByteArrayLiteral("appOs");
+const QByteArray kAppName = QByteArrayLiteral("appName");
+const QByteArray kAppVersion = QByteArrayLiteral("appversion");
+
+bool isStandardHeader(const QByteArray &name) {
+    for (const QByteArray *standard : {&kSign, &kToken, &kAppOs, &kAppName, &kAppVersion}) {
+        if (name.compare(*standard, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray headerValue(const Json &value) {
+    if (value.is_string())
+        return QByteArray::fromStdString(value.get<std::string>());
+    return QByteArray::fromStdString(value.dump());
+}
+
+// The header stage: caller headers first, then the five standard ones in their order, replacing
+// any caller value of the same name. "sign" covers the query parameters the request carries.
+void writeHeaders(QNetworkRequest &request, const std::optional<Json> &callerHeaders,
+                  const std::optional<Json> &queryParams) {
+    if (callerHeaders && callerHeaders->is_object()) {
+        for (const auto &[name, value] : callerHeaders->items()) {
+            const QByteArray headerName = QByteArray::fromStdString(name);
+            if (!isStandardHeader(headerName))
+                request.setRawHeader(headerName, headerValue(value));
+        }
+    }
+    request.setRawHeader(kSign, ZLVQuibNetWorkRequest::signatureOf(queryParams).toUtf8());
+    // Signed out, the header still goes out, empty: a null value would drop it.
+    QByteArray token = ZLVUserInfoViewModel::shareInstance().token().toUtf8();
+    if (token.isNull())
+        token = QByteArray("");
+    request.setRawHeader(kToken, token);
+    request.setRawHeader(kAppOs, ZlvPlatform::operatingSystem().toUtf8());
+    request.setRawHeader(kAppName, QByteArray(zlvconfig::kAppId));
+    request.setRawHeader(kAppVersion, ZLVPackageInfo::instance().version().toUtf8());
+}
+
+// The address as the console may show it: without query values (they carry phone numbers, SMS
+// codes and password digests), the parameter names only.
+QString loggableUri(const QUrl &url) {
+    QString text = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    if (url.hasQuery()) {
+        QStringList names;
+        for (const auto &pair : ZlvUrlEncoding::parseQuery(url.query(QUrl::FullyEncoded)))
+            names << pair.first;
+        text += u" (parameters: "_s + names.join(u", "_s) + u')';
+    }
+    return text;
+}
+
+// The log stage. Bodies are never printed; neither are the values of "token" and "sign" (the
+// signature is a digest of the parameter values and would let them be guessed offline).
+void logRequest(const QNetworkRequest &request, const QByteArray &method, bool timed) {
+    qInfo().noquote() << u"*** Request ***"_s;
+    qInfo().noquote() << u"uri: "_s + loggableUri(request.url());
+    qInfo().noquote() << u"method: "_s + QString::fromLatin1(method);
+    const QString timeoutText = timed ? QString::number(timeout().count()) + u" ms"_s : u"none"_s;
+    qInfo().noquote() << u"sendTimeout: "_s + timeoutText + u", receiveTimeout: "_s + timeoutText +
+                             u", followRedirects: true"_s;
+    qInfo().noquote() << u"headers:"_s;
+    for (const QByteArray &name : request.rawHeaderList()) {
+        const bool hidden =
+            name.compare(kToken, Qt::CaseInsensitive) == 0 || name.compare(kSign, Qt::CaseInsensitive) == 0;
+        const QString value = hidden ? u"<hidden>"_s : QString::fromUtf8(request.rawHeader(name));
+        qInfo().noquote() << u" "_s + QString::fromLatin1(name) + u": "_s + value;
+    }
+}
+
+void logResponseHead(QNetworkReply *reply, int status) {
+    qInfo().noquote() << u"uri: "_s + loggableUri(reply->request().url());
+    qInfo().noquote() << u"statusCode: "_s + QString::number(status);
+    qInfo().noquote() << u"headers:"_s;
+    for (const auto &pair : reply->rawHeaderPairs())
+        qInfo().noquote() << u" "_s + QString::fromLatin1(pair.first) + u": "_s +
+                                 QString::fromUtf8(pair.second);
+}
+
+bool isJsonContentType(const QByteArray &contentType) {
+    const QByteArray mime = contentType.split(';').constFirst().trimmed().toLower();
+    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
+}
+
+// One request in flight.
+struct Flight {
+    QByteArray method;
+    bool showLoading = false;
+    bool timed = false;
+    bool handled = false; // report: failures go to the caller without toast
+    bool hadContext = false;
+    QPointer<QObject> context;
+    ZLVQuibNetWorkRequest::Callback done;
+    QString timeoutKind; // set when our timer aborted the reply
+    bool receiving = false;
+
+    [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
+    void succeed(ZLVResponse &&response) {
+        if (callerWaits())
+            done(std::optional<ZLVResponse>(std::move(response)));
+    }
+    void fail() {
+        if (callerWaits())
+            done(std::optional<ZLVResponse>());
+    }
+};
+
+QString networkErrorName(QNetworkReply::NetworkError error) {
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+// `status` is 0 when the failure has no response to read "result" from.
+void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
+                   const QString &errorText) {
+    if (flight->showLoading)
+        ZlvOverlayHub::hideLoading();
+    const QString failure = QString::fromLatin1(flight->method) + u' ' + loggableUri(reply->request().url()) +
+                            u": "_s + errorText;
+
+    qInfo().noquote() << u"*** Error ***"_s;
+    qInfo().noquote() << u"uri: "_s + loggableUri(reply->request().url());
+    qInfo().noquote() << u"error: "_s + errorText;
+    if (status != 0)
+        logResponseHead(reply, status);
+
+    if (flight->handled) {
+        // The integer "result" of an error body, whatever content type it was declared with.
+        std::optional<std::int64_t> result;
+        if (status != 0) {
+            const Json body = Json::parse(reply->readAll().toStdString(), nullptr, false);
+            if (body.is_object()) {
+                const auto it = body.find("result");
+                if (it != body.end() && it->is_number_integer())
+                    result = it->get<std::int64_t>();
+            }
+        }
+        ZlvOverlayHub::error(result == 401 ? u"请先登录"_s : u"服务器繁忙"_s);
+        qInfo().noquote() << u"请求出错："_s + failure;
+    }
+    flight->fail();
+}
+
+void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    reply->deleteLater();
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    if (!flight->timeoutKind.isEmpty())
+        return handleFailure(flight, reply, 0,
+                             flight->timeoutKind + u" after "_s + QString::number(timeout().count()) +
+                                 u" ms"_s);
+    if (status == 0)
+        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
+    if (status < 200 || status > 299)
+        return handleFailure(flight, reply, status, u"bad response, status "_s + QString::number(status));
+
+    ZLVResponse response;
+    response.statusCode = status;
+    response.body = reply->readAll();
+    response.headers = reply->rawHeaderPairs();
+    if (isJsonContentType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())) {
+        if (!response.body.trimmed().isEmpty()) {
+            response.data = Json::parse(response.body.toStdString(), nullptr, false);
+            // An answer declared as JSON that does not parse fails inside the client.
+            if (response.data.is_discarded())
+                return handleFailure(flight, reply, 0, u"the JSON answer does not parse"_s);
+        }
+    } else {
+        response.data = response.body.toStdString();
+    }
+
+    qInfo().noquote() << u"*** Response ***"_s;
+    logResponseHead(reply, status);
+    if (flight->showLoading)
+        ZlvOverlayHub::hideLoading();
+    flight->succeed(std::move(response));
+}
+
+// The send time-out runs until the request has gone out, the receive time-out from then on,
+// restarted by every piece of the answer. There is no connect time-out of its own.
+void armTimeouts(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(timeout());
+    QObject::connect(timer, &QTimer::timeout, reply, [flight, reply] {
+        flight->timeoutKind = flight->receiving ? u"receive timeout"_s : u"send timeout"_s;
+        reply->abort();
+    });
+    auto startReceiving = [flight, timer] {
+        flight->receiving = true;
+        timer->start();
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer,
+                     [flight, startReceiving](qint64 sent, qint64 total) {
+                         if (!flight->receiving && total > 0 && sent >= total)
+                             startReceiving();
+                     });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, startReceiving);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, startReceiving);
+    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start();
+}
+
+QUrl urlWithQuery(const QString &url, const QString &query) {
+    if (query.isEmpty())
+        return QUrl(url);
+    const QChar joiner = url.contains(u'?') ? u'&' : u'?';
+    return QUrl(url + joiner + query);
+}
+
+QNetworkRequest baseRequest(const QUrl &url) {
+    QNetworkRequest request(url);
+    // The program stores no cookies.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
+
+std::shared_ptr<Flight> newFlight(const QByteArray &method, const QObject *context,
+                                  ZLVQuibNetWorkRequest::Callback done) {
+    auto flight = std::make_shared<Flight>();
+    flight->method = method;
+    flight->hadContext = context != nullptr;
+    flight->context = const_cast<QObject *>(context);
+    flight->done = std::move(done);
+    return flight;
+}
+} // namespace
+
+QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
+    if (!g_quib)
+        g_quib = new QNetworkAccessManager(QCoreApplication::instance());
+    return *g_quib;
+}
+
+QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<Json> &params) {
+    return ZlvSignature::sign(params.value_or(Json()), QString::fromUtf8(zlvconfig::kSignSalt));
+}
+
+void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<Json> &params,
+                                                    const QObject *context, Callback done,
+                                                    const ZLVRequestOptions &options) {
+    _Request(path, params, options.headers, options.showLoading, context, std::move(done));
+}
+
+void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<Json> &params,
+                                                    const QObject *context, Callback done,
+                                                    const std::optional<Json> &headers) {
+    _exuteRequestWithFullPath(url, headers, QByteArrayLiteral("GET"), params, true, context, std::move(done));
+}
+
+void ZLVQuibNetWorkRequest::POST_RequestWithFullPath(const QString &url, const Json &params,
+                                                     const QObject *context, Callback done) {
+    _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("POST"), params, true, context,
+                              std::move(done));
+}
+
+void ZLVQuibNetWorkRequest::put(const QString &url, const Json &params, const QObject *context,
+                                Callback done) {
+    _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("PUT"), params, true, context,
+                              std::move(done));
+}
+
+void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, Callback done) {
+    auto flight = newFlight(QByteArrayLiteral("GET"), context, std::move(done));
+    QNetworkRequest request = baseRequest(QUrl(url));
+    writeHeaders(request, std::nullopt, std::nullopt);
+    logRequest(request, flight->method, false);
+    QNetworkReply *reply = quib().get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [flight, reply] { handleFinished(flight, reply); });
+}
+
+void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<Json> &params,
+                                     const std::optional<Json> &headers, bool showLoading,
+                                     const QObject *context, Callback done) {
+    _exuteRequestWithFullPath(ZlvServiceHosts::apiBase() + path, headers, QByteArrayLiteral("POST"), params,
+                              showLoading, context, std::move(done));
+}
+
+ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url, const std::optional<Json> &headers,
+                                                       const std::optional<Json> &params) {
+    const bool hasParams = params && !params->is_null();
+    const std::optional<Json> query = hasParams ? params : std::nullopt;
+    ZLVPreparedRequest prepared{
+        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(query.value_or(Json())))),
+        hasParams ? QByteArray::fromStdString(params->dump()) : QByteArrayLiteral("null")};
+    prepared.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    writeHeaders(prepared.request, headers, query);
+    return prepared;
+}
+
+void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url, const std::optional<Json> &headers,
+                                                      const QByteArray &method,
+                                                      const std::optional<Json> &params, bool showLoading,
+                                                      const QObject *context, Callback done) {
+    auto flight = newFlight(method, context, std::move(done));
+    flight->showLoading = showLoading;
+    flight->timed = true;
+    flight->handled = true;
+
+    // Body, query and signature are all made now, so the caller may reuse its map at once.
+    const ZLVPreparedRequest prepared = buildRequest(url, headers, params);
+    const QNetworkRequest &request = prepared.request;
+    logRequest(request, method, true);
+
+    if (showLoading)
+        ZlvOverlayHub::showLoading();
+    QNetworkReply *reply = quib().sendCustomRequest(request, method, prepared.body);
+    armTimeouts(flight, reply);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [flight, reply] { handleFinished(flight, reply); });
+}
+
+void ZLVQuibNetWorkRequest::setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout) {
+    g_timeoutOverride = timeout;
+}
+
+void ZLVQuibNetWorkRequest::resetForTesting() {
+    delete g_quib;
+    g_quib = nullptr;
+    g_timeoutOverride.reset();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// A successful answer as the pipeline hands it to callers. Callers read `data`: the body decoded
+// from JSON when the server declared a JSON content type, otherwise the body text as a JSON string.
+struct ZLVResponse {
+    int statusCode = 0;
+    nlohmann::ordered_json data;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    // The body as text, for the few console lines that print an answer.
+    [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
+};

@@ -1,0 +1,32 @@
+#include "network/user_infos/privilegelist.h"
+
+#include "platform/json/zlvjsonreader.h"
+#include "platform/json/zlvjsonwriter.h"
+
+using Json = nlohmann::ordered_json;
+using W = ZlvJsonWriter;
+
+std::optional<PrivilegeList> PrivilegeList::fromJson(const Json &json) {
+    PrivilegeList r;
+    ZlvJsonReader in(json);
+    in.text("privilegeType", r.privilegeType, zlvRequired<QString>());
+    in.text("privilegeName", r.privilegeName, zlvRequired<QString>());
+    in.text("privilegeDesc", r.privilegeDesc, zlvRequired<QString>());
+    in.list<WelfarePrivilegeListElement>("privilegeList", r.privilegeList,
+                                         WelfarePrivilegeListElement::fromJson, true);
+    if (!in.ok())
+        return std::nullopt;
+    return r;
+}
+
+Json PrivilegeList::toJson() const {
+    Json items = Json::array();
+    for (const auto &item : privilegeList)
+        items.push_back(item.toJson());
+    return Json{
+        {"privilegeType", W::text(privilegeType)},
+        {"privilegeName", W::text(privilegeName)},
+        {"privilegeDesc", W::text(privilegeDesc)},
+        {"privilegeList", std::move(items)},
+    };
+}

@@ -1,0 +1,159 @@
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+
+#include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvkeyvaluestore.h"
+
+#include <QtDebug>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+ZLVUserInfoViewModel *g_instance = nullptr;
+
+const QString kTokenKey = u"userinfo-token"_s;
+
+// The envelope's "body" when it is an object.
+const Json *envelopeBody(const std::optional<ZLVResponse> &response) {
+    if (!response || !response->data.is_object())
+        return nullptr;
+    const auto it = response->data.find("body");
+    if (it == response->data.end() || !it->is_object())
+        return nullptr;
+    return &*it;
+}
+} // namespace
+
+ZLVUserInfoViewModel &ZLVUserInfoViewModel::shareInstance() {
+    if (!g_instance)
+        g_instance = new ZLVUserInfoViewModel();
+    return *g_instance;
+}
+
+void ZLVUserInfoViewModel::resetForTesting() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+QString ZLVUserInfoViewModel::defaultUserIcon() {
+    return ZlvServiceHosts::imageBase() + u"/img/default-avatar.png"_s;
+}
+
+ZLVUserInfoViewModel::ZLVUserInfoViewModel() {
+    _clearFields();
+    _loadStoredToken();
+}
+
+ZLVUserInfoViewModel::~ZLVUserInfoViewModel() = default;
+
+void ZLVUserInfoViewModel::_clearFields() {
+    m_userInfoModel.reset();
+    m_mesUserInfo.reset();
+    m_vipInfo.reset();
+    m_babyName.reset();
+    m_userIcon = defaultUserIcon();
+    m_levIcon.reset();
+    m_userId.reset();
+    m_isVip = false;
+    m_vipExpireText.clear();
+    m_token.clear();
+}
+
+void ZLVUserInfoViewModel::_loadStoredToken() {
+    ZlvKeyValueStore::instance().get(kTokenKey, this, [this](const ZlvStoreResult &result) {
+        // A store that cannot be read leaves the program signed out.
+        if (result.ok && result.value)
+            m_token = *result.value;
+        qInfo().noquote() << u"取到token："_s;
+        if (!m_token.isEmpty())
+            queryMesUserInfo();
+    });
+}
+
+void ZLVUserInfoViewModel::addSignOutCallback(std::function<void()> callback) {
+    m_signOutCallbacks.push_back(std::move(callback));
+}
+
+void ZLVUserInfoViewModel::queryMesUserInfo() {
+    ZLVRequestOptions options;
+    options.headers = Json::object();
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        u"/mes/queryMesUserInfo"_s, std::nullopt, this,
+        [this](std::optional<ZLVResponse> response) {
+            const Json *body = envelopeBody(response);
+            if (!body)
+                return;
+            auto profile = ZlvQueryMesUserInfoModel::fromJson(*body);
+            if (!profile)
+                return;
+            m_isVip = profile->isVip >= 1;
+            m_babyName = profile->babyName;
+            m_userIcon = profile->userIcon;
+            m_levIcon = profile->levIcon;
+            m_mesUserInfo = std::move(profile);
+            if (m_isVip)
+                queryMesVipInfo();
+            else
+                notifyListeners();
+        },
+        options);
+}
+
+void ZLVUserInfoViewModel::queryMesVipInfo() {
+    ZLVRequestOptions options;
+    options.headers = Json{{"token", m_token.toStdString()}};
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        u"/mes/queryMesVipInfo"_s, std::nullopt, this,
+        [this](std::optional<ZLVResponse> response) {
+            if (response)
+                qInfo().noquote() << u"打印一下 vip 信息："_s + response->text();
+            const Json *body = envelopeBody(response);
+            if (!body)
+                return;
+            auto vip = ZlvQueryVipInfoModel::fromJson(*body);
+            if (!vip)
+                return;
+            // The date as the record holds it: a UTC expiry shows its UTC day.
+            m_vipExpireText =
+                u"您的会员有效期至\n"_s + vip->expireTime.dateTime.date().toString(u"yyyy-MM-dd"_s);
+            m_vipInfo = std::move(vip);
+            qInfo().noquote() << u"打印一下 vipExpireTime 信息："_s + m_vipExpireText;
+            notifyListeners();
+        },
+        options);
+}
+
+bool ZLVUserInfoViewModel::bindUserInfoModel(const Json &body) {
+    auto login = ZLVUserInfoModel::fromJson(body);
+    if (!login)
+        return false;
+    m_babyName = login->babyName;
+    m_userIcon = login->userIcon;
+    m_token = login->token;
+    m_userInfoModel = std::move(login);
+    // The record holds storage credentials: it is never printed.
+    qInfo().noquote() << u"登录成功！"_s;
+    ZlvKeyValueStore::instance().set(kTokenKey, m_token, this, [this](const ZlvStoreResult &) {
+        notifyListeners();
+        // A member who logs in gets the profile and VIP state at once, not after a restart.
+        queryMesUserInfo();
+    });
+    return true;
+}
+
+void ZLVUserInfoViewModel::excuteExitAndUpdate(std::function<void()> callback) {
+    _clearFields();
+    ZlvKeyValueStore::instance().remove(kTokenKey, this,
+                                        [this, callback = std::move(callback)](const ZlvStoreResult &) {
+                                            // A callback may register another one; run the list as it was.
+                                            const auto callbacks = m_signOutCallbacks;
+                                            for (const auto &signOut : callbacks) {
+                                                if (signOut)
+                                                    signOut();
+                                            }
+                                            notifyListeners();
+                                            if (callback)
+                                                callback();
+                                        });
+}

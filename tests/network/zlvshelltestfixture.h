@@ -1,0 +1,135 @@
+#pragma once
+
+#include "network/core/zlvpackageinfo.h"
+#include "network/core/zlvquibnetworkrequest.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/core/zlvoverlayhub.h"
+#include "platform/core/zlvplatform.h"
+#include "platform/services/zlvkeyvaluestore.h"
+#include "platform/services/zlvpackageversion.h"
+#include "sample-service/lib/zlvsampleservicescope.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+// What the pipeline asked of the global overlay.
+class ZlvRecordingOverlay final : public ZlvOverlaySink {
+public:
+    void showLoading() override { ++shows; }
+    void hideLoading() override { ++hides; }
+    void showToast(ZlvToastKind kind, const QString &text) override {
+        if (kind == ZlvToastKind::error)
+            errors << text;
+    }
+
+    int shows = 0;
+    int hides = 0;
+    QStringList errors;
+};
+
+// Every console line written while it lives.
+class ZlvConsoleCapture final {
+public:
+    ZlvConsoleCapture() {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(capture);
+    }
+    ~ZlvConsoleCapture() {
+        qInstallMessageHandler(s_previous);
+        s_previous = nullptr;
+    }
+    [[nodiscard]] const QStringList &lines() const { return s_lines; }
+    [[nodiscard]] bool contains(const QString &text) const {
+        for (const QString &line : s_lines) {
+            if (line.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        s_lines << message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A fresh process state per test: an in-process sample service behind every base, an empty
+// key-value store in a temporary folder, new session, client and package information, and a
+// recording overlay.
+class ZlvShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ZlvSampleService &service() { return m_scope->service(); }
+    // A stored token, as a previous run's login left it.
+    void storeToken(const QString &token);
+    // Waits for one pipeline request and hands back what the callback got.
+    std::optional<ZLVResponse> postAndWait(const QString &path,
+                                           const std::optional<nlohmann::ordered_json> &params,
+                                           const ZLVRequestOptions &options = {});
+
+    QTemporaryDir m_dir;
+    QString m_storePath;
+    ZlvRecordingOverlay m_overlay;
+    std::unique_ptr<ZlvConsoleCapture> m_console;
+    std::unique_ptr<ZlvSampleServiceScope> m_scope;
+};
+
+inline void ZlvShellTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    m_storePath = m_dir.filePath(QStringLiteral("store.json"));
+    ZLVUserInfoViewModel::resetForTesting();
+    ZLVQuibNetWorkRequest::resetForTesting();
+    ZLVPackageInfo::resetForTesting();
+    ZlvPackageVersion::setForTesting(QStringLiteral("4.6.1"), 0);
+    ZlvKeyValueStore::resetForTesting(m_storePath);
+    ZlvOverlayHub::setSink(&m_overlay);
+    m_console = std::make_unique<ZlvConsoleCapture>();
+    m_scope = std::make_unique<ZlvSampleServiceScope>();
+    ASSERT_TRUE(m_scope->isListening());
+}
+
+inline void ZlvShellTest::TearDown() {
+    ZLVUserInfoViewModel::resetForTesting();
+    ZLVQuibNetWorkRequest::resetForTesting();
+    ZLVPackageInfo::resetForTesting();
+    ZlvPackageVersion::resetForTesting();
+    ZlvPlatform::setOverrideForTesting(std::nullopt);
+    m_scope.reset();
+    m_console.reset();
+    ZlvOverlayHub::setSink(nullptr);
+    ZlvKeyValueStore::resetForTesting();
+}
+
+inline void ZlvShellTest::storeToken(const QString &token) {
+    bool written = false;
+    ZlvKeyValueStore::instance().set(QStringLiteral("userinfo-token"), token, nullptr,
+                                     [&written](const ZlvStoreResult &result) { written = result.ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 5000));
+}
+
+inline std::optional<ZLVResponse>
+ZlvShellTest::postAndWait(const QString &path, const std::optional<nlohmann::ordered_json> &params,
+                          const ZLVRequestOptions &options) {
+    bool finished = false;
+    std::optional<ZLVResponse> got;
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        path, params, nullptr,
+        [&](std::optional<ZLVResponse> response) {
+            got = std::move(response);
+            finished = true;
+        },
+        options);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 15000));
+    return got;
+}

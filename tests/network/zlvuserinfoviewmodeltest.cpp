@@ -1,0 +1,267 @@
+#include "platform/core/zlvservicehosts.h"
+#include "tests/network/zlvshelltestfixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString kUserPath = u"/mes/queryMesUserInfo"_s;
+const QString kVipPath = u"/mes/queryMesVipInfo"_s;
+
+// A login body as the three logins receive it.
+Json loginBody(const QString &token) {
+    return Json{{"userId", "1638201945123456789"},
+                {"zelId", "ZL20480917"},
+                {"status", 1},
+                {"clientType", 3},
+                {"userName", "zelvo_8917"},
+                {"phone", "139****5678"},
+                {"userIcon", "https://img.example/login-avatar.png"},
+                {"babyName", "小柚子"},
+                {"token", token.toStdString()},
+                {"accessKeyId", "STS.tmp-key"},
+                {"accessKeySecret", "tmp-secret-value"},
+                {"securityToken", "tmp-security-token"},
+                {"akExpiration", "2026-01-01T08:00:00Z"},
+                {"createTime", "2023-03-04 10:00:00"},
+                {"flag", 0},
+                {"refUserId", ""},
+                {"youthStyle", 0},
+                {"personalCode", nullptr}};
+}
+} // namespace
+
+class ZlvUserSessionTest : public ZlvShellTest {
+protected:
+    // The session, created after the store holds what the test wants; waits for its start-up load.
+    ZLVUserInfoViewModel &startSession() {
+        ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_console->contains(u"取到token："_s); }, 5000));
+        return session;
+    }
+
+    // The user query answers this profile (the sample's with `change` applied).
+    void serveProfile(const std::function<void(Json &)> &change) {
+        service().addFirstBaseRoute(
+            kUserPath,
+            [this, change](const ZlvSampleRequest &) {
+                Json profile = service().data(u"mes-user-info"_s);
+                change(profile);
+                return profile;
+            },
+            true);
+    }
+
+    // Waits until the pipeline has finished `count` requests (the loading indicator is hidden).
+    bool waitForRequestsDone(int count) {
+        return QTest::qWaitFor([this, count] { return m_overlay.hides >= count; }, 15000);
+    }
+};
+
+TEST_F(ZlvUserSessionTest, NoStoredTokenSendsNothing) {
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    EXPECT_TRUE(session.token().isEmpty());
+    EXPECT_TRUE(service().requests().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(session.userIcon(), ZLVUserInfoViewModel::defaultUserIcon());
+    EXPECT_TRUE(session.userIcon().startsWith(ZlvServiceHosts::imageBase()));
+}
+
+TEST_F(ZlvUserSessionTest, StoredTokenOfAVipMemberLoadsProfileThenVipThenNotifiesOnce) {
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(15000));
+
+    EXPECT_EQ(session.token(), ZlvSampleService::validToken());
+    EXPECT_TRUE(session.isVip());
+    EXPECT_EQ(session.babyName(), u"小柚子"_s);
+    ASSERT_TRUE(session.mesUserInfo());
+    EXPECT_EQ(session.userIcon(), session.mesUserInfo()->userIcon);
+    EXPECT_EQ(session.levIcon(), session.mesUserInfo()->levIcon);
+    ASSERT_TRUE(session.vipInfo());
+    const std::string expiry = service().data(u"mes-vip-info"_s)["expireTime"].get<std::string>();
+    EXPECT_EQ(session.vipExpireText(),
+              u"您的会员有效期至\n"_s + QString::fromStdString(expiry.substr(0, 10)));
+    EXPECT_FALSE(session.userId());
+
+    const auto vipRequests = service().requests(kVipPath);
+    ASSERT_EQ(vipRequests.size(), 1);
+    EXPECT_EQ(vipRequests.front().header(u"token"_s), ZlvSampleService::validToken());
+    EXPECT_EQ(service().requests(kUserPath).size(), 1);
+    EXPECT_FALSE(m_console->contains(ZlvSampleService::validToken()));
+    EXPECT_TRUE(m_console->contains(u"打印一下 vipExpireTime 信息："_s));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+struct VipFlagCase {
+    int isVip;
+    bool member;
+};
+
+class ZlvUserSessionVipFlagTest : public ZlvUserSessionTest,
+                                  public ::testing::WithParamInterface<VipFlagCase> {};
+
+TEST_P(ZlvUserSessionVipFlagTest, OneOrMoreCountsAsVip) {
+    serveProfile([](Json &profile) { profile["isVip"] = GetParam().isVip; });
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(15000));
+    EXPECT_EQ(session.isVip(), GetParam().member);
+    EXPECT_EQ(session.vipInfo().has_value(), GetParam().member);
+    EXPECT_EQ(service().requests(kVipPath).size(), GetParam().member ? 1 : 0);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ZlvUserSessionVipFlagTest,
+                         ::testing::Values(VipFlagCase{0, false}, VipFlagCase{1, true}, VipFlagCase{2, true},
+                                           VipFlagCase{-1, false}));
+
+TEST_F(ZlvUserSessionTest, VipExpiryWithoutTimeIsThatLocalDay) {
+    service().addFirstBaseRoute(
+        kVipPath,
+        [this](const ZlvSampleRequest &) {
+            Json vip = service().data(u"mes-vip-info"_s);
+            vip["expireTime"] = "2024-05-31";
+            return vip;
+        },
+        true);
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(15000));
+    EXPECT_EQ(session.vipExpireText(), u"您的会员有效期至\n2024-05-31"_s);
+}
+
+TEST_F(ZlvUserSessionTest, FailingUserQueryKeepsTheTokenAndTheDefaultAvatar) {
+    service().setFault(kUserPath, ZlvSampleFault{500, R"({"message": "down"})", 0, false});
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(waitForRequestsDone(1));
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_EQ(session.token(), ZlvSampleService::validToken());
+    EXPECT_EQ(session.userIcon(), ZLVUserInfoViewModel::defaultUserIcon());
+    EXPECT_FALSE(session.mesUserInfo());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ZlvUserSessionTest, ProfileThatDoesNotReadChangesNothing) {
+    serveProfile([](Json &profile) { profile["isVip"] = 1.0; });
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(waitForRequestsDone(1));
+    EXPECT_FALSE(session.mesUserInfo());
+    EXPECT_FALSE(session.isVip());
+    EXPECT_FALSE(session.babyName());
+    EXPECT_TRUE(service().requests(kVipPath).isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ZlvUserSessionTest, FailingVipQueryKeepsTheProfileFieldsWithoutNotifying) {
+    service().setFault(kVipPath, ZlvSampleFault{503, {}, 0, false});
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(waitForRequestsDone(2));
+    EXPECT_TRUE(session.isVip());
+    EXPECT_EQ(session.babyName(), u"小柚子"_s);
+    EXPECT_FALSE(session.vipInfo());
+    EXPECT_TRUE(session.vipExpireText().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ZlvUserSessionTest, LoginStoresTheTokenNotifiesThenLoadsProfileAndVip) {
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(session.bindUserInfoModel(loginBody(ZlvSampleService::validToken())));
+
+    // Bound at once; the login itself does not touch the VIP flag.
+    EXPECT_EQ(session.token(), ZlvSampleService::validToken());
+    EXPECT_EQ(session.userIcon(), u"https://img.example/login-avatar.png"_s);
+    EXPECT_EQ(session.babyName(), u"小柚子"_s);
+    EXPECT_FALSE(session.isVip());
+    ASSERT_TRUE(session.userInfoModel());
+    EXPECT_TRUE(session.userInfoModel()->personalCode.isEmpty());
+
+    ASSERT_TRUE(changed.wait(5000)); // the token write completed
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(session.isVip());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 2; }, 15000)); // profile, then VIP
+    EXPECT_TRUE(session.isVip());
+    EXPECT_TRUE(session.vipInfo());
+    EXPECT_TRUE(m_console->contains(u"登录成功！"_s));
+    for (const char *secret : {"tmp-secret-value", "tmp-security-token", "STS.tmp-key"})
+        EXPECT_FALSE(m_console->contains(QString::fromUtf8(secret))) << secret;
+    EXPECT_FALSE(m_console->contains(ZlvSampleService::validToken()));
+
+    EXPECT_TRUE(QFile::permissions(m_storePath) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser));
+
+    // A restart reads the token back and runs the queries again.
+    ZLVUserInfoViewModel::resetForTesting();
+    ZlvKeyValueStore::resetForTesting(m_storePath);
+    service().clearRequests();
+    ZLVUserInfoViewModel &restarted = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy restartedChanged(&restarted, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(restartedChanged.wait(15000));
+    EXPECT_EQ(restarted.token(), ZlvSampleService::validToken());
+    EXPECT_EQ(service().requests(kUserPath).size(), 1);
+}
+
+TEST_F(ZlvUserSessionTest, LoginBodyThatDoesNotReadChangesNothing) {
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    Json body = loginBody(u"t-1"_s);
+    body.erase("accessKeySecret");
+    EXPECT_FALSE(session.bindUserInfoModel(body));
+    EXPECT_FALSE(session.bindUserInfoModel(Json::array()));
+    EXPECT_TRUE(session.token().isEmpty());
+    EXPECT_FALSE(session.userInfoModel());
+    EXPECT_FALSE(QFile::exists(m_storePath));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ZlvUserSessionTest, SignOutClearsRemovesTheTokenAndCallsBackInOrder) {
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy loaded(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(loaded.wait(15000));
+    session.setUserId(u"u-42"_s);
+
+    QStringList order;
+    session.addSignOutCallback([&] { order << u"first"_s; });
+    session.addSignOutCallback([&] { order << u"second"_s; });
+    session.addListener(&session, [&] { order << u"notified"_s; });
+    bool done = false;
+    session.excuteExitAndUpdate([&] {
+        order << u"caller"_s;
+        done = true;
+    });
+    // Cleared at once, before the store has answered.
+    EXPECT_TRUE(session.token().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    EXPECT_EQ(order, (QStringList{u"first"_s, u"second"_s, u"notified"_s, u"caller"_s}));
+    EXPECT_FALSE(session.userId());
+    EXPECT_FALSE(session.isVip());
+    EXPECT_FALSE(session.mesUserInfo());
+    EXPECT_FALSE(session.vipInfo());
+    EXPECT_FALSE(session.babyName());
+    EXPECT_FALSE(session.levIcon());
+    EXPECT_TRUE(session.vipExpireText().isEmpty());
+    EXPECT_EQ(session.userIcon(), ZLVUserInfoViewModel::defaultUserIcon());
+
+    // The next run starts signed out.
+    ZLVUserInfoViewModel::resetForTesting();
+    ZlvKeyValueStore::resetForTesting(m_storePath);
+    service().clearRequests();
+    EXPECT_TRUE(startSession().token().isEmpty());
+    EXPECT_TRUE(service().requests().isEmpty());
+}
