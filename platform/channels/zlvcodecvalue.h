@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class ZlvCodecValue;
+
+using ZlvCodecList = std::vector<ZlvCodecValue>;
+// Keys are ordered by their kind first, then by value.
+using ZlvCodecMap = std::map<ZlvCodecValue, ZlvCodecValue>;
+
+using ZlvCodecVariant =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, QString, std::vector<std::uint8_t>,
+                 std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<float>,
+                 std::vector<double>, ZlvCodecList, ZlvCodecMap>;
+
+// A value that crosses a channel: everything the standard message codec can carry. The kind is the
+// variant's alternative, so int32 and int64 stay apart the way they travel.
+class ZlvCodecValue final : public ZlvCodecVariant {
+public:
+    using ZlvCodecVariant::ZlvCodecVariant;
+    using ZlvCodecVariant::operator=;
+
+    ZlvCodecValue() = default;
+    // A text literal is a string, never a bool.
+    ZlvCodecValue(const char *utf8);
+
+    [[nodiscard]] bool isNull() const { return std::holds_alternative<std::monostate>(*this); }
+    template <class T> [[nodiscard]] bool is() const { return std::holds_alternative<T>(*this); }
+    // Null when the value holds another kind.
+    template <class T> [[nodiscard]] const T *get() const { return std::get_if<T>(this); }
+    [[nodiscard]] const ZlvCodecVariant &variant() const { return *this; }
+
+    // The value of an int32 or an int64; nothing for any other kind.
+    [[nodiscard]] std::optional<std::int64_t> toInteger() const;
+    // The value stored under a string key of a map; nothing when this is no map or lacks the key.
+    [[nodiscard]] const ZlvCodecValue *find(const QString &key) const;
+
+    friend bool operator==(const ZlvCodecValue &a, const ZlvCodecValue &b);
+    friend bool operator<(const ZlvCodecValue &a, const ZlvCodecValue &b);
+};

@@ -1,0 +1,284 @@
+#include "platform/channels/zlvstandardmethodcodec.h"
+#include "platform/plugin/zlvengine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace {
+struct Module {
+    const char *library;
+    const char *function;
+    const char *channel;
+};
+
+const Module kModules[] = {
+    {"libzlv_orvex_routes_plugin.so", "ZlvOrvexRoutesPluginCApiRegisterWithRegistrar", "zlv_orvex_routes"},
+    {"libzlv_orvex_utils_plugin.so", "ZlvOrvexUtilsPluginCApiRegisterWithRegistrar", "zlv_orvex_utils"},
+    {"libzlv_orvex_mine_plugin.so", "ZlvOrvexMinePluginCApiRegisterWithRegistrar", "zlv_orvex_mine"},
+    {"libzlv_orvex_widgetsection_plugin.so", "ZlvOrvexWidgetsectionPluginCApiRegisterWithRegistrar",
+     "zlv_orvex_widgetsection"},
+    {"libzlv_orvex_network_plugin.so", "ZlvOrvexNetworkPluginCApiRegisterWithRegistrar", "zlv_orvex_network"},
+};
+
+QString modulePath(const Module &module) {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(u"plugins/" + QString::fromLatin1(module.library));
+}
+
+const ZlvStandardMethodCodec &codec() {
+    return ZlvStandardMethodCodec::instance();
+}
+
+// Registers the library's plug-in with the engine the way the runner does.
+void loadInto(ZlvEngine &engine, const QString &path, const char *function, const QString &name) {
+    QString error;
+    auto library = ZlvPluginLibrary::load(path, &error);
+    ASSERT_TRUE(library) << error.toStdString();
+    auto registerWithRegistrar =
+        reinterpret_cast<ZlvPluginRegisterFunction>(library->resolve(function, &error));
+    ASSERT_TRUE(registerWithRegistrar) << error.toStdString();
+    engine.adoptLibrary(std::move(library));
+    registerWithRegistrar(engine.registrarManager().registrar(name));
+}
+
+// The raw reply to a message; nothing when no reply came.
+std::optional<QByteArray> send(ZlvEngine &engine, const QString &channel, const QByteArray &message) {
+    std::optional<QByteArray> reply;
+    int replies = 0;
+    engine.messenger().send(channel, message, [&](const QByteArray &r) {
+        ++replies;
+        reply = r;
+    });
+    EXPECT_LE(replies, 1);
+    return reply;
+}
+
+std::optional<QByteArray> call(ZlvEngine &engine, const QString &channel, const QString &method,
+                               const ZlvCodecValue &arguments = {}) {
+    return send(engine, channel, codec().encodeMethodCall(ZlvMethodCall{method, arguments}));
+}
+
+bool isLoaded(const QString &path) {
+    void *handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+QStringList symbols(const QStringList &nmArguments, const QString &path) {
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), nmArguments + QStringList{path});
+    EXPECT_TRUE(nm.waitForFinished(60000));
+    EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList names;
+    const QStringList lines =
+        QString::fromLocal8Bit(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const auto &line : lines)
+        names.append(line.split(u' ', Qt::SkipEmptyParts).last());
+    return names;
+}
+
+class ZlvOrvexPluginModule : public ::testing::TestWithParam<Module> {};
+} // namespace
+
+TEST_P(ZlvOrvexPluginModule, AnswersGetPlatformVersionOnItsChannel) {
+    const Module module = GetParam();
+    ZlvEngine engine;
+    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
+    const QString channel = QString::fromLatin1(module.channel);
+
+    const std::vector<ZlvCodecValue> arguments = {
+        ZlvCodecValue(),
+        ZlvCodecValue("ignored"),
+        ZlvCodecValue(ZlvCodecMap{{ZlvCodecValue("a"), ZlvCodecValue(std::vector<double>{1, 2})}}),
+        ZlvCodecValue(ZlvCodecList{ZlvCodecValue(std::int64_t{1}), ZlvCodecValue(true)}),
+    };
+    for (const auto &args : arguments) {
+        const auto reply = call(engine, channel, QStringLiteral("getPlatformVersion"), args);
+        ASSERT_TRUE(reply.has_value());
+        const ZlvMethodResponse response = codec().decodeEnvelope(*reply);
+        ASSERT_TRUE(response.isSuccess());
+        // No Windows version here, so no mark follows.
+        EXPECT_EQ(response.value, ZlvCodecValue("Windows "));
+    }
+}
+
+TEST_P(ZlvOrvexPluginModule, EveryOtherMethodIsNotImplemented) {
+    const Module module = GetParam();
+    ZlvEngine engine;
+    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
+    const QString channel = QString::fromLatin1(module.channel);
+    for (const QString &method : {QStringLiteral("GetPlatformVersion"), QStringLiteral("getPlatformVersion "),
+                                  QStringLiteral("getplatformversion"), QStringLiteral(" getPlatformVersion"),
+                                  QStringLiteral("getPlatformVersio"), QString()}) {
+        const auto reply = call(engine, channel, method, ZlvCodecValue(std::int32_t{1}));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_TRUE(reply->isEmpty()) << method.toStdString();
+    }
+    // Not a method call at all: the empty reply too.
+    const auto garbage = send(engine, channel,
+                              QByteArrayLiteral("\x07\x05"
+                                                "ab"));
+    ASSERT_TRUE(garbage.has_value());
+    EXPECT_TRUE(garbage->isEmpty());
+}
+
+TEST_P(ZlvOrvexPluginModule, NothingAnswersOnAnotherModulesChannel) {
+    const Module module = GetParam();
+    ZlvEngine engine;
+    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
+    for (const auto &other : kModules) {
+        if (QLatin1StringView(other.channel) == QLatin1StringView(module.channel))
+            continue;
+        const auto reply =
+            call(engine, QString::fromLatin1(other.channel), QStringLiteral("getPlatformVersion"));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_TRUE(reply->isEmpty()) << other.channel;
+    }
+}
+
+TEST_P(ZlvOrvexPluginModule, IsUnloadedOnlyAfterShutdown) {
+    const Module module = GetParam();
+    const QString path = modulePath(module);
+    ZlvEngine engine;
+    loadInto(engine, path, module.function, QString::fromLatin1(module.library));
+    EXPECT_TRUE(isLoaded(path));
+    engine.shutdown();
+    EXPECT_FALSE(isLoaded(path));
+    const auto reply =
+        call(engine, QString::fromLatin1(module.channel), QStringLiteral("getPlatformVersion"));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_TRUE(reply->isEmpty());
+}
+
+TEST_P(ZlvOrvexPluginModule, ExportsOnlyItsRegistrationFunctionAndRunsNothingAtLoad) {
+    const Module module = GetParam();
+    const QString path = modulePath(module);
+    EXPECT_EQ(symbols({QStringLiteral("-D"), QStringLiteral("--defined-only")}, path),
+              QStringList{QString::fromLatin1(module.function)});
+    // C++ static initialisers are named _GLOBAL__sub_I_<unit>; the sanitisers' own start-up
+    // functions (_sub_I_00099_...) are the instrumentation, not code of the module.
+    for (const auto &name : symbols({}, path))
+        EXPECT_FALSE(name.startsWith(u"_GLOBAL__sub_I_")) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFive, ZlvOrvexPluginModule, ::testing::ValuesIn(kModules), [](const auto &info) {
+    std::string name = info.param.channel;
+    return name.substr(std::string("zlv_orvex_").size());
+});
+
+namespace {
+// The test build of the handler, with its version test injected.
+class ZlvOrvexTestPlugin : public ::testing::Test {
+protected:
+    using VersionTest = int (*)(int, int, int);
+    using DestroyHook = void (*)(void *);
+
+    static QString path() {
+        return QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("testplugins/libzlv_orvex_test_plugin.so"));
+    }
+
+    void SetUp() override {
+        loadInto(m_engine, path(), "ZlvOrvexTestPluginCApiRegisterWithRegistrar", QStringLiteral("test"));
+        void *handle = dlopen(path().toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(handle, nullptr);
+        m_setVersionTest =
+            reinterpret_cast<void (*)(VersionTest)>(dlsym(handle, "ZlvOrvexTestPluginSetVersionTest"));
+        m_setDestroyHook = reinterpret_cast<void (*)(DestroyHook, void *)>(
+            dlsym(handle, "ZlvOrvexTestPluginSetDestroyHook"));
+        dlclose(handle);
+        ASSERT_TRUE(m_setVersionTest && m_setDestroyHook);
+    }
+
+    void TearDown() override {
+        if (m_setVersionTest && !m_engine.isShutDown()) {
+            m_setVersionTest(nullptr);
+            m_setDestroyHook(nullptr, nullptr);
+        }
+    }
+
+    QString platformVersion() {
+        const auto reply =
+            call(m_engine, QStringLiteral("zlv_orvex_test"), QStringLiteral("getPlatformVersion"));
+        EXPECT_TRUE(reply.has_value());
+        const ZlvMethodResponse response = codec().decodeEnvelope(reply.value_or(QByteArray()));
+        EXPECT_TRUE(response.isSuccess());
+        const auto *text = response.value.get<QString>();
+        return text ? *text : QStringLiteral("<no text>");
+    }
+
+    ZlvEngine m_engine;
+    void (*m_setVersionTest)(VersionTest) = nullptr;
+    void (*m_setDestroyHook)(DestroyHook, void *) = nullptr;
+};
+
+// The pretended operating system, and the questions asked of it.
+int g_major = 0;
+int g_minor = 0;
+std::vector<std::tuple<int, int, int>> g_asked;
+
+int pretendedVersionTest(int major, int minor, int servicePackMajor) {
+    g_asked.emplace_back(major, minor, servicePackMajor);
+    return (g_major > major || (g_major == major && g_minor >= minor)) ? 1 : 0;
+}
+} // namespace
+
+TEST_F(ZlvOrvexTestPlugin, TheFourVersionAnswers) {
+    struct Case {
+        int major;
+        int minor;
+        const char *answer;
+        std::vector<std::tuple<int, int, int>> asked;
+    };
+    const std::vector<Case> cases = {
+        {10, 0, "Windows 10+", {{10, 0, 0}}},
+        {6, 3, "Windows 8", {{10, 0, 0}, {6, 2, 0}}},
+        {6, 2, "Windows 8", {{10, 0, 0}, {6, 2, 0}}},
+        {6, 1, "Windows 7", {{10, 0, 0}, {6, 2, 0}, {6, 1, 0}}},
+        {6, 0, "Windows ", {{10, 0, 0}, {6, 2, 0}, {6, 1, 0}}},
+        {5, 1, "Windows ", {{10, 0, 0}, {6, 2, 0}, {6, 1, 0}}},
+    };
+    m_setVersionTest(&pretendedVersionTest);
+    for (const auto &c : cases) {
+        g_major = c.major;
+        g_minor = c.minor;
+        g_asked.clear();
+        EXPECT_EQ(platformVersion(), QString::fromLatin1(c.answer)) << c.major << "." << c.minor;
+        EXPECT_EQ(g_asked, c.asked) << c.major << "." << c.minor;
+    }
+    m_setVersionTest(nullptr);
+    EXPECT_EQ(platformVersion(), QStringLiteral("Windows "));
+}
+
+namespace {
+struct DestroyRecord {
+    int destroyed = 0;
+    bool libraryLoadedThen = false;
+};
+
+void recordDestroy(void *userData) {
+    auto *record = static_cast<DestroyRecord *>(userData);
+    ++record->destroyed;
+    record->libraryLoadedThen =
+        isLoaded(QDir(QCoreApplication::applicationDirPath())
+                     .filePath(QStringLiteral("testplugins/libzlv_orvex_test_plugin.so")));
+}
+} // namespace
+
+TEST_F(ZlvOrvexTestPlugin, ThePluginIsDestroyedAtShutdownBeforeItsLibraryIsUnloaded) {
+    DestroyRecord record;
+    m_setDestroyHook(&recordDestroy, &record);
+    EXPECT_EQ(platformVersion(), QStringLiteral("Windows "));
+    EXPECT_EQ(record.destroyed, 0);
+    m_engine.shutdown();
+    EXPECT_EQ(record.destroyed, 1);
+    EXPECT_TRUE(record.libraryLoadedThen);
+    EXPECT_FALSE(isLoaded(path()));
+}

@@ -1,0 +1,139 @@
+#include "runner/core/zlvpluginloader.h"
+#include "platform/channels/zlvplatformmethodchannel.h"
+#include "runner/core/zlvrunnerservices.h"
+#include "runner/core/zlvrunnerstartup.h"
+#include "tests/platform/channels/zlvconsolecapture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+QString channelOf(const ZlvPluginTableEntry &entry) {
+    // zlv_orvex_<package>_plugin answers on zlv_orvex_<package>.
+    QString name = QString::fromLatin1(entry.library);
+    name.chop(QStringLiteral("_plugin").size());
+    return name;
+}
+
+std::optional<ZlvMethodResponse> platformVersion(ZlvEngine &engine, const QString &channel) {
+    std::optional<ZlvMethodResponse> response;
+    ZlvPlatformMethodChannel(&engine.messenger(), channel)
+        .invokeMethod(QStringLiteral("getPlatformVersion"), {},
+                      [&](const ZlvMethodResponse &r) { response = r; });
+    return response;
+}
+
+bool answers(ZlvEngine &engine, const ZlvPluginTableEntry &entry) {
+    const auto response = platformVersion(engine, channelOf(entry));
+    return response && response->isSuccess() && response->value == ZlvCodecValue("Windows ");
+}
+
+// A plug-in folder holding links to some of the built modules.
+QString folderWith(QTemporaryDir &dir, const std::vector<ZlvPluginTableEntry> &entries) {
+    for (const auto &entry : entries) {
+        const QString name = ZlvPluginTable::fileName(entry);
+        EXPECT_TRUE(
+            QFile::link(QDir(ZlvRunnerStartup::defaultPluginFolder()).filePath(name), dir.filePath(name)));
+    }
+    return dir.path();
+}
+} // namespace
+
+TEST(ZlvPluginTable, ListsTheFiveModulesWithTheirFunctions) {
+    const auto entries = ZlvPluginTable::entries();
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(ZlvPluginTable::fileName(entries[0]), QStringLiteral("libzlv_orvex_routes_plugin.so"));
+    EXPECT_STREQ(entries[3].registerFunction, "ZlvOrvexWidgetsectionPluginCApiRegisterWithRegistrar");
+    EXPECT_EQ(channelOf(entries[4]), QStringLiteral("zlv_orvex_network"));
+}
+
+TEST(ZlvPluginLoader, RegistersEveryModuleOfTheRunnersFolder) {
+    EXPECT_EQ(ZlvRunnerStartup::defaultPluginFolder(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plugins")));
+    ZlvEngine engine;
+    EXPECT_EQ(ZlvPluginLoader::loadAll(engine, ZlvRunnerStartup::defaultPluginFolder()), 5);
+    EXPECT_EQ(engine.libraryCount(), 5u);
+    for (const auto &entry : ZlvPluginTable::entries())
+        EXPECT_TRUE(answers(engine, entry)) << entry.library;
+}
+
+TEST(ZlvPluginLoader, SkipsAMissingLibraryAndRegistersTheRest) {
+    const auto all = ZlvPluginTable::entries();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Everything but the mine module.
+    const QString folder = folderWith(dir, {all[0], all[1], all[3], all[4]});
+
+    ZlvEngine engine;
+    ZlvConsoleCapture console;
+    EXPECT_EQ(ZlvPluginLoader::loadAll(engine, folder), 4);
+    EXPECT_TRUE(console.contains(QDir(folder).filePath(QStringLiteral("libzlv_orvex_mine_plugin.so"))));
+    for (const auto &entry : all) {
+        if (QLatin1StringView(entry.library) == QLatin1StringView("zlv_orvex_mine_plugin")) {
+            const auto response = platformVersion(engine, channelOf(entry));
+            ASSERT_TRUE(response.has_value());
+            EXPECT_TRUE(response->isNotImplemented());
+        } else {
+            EXPECT_TRUE(answers(engine, entry)) << entry.library;
+        }
+    }
+}
+
+TEST(ZlvPluginLoader, SkipsALibraryWithoutItsFunctionOrThatIsNoLibrary) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto all = ZlvPluginTable::entries();
+    const QString folder = folderWith(dir, {all[0], all[2]});
+    QFile junk(dir.filePath(QStringLiteral("libjunk_plugin.so")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a shared library");
+    junk.close();
+
+    const ZlvPluginTableEntry table[] = {
+        {"zlv_orvex_routes_plugin", "ZlvOrvexUtilsPluginCApiRegisterWithRegistrar"},
+        {"junk_plugin", "JunkRegister"},
+        all[2],
+    };
+    ZlvEngine engine;
+    ZlvConsoleCapture console;
+    EXPECT_EQ(ZlvPluginLoader::loadAll(engine, folder, table), 1);
+    EXPECT_TRUE(
+        console.contains(QStringLiteral("has no function ZlvOrvexUtilsPluginCApiRegisterWithRegistrar")));
+    EXPECT_TRUE(console.contains(QStringLiteral("libjunk_plugin.so")));
+    EXPECT_EQ(engine.libraryCount(), 1u);
+    EXPECT_TRUE(answers(engine, all[2]));
+    const auto routes = platformVersion(engine, channelOf(all[0]));
+    ASSERT_TRUE(routes.has_value());
+    EXPECT_TRUE(routes->isNotImplemented());
+}
+
+TEST(ZlvRunnerStartup, RegistersTheServicesFirstThenThePlugins) {
+    ZlvEngine engine;
+    std::vector<QString> order;
+    ZlvRunnerOptions options;
+    options.pluginFolder = ZlvRunnerStartup::defaultPluginFolder();
+    options.services = ZlvRunnerServices::installers();
+    options.services.push_back([&](ZlvEngine &e) {
+        EXPECT_EQ(e.libraryCount(), 0u);
+        e.setService(QString::fromLatin1(ZlvEngine::kWindowManagerService), std::make_shared<int>(1));
+        order.push_back(QStringLiteral("window manager"));
+    });
+    options.services.push_back([&](ZlvEngine &) { order.push_back(QStringLiteral("media")); });
+    EXPECT_EQ(ZlvRunnerStartup::start(engine, options), 5);
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("window manager"), QStringLiteral("media")}));
+    EXPECT_NE(engine.service(QString::fromLatin1(ZlvEngine::kWindowManagerService)), nullptr);
+}
+
+TEST(ZlvRunnerStartup, AMissingFolderStartsWithNoPlugins) {
+    ZlvEngine engine;
+    ZlvConsoleCapture console;
+    ZlvRunnerOptions options;
+    options.pluginFolder = QStringLiteral("/nonexistent/plugins");
+    EXPECT_EQ(ZlvRunnerStartup::start(engine, options), 0);
+    EXPECT_EQ(console.lines().size(), 5);
+}
