@@ -1,0 +1,445 @@
+#include "platform/media/zlvvlcplayer.h"
+
+#include "platform/media/zlvvlcaddress.h"
+#include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcframebuffer.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr libvlc_event_e kEvents[] = {
+    libvlc_MediaPlayerOpening,     libvlc_MediaPlayerBuffering,        libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,      libvlc_MediaPlayerStopped,          libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerLengthChanged,
+    libvlc_MediaPlayerAudioVolume,
+};
+
+// Playlist files that list themselves, or each other, must not expand forever.
+constexpr int kMaxPlaylistDepth = 4;
+constexpr int kMaxPlaylistEntries = 500;
+
+double roundedVolume(double percent) {
+    return std::round(percent * 10.0) / 10.0;
+}
+
+} // namespace
+
+ZlvVlcPlayer::ZlvVlcPlayer(int id, QObject *parent)
+    : QObject(parent)
+    , m_id(id) {
+    libvlc_instance_t *instance = ZlvVlcEngine::instance();
+    if (!instance)
+        return;
+    libvlc_retain(instance);
+    m_instance.reset(instance);
+    m_player.reset(libvlc_media_player_new(instance));
+    if (!m_player) {
+        qWarning().noquote() << u"player %1: libVLC could not create a player"_s.arg(m_id);
+        return;
+    }
+    m_frames = std::make_unique<ZlvVlcFrameBuffer>([this] { post([this] { handleFrame(); }); },
+                                                   [this](QSize size) {
+                                                       post([this, size] {
+                                                           if (size == m_videoSize)
+                                                               return;
+                                                           m_videoSize = size;
+                                                           Q_EMIT videoSizeChanged(size);
+                                                       });
+                                                   });
+    m_frames->attach(m_player.get());
+    attachEvents();
+}
+
+ZlvVlcPlayer::~ZlvVlcPlayer() {
+    release();
+}
+
+template <typename Fn> void ZlvVlcPlayer::post(Fn &&fn) {
+    // Called from libVLC's threads as well: a queued call to this object, dropped when it is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fn = std::forward<Fn>(fn)] {
+            if (!m_released)
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+void ZlvVlcPlayer::attachEvents() {
+    libvlc_event_manager_t *manager = libvlc_media_player_event_manager(m_player.get());
+    for (const auto type : kEvents)
+        libvlc_event_attach(manager, type, &ZlvVlcPlayer::onVlcEvent, this);
+}
+
+void ZlvVlcPlayer::detachEvents() {
+    libvlc_event_manager_t *manager = libvlc_media_player_event_manager(m_player.get());
+    for (const auto type : kEvents)
+        libvlc_event_detach(manager, type, &ZlvVlcPlayer::onVlcEvent, this);
+}
+
+void ZlvVlcPlayer::onVlcEvent(const libvlc_event_t *event, void *opaque) {
+    // libVLC's thread: copy the values, post, return.
+    auto *self = static_cast<ZlvVlcPlayer *>(opaque);
+    Event copy;
+    copy.type = event->type;
+    switch (event->type) {
+    case libvlc_MediaPlayerBuffering:
+        copy.real = event->u.media_player_buffering.new_cache;
+        break;
+    case libvlc_MediaPlayerTimeChanged:
+        copy.value = event->u.media_player_time_changed.new_time;
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        copy.value = event->u.media_player_length_changed.new_length;
+        break;
+    case libvlc_MediaPlayerAudioVolume:
+        copy.real = event->u.media_player_audio_volume.volume;
+        break;
+    default:
+        break;
+    }
+    const quint64 generation = self->m_generation.load();
+    self->post([self, generation, copy] { self->handleEvent(generation, copy); });
+}
+
+void ZlvVlcPlayer::handleEvent(quint64 generation, Event event) {
+    if (generation != m_generation.load())
+        return;
+    switch (event.type) {
+    case libvlc_MediaPlayerOpening:
+        Q_EMIT bufferingChanged(0.0);
+        break;
+    case libvlc_MediaPlayerBuffering:
+        Q_EMIT bufferingChanged(event.real);
+        break;
+    case libvlc_MediaPlayerPlaying:
+        m_playing = true;
+        m_completed = false;
+        if (!m_started) {
+            m_started = true;
+            if (m_pendingSeek >= 0)
+                libvlc_media_player_set_time(m_player.get(), m_pendingSeek);
+            m_pendingSeek = -1;
+        }
+        Q_EMIT playbackChanged(true, false);
+        break;
+    case libvlc_MediaPlayerStopped:
+        // libVLC sometimes follows the end with a stop of its own; the item stays at its end.
+        if (m_completed)
+            break;
+        [[fallthrough]];
+    case libvlc_MediaPlayerPaused:
+        m_playing = false;
+        m_completed = false;
+        Q_EMIT playbackChanged(false, false);
+        break;
+    case libvlc_MediaPlayerEndReached:
+        handleEnd();
+        break;
+    case libvlc_MediaPlayerEncounteredError:
+        m_playing = false;
+        m_completed = false;
+        qWarning().noquote() << u"player %1: playback failed"_s.arg(m_id);
+        Q_EMIT errorOccurred(u"The video could not be played."_s);
+        Q_EMIT playbackChanged(false, false);
+        break;
+    case libvlc_MediaPlayerTimeChanged:
+        m_position = event.value;
+        Q_EMIT positionChanged(m_position, m_duration);
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        m_duration = event.value;
+        Q_EMIT positionChanged(m_position, m_duration);
+        break;
+    case libvlc_MediaPlayerAudioVolume:
+        reportVolume(event.real * 100.0);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZlvVlcPlayer::handleEnd() {
+    m_playing = false;
+    const bool loadedIsCurrent = m_current >= 0 && m_current < count() && !m_currentRemoved &&
+                                 m_items[static_cast<size_t>(m_current)].media.get() == m_loaded;
+    if (loadedIsCurrent) {
+        // A playlist file "ends" once read; its entries are in the medium's sub-items now.
+        QStringList entries;
+        ZlvVlcMediaListHandle subItems(libvlc_media_subitems(m_loaded));
+        if (subItems) {
+            libvlc_media_list_lock(subItems.get());
+            const int n = std::min(libvlc_media_list_count(subItems.get()), kMaxPlaylistEntries);
+            for (int i = 0; i < n; ++i) {
+                ZlvVlcMediaHandle entry(libvlc_media_list_item_at_index(subItems.get(), i));
+                if (!entry)
+                    continue;
+                const ZlvVlcStringHandle mrl(libvlc_media_get_mrl(entry.get()));
+                entries.append(mrl ? QString::fromUtf8(mrl.get()) : QString());
+            }
+            libvlc_media_list_unlock(subItems.get());
+        }
+        if (!entries.isEmpty()) {
+            const int depth = m_items[static_cast<size_t>(m_current)].depth + 1;
+            std::vector<Item> expanded;
+            for (const auto &address : std::as_const(entries)) {
+                Item item;
+                if (depth <= kMaxPlaylistDepth && makeItem(address, depth, item))
+                    expanded.push_back(std::move(item));
+                else
+                    refuse(address);
+            }
+            if (!expanded.empty()) {
+                const auto at = m_items.begin() + m_current;
+                m_items.erase(at);
+                m_items.insert(m_items.begin() + m_current, std::make_move_iterator(expanded.begin()),
+                               std::make_move_iterator(expanded.end()));
+                load(m_current);
+                startPlayback();
+                return;
+            }
+        }
+    }
+    m_completed = true;
+    Q_EMIT playbackChanged(false, true);
+}
+
+void ZlvVlcPlayer::handleFrame() {
+    m_frames->frameNotificationTaken();
+    Q_EMIT frameReady();
+}
+
+bool ZlvVlcPlayer::makeItem(const QString &address, int depth, Item &item) const {
+    const QByteArray mrl = ZlvVlcAddress::toMrl(address);
+    if (mrl.isEmpty() || !m_instance)
+        return false;
+    item.media.reset(libvlc_media_new_location(m_instance.get(), mrl.constData()));
+    if (!item.media)
+        return false;
+    item.address = address;
+    item.depth = depth;
+    return true;
+}
+
+void ZlvVlcPlayer::refuse(const QString &address) const {
+    // The scheme is enough to see why; the rest of a server's address may carry keys.
+    const QString scheme = QUrl(address.trimmed()).scheme();
+    qDebug().noquote()
+        << u"player %1: refused to open an address with the scheme \"%2\"; only http and https are played"_s
+               .arg(m_id)
+               .arg(scheme);
+}
+
+bool ZlvVlcPlayer::open(const QString &address, bool autoStart) {
+    return openPlaylist({address}, autoStart);
+}
+
+bool ZlvVlcPlayer::openPlaylist(const QStringList &addresses, bool autoStart) {
+    if (m_released || !m_player)
+        return false;
+    std::vector<Item> items;
+    for (const auto &address : addresses) {
+        Item item;
+        if (makeItem(address, 0, item))
+            items.push_back(std::move(item));
+        else
+            refuse(address);
+    }
+    if (items.empty())
+        return false;
+    libvlc_media_player_stop(m_player.get());
+    m_items = std::move(items);
+    m_pendingSeek = -1;
+    load(0);
+    if (autoStart)
+        startPlayback();
+    return true;
+}
+
+void ZlvVlcPlayer::load(int index) {
+    m_current = index;
+    m_currentRemoved = false;
+    m_started = false;
+    m_completed = false;
+    m_playing = false;
+    m_position = 0;
+    m_duration = 0;
+    libvlc_media_t *media = m_items[static_cast<size_t>(index)].media.get();
+    libvlc_media_player_set_media(m_player.get(), media);
+    m_loaded = media;
+    // After set_media: the earlier medium's input has ended, all its events are already queued.
+    m_generation.fetch_add(1);
+    reportIndex();
+}
+
+void ZlvVlcPlayer::startPlayback() {
+    if (libvlc_media_player_play(m_player.get()) != 0)
+        qWarning().noquote() << u"player %1: playback could not start"_s.arg(m_id);
+}
+
+void ZlvVlcPlayer::reportIndex() {
+    const quint64 generation = m_generation.load();
+    post([this, generation] {
+        if (generation == m_generation.load())
+            Q_EMIT currentIndexChanged(m_current);
+    });
+}
+
+void ZlvVlcPlayer::play() {
+    if (m_released || !m_player || m_items.empty())
+        return;
+    if (m_current < 0 || m_current >= count())
+        m_current = std::clamp(m_current, 0, count() - 1);
+    const bool loaded = !m_currentRemoved && m_items[static_cast<size_t>(m_current)].media.get() == m_loaded;
+    const libvlc_state_t state = libvlc_media_player_get_state(m_player.get());
+    // A medium that ended or failed cannot be resumed, only opened again.
+    if (!loaded || m_completed || state == libvlc_Ended || state == libvlc_Error)
+        load(m_current);
+    startPlayback();
+}
+
+void ZlvVlcPlayer::pause() {
+    if (m_released || !m_player)
+        return;
+    libvlc_media_player_set_pause(m_player.get(), 1);
+}
+
+void ZlvVlcPlayer::togglePlayPause() {
+    if (m_playing)
+        pause();
+    else
+        play();
+}
+
+void ZlvVlcPlayer::stop() {
+    if (m_released || !m_player)
+        return;
+    m_completed = false;
+    m_started = false;
+    libvlc_media_player_stop(m_player.get());
+}
+
+void ZlvVlcPlayer::seek(qint64 positionMs) {
+    if (m_released || !m_player)
+        return;
+    positionMs = std::max<qint64>(positionMs, 0);
+    if (!m_started || m_completed) {
+        m_pendingSeek = positionMs;
+        return;
+    }
+    libvlc_media_player_set_time(m_player.get(), positionMs);
+}
+
+void ZlvVlcPlayer::next() {
+    if (m_released || !m_player)
+        return;
+    const int nextIndex = m_currentRemoved ? m_current : m_current + 1;
+    if (nextIndex < 0 || nextIndex >= count())
+        return;
+    m_pendingSeek = -1;
+    load(nextIndex);
+    startPlayback();
+}
+
+void ZlvVlcPlayer::setRate(double rate) {
+    if (m_released || !m_player || !(rate > 0.0) || !std::isfinite(rate))
+        return;
+    if (libvlc_media_player_set_rate(m_player.get(), static_cast<float>(rate)) != 0)
+        return;
+    m_rate = rate;
+    post([this, rate] { Q_EMIT rateChanged(rate); });
+}
+
+void ZlvVlcPlayer::setVolume(double volume) {
+    if (m_released || !m_player || !std::isfinite(volume))
+        return;
+    const int percent = static_cast<int>(std::lround(std::clamp(volume, 0.0, 200.0)));
+    // Not every audio output reports volume changes (the silent one of the tests never does), so
+    // the setting is reported here as well; libVLC's own reports follow through the events.
+    libvlc_audio_set_volume(m_player.get(), percent);
+    post([this, percent] { reportVolume(percent); });
+}
+
+void ZlvVlcPlayer::reportVolume(double volume) {
+    volume = roundedVolume(volume);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    Q_EMIT volumeChanged(volume);
+}
+
+bool ZlvVlcPlayer::insert(int index, const QString &address) {
+    if (m_released || !m_player)
+        return false;
+    Item item;
+    if (!makeItem(address, 0, item)) {
+        refuse(address);
+        return false;
+    }
+    index = std::clamp(index, 0, count());
+    m_items.insert(m_items.begin() + index, std::move(item));
+    if (m_current < 0)
+        return true;
+    if (index == m_current && m_currentRemoved) {
+        // Takes the removed item's place; play() opens it.
+        m_currentRemoved = false;
+        m_loaded = nullptr;
+        return true;
+    }
+    if (index <= m_current) {
+        ++m_current;
+        reportIndex();
+    }
+    return true;
+}
+
+void ZlvVlcPlayer::remove(int index) {
+    if (m_released || index < 0 || index >= count())
+        return;
+    m_items.erase(m_items.begin() + index);
+    if (index < m_current) {
+        --m_current;
+        reportIndex();
+    } else if (index == m_current) {
+        m_currentRemoved = true;
+    }
+}
+
+void ZlvVlcPlayer::release() {
+    if (m_released)
+        return;
+    m_released = true;
+    if (m_player) {
+        detachEvents();
+        // Joins libVLC's threads; their callbacks only post, so this cannot wait on us.
+        libvlc_media_player_stop(m_player.get());
+        m_player.reset();
+    }
+    m_frames.reset();
+    m_items.clear();
+    m_loaded = nullptr;
+    m_playing = false;
+    m_instance.reset();
+}
+
+QStringList ZlvVlcPlayer::addresses() const {
+    QStringList list;
+    for (const auto &item : m_items)
+        list.append(item.address);
+    return list;
+}
+
+QImage ZlvVlcPlayer::latestFrame() const {
+    return m_frames ? m_frames->latestFrame() : QImage();
+}
+
+quint64 ZlvVlcPlayer::frameCount() const {
+    return m_frames ? m_frames->frameCount() : 0;
+}

@@ -1,0 +1,356 @@
+#include "platform/media/zlvvlcplayer.h"
+#include "platform/core/zlvtls.h"
+#include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcsurface.h"
+#include "sample-service/lib/zlvsampleclips.h"
+#include "sample-service/lib/zlvsampleservice.h"
+#include "zlvmediatestsupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ZlvVlcPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZlvMediaTestSupport::ensureSilentEngine();
+        ASSERT_TRUE(m_service.listen(0));
+    }
+
+    [[nodiscard]] QString clip(const QString &clarity = u"ld"_s) const {
+        return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
+    }
+
+    ZlvSampleService m_service;
+};
+
+} // namespace
+
+TEST_F(ZlvVlcPlayerTest, RefusesAddressesThatAreNotHttpWithAConsoleLine) {
+    ZlvVlcPlayer player(7);
+    ASSERT_TRUE(player.open(clip(), false));
+    ZlvConsoleCapture console;
+    for (const auto &address : {u"file:///etc/passwd"_s, u"/etc/passwd"_s, u"smb://server/x.mp4"_s}) {
+        EXPECT_FALSE(player.open(address));
+        EXPECT_FALSE(player.insert(0, address));
+    }
+    EXPECT_TRUE(console.contains(u"player 7: refused to open an address with the scheme \"file\""_s));
+    EXPECT_TRUE(console.contains(u"\"smb\""_s));
+    // The earlier playlist is untouched and the secret-bearing rest of an address is not printed.
+    EXPECT_EQ(player.addresses(), QStringList{clip()});
+    EXPECT_FALSE(console.contains(u"passwd"_s));
+}
+
+TEST_F(ZlvVlcPlayerTest, StartsEmptyAndKeepsPlaylistIndexesOnInsertAndRemove) {
+    ZlvVlcPlayer player(1);
+    EXPECT_EQ(player.currentIndex(), -1);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_EQ(player.duration(), 0);
+    EXPECT_EQ(player.rate(), 1.0);
+    player.play(); // nothing to play: no effect
+    EXPECT_EQ(player.currentIndex(), -1);
+
+    ASSERT_TRUE(player.openPlaylist({clip(u"ld"_s), u"file:///x.mp4"_s, clip(u"sd"_s)}, false));
+    EXPECT_EQ(player.addresses(), (QStringList{clip(u"ld"_s), clip(u"sd"_s)}));
+    EXPECT_EQ(player.currentIndex(), 0);
+
+    ASSERT_TRUE(player.insert(0, clip(u"hd"_s))); // before the current item
+    EXPECT_EQ(player.currentIndex(), 1);
+    player.remove(0);
+    EXPECT_EQ(player.currentIndex(), 0);
+    player.remove(5); // out of range: ignored
+    EXPECT_EQ(player.count(), 2);
+
+    // Replacing the current item: removed, then a new one inserted at its index becomes current.
+    player.remove(0);
+    ASSERT_TRUE(player.insert(0, clip(u"hd"_s)));
+    EXPECT_EQ(player.currentIndex(), 0);
+    EXPECT_EQ(player.addresses(), (QStringList{clip(u"hd"_s), clip(u"sd"_s)}));
+
+    QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
+    ASSERT_TRUE(index.wait(kWaitMs));
+    EXPECT_EQ(index.last().at(0).toInt(), 0);
+}
+
+TEST_F(ZlvVlcPlayerTest, ReleasedPlayerIgnoresEveryCall) {
+    ZlvVlcPlayer player(2);
+    ASSERT_TRUE(player.open(clip(), false));
+    player.release();
+    player.release();
+    EXPECT_TRUE(player.isReleased());
+    EXPECT_FALSE(player.open(clip()));
+    EXPECT_FALSE(player.insert(0, clip()));
+    player.play();
+    player.pause();
+    player.seek(100);
+    player.next();
+    player.setRate(2.0);
+    player.setVolume(0.0);
+    player.stop();
+    EXPECT_EQ(player.count(), 0);
+    EXPECT_TRUE(player.latestFrame().isNull());
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPosition) {
+    ZlvVlcPlayer player(123);
+    QSignalSpy playback(&player, &ZlvVlcPlayer::playbackChanged);
+    QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
+    QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
+    ASSERT_TRUE(player.open(clip()));
+
+    ZLV_WAIT_UNTIL(player.isPlaying());
+    ZLV_WAIT_UNTIL(player.frameCount() >= 5);
+    ZLV_WAIT_UNTIL(player.position() >= 500);
+    EXPECT_GT(player.duration(), 2000);
+    EXPECT_LT(player.duration(), 4000);
+    EXPECT_FALSE(player.latestFrame().isNull());
+    EXPECT_EQ(player.latestFrame().size(), player.videoSize());
+    ASSERT_GE(index.count(), 1);
+    EXPECT_EQ(index.first().at(0).toInt(), 0);
+    EXPECT_EQ(player.currentIndex(), 0);
+
+    // The position only moves forward while playing.
+    qint64 last = -1;
+    for (const auto &event : std::as_const(positions)) {
+        EXPECT_GE(event.at(0).toLongLong(), last);
+        last = event.at(0).toLongLong();
+    }
+
+    // At the end: not playing, completed, and it stays there.
+    ZLV_WAIT_UNTIL(player.isCompleted()) << " at " << player.position() << " of " << player.duration();
+    EXPECT_FALSE(player.isPlaying());
+    ASSERT_FALSE(playback.isEmpty());
+    EXPECT_EQ(playback.last(), (QList<QVariant>{false, true}));
+    EXPECT_EQ(player.currentIndex(), 0);
+
+    // play() after the end starts the item again; the completed flag clears.
+    player.play();
+    ZLV_WAIT_UNTIL(player.isPlaying());
+    EXPECT_FALSE(player.isCompleted());
+    ZLV_WAIT_UNTIL(player.position() > 0 && player.position() < 2000);
+}
+
+TEST_F(ZlvVlcPlayerTest, SeeksBackWhilePlayingAndAppliesASeekGivenBeforeStart) {
+    ZlvVlcPlayer player(5);
+    ASSERT_TRUE(player.open(clip(), false));
+    player.seek(2000); // before the medium has started: applied once it plays
+    QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
+    player.play();
+    ZLV_WAIT_UNTIL(!positions.isEmpty() && positions.last().at(0).toLongLong() > 0);
+    for (const auto &event : std::as_const(positions)) {
+        if (event.at(0).toLongLong() > 0) {
+            EXPECT_GE(event.at(0).toLongLong(), 1900);
+        }
+    }
+
+    // Paused past the middle, a seek back to the start is reported.
+    player.pause();
+    ZLV_WAIT_UNTIL(!player.isPlaying());
+    player.seek(0);
+    player.play();
+    ZLV_WAIT_UNTIL(player.isPlaying() && player.position() < 1500);
+}
+
+TEST_F(ZlvVlcPlayerTest, ReleaseWhilePlayingReturnsAndReportsNothingMore) {
+    ZlvVlcPlayer player(9);
+    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ZLV_WAIT_UNTIL(player.frameCount() >= 3);
+    QSignalSpy frames(&player, &ZlvVlcPlayer::frameReady);
+    QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
+    player.release();
+    EXPECT_TRUE(player.isReleased());
+    EXPECT_FALSE(player.isPlaying());
+    // Events that were already on their way are dropped.
+    EXPECT_FALSE(positions.wait(500));
+    EXPECT_EQ(frames.count(), 0);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlayersAreDestroyedAtAnyMomentOfTheirStart) {
+    // Straight after open, while opening, and while the first pictures arrive.
+    for (int wait = 0; wait < 3; ++wait) {
+        auto player = std::make_unique<ZlvVlcPlayer>(10 + wait);
+        ASSERT_TRUE(player->open(clip()));
+        if (wait == 1) {
+            ZLV_WAIT_UNTIL(player->isPlaying());
+        }
+        if (wait == 2) {
+            ZLV_WAIT_UNTIL(player->frameCount() > 0);
+        }
+        player.reset();
+    }
+}
+
+TEST_F(ZlvVlcPlayerTest, PlayersWithTheSameIdShareNothing) {
+    ZlvVlcPlayer first(42);
+    ZlvVlcPlayer second(42);
+    ASSERT_TRUE(first.open(clip(u"ld"_s)));
+    ASSERT_TRUE(second.open(clip(u"sd"_s)));
+    ZLV_WAIT_UNTIL(first.frameCount() > 0 && second.frameCount() > 0);
+    EXPECT_NE(first.videoSize(), second.videoSize());
+    first.release();
+    const quint64 before = second.frameCount();
+    ZLV_WAIT_UNTIL(second.frameCount() > before);
+    EXPECT_TRUE(second.isPlaying() || second.isCompleted());
+}
+
+TEST_F(ZlvVlcPlayerTest, ReplacingTheCurrentItemPlaysTheNewOneFromTheLastPosition) {
+    // The clarity switch: pause, remove the current item, insert another at its index, play, seek.
+    ZlvVlcPlayer player(123);
+    ASSERT_TRUE(player.open(clip(u"ld"_s)));
+    ZLV_WAIT_UNTIL(player.position() >= 800);
+    const QSize ldSize = player.videoSize();
+    const qint64 at = player.position();
+    const int index = player.currentIndex();
+    player.pause();
+    player.remove(index);
+    ASSERT_TRUE(player.insert(index, clip(u"sd"_s)));
+    player.play();
+    player.seek(at);
+
+    ZLV_WAIT_UNTIL(player.isPlaying() && player.videoSize() != ldSize);
+    ZLV_WAIT_UNTIL(player.position() >= at - 100);
+    EXPECT_EQ(player.addresses(), QStringList{clip(u"sd"_s)});
+    EXPECT_EQ(player.currentIndex(), index);
+}
+
+TEST_F(ZlvVlcPlayerTest, NextMovesOnAndStopsAtTheLastItem) {
+    ZlvVlcPlayer player(3);
+    QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
+    ASSERT_TRUE(player.openPlaylist({clip(u"ld"_s), clip(u"sd"_s)}));
+    ZLV_WAIT_UNTIL(player.frameCount() > 0);
+    const QSize first = player.videoSize();
+    player.next();
+    EXPECT_EQ(player.currentIndex(), 1);
+    ZLV_WAIT_UNTIL(player.isPlaying() && player.videoSize() != first);
+    ZLV_WAIT_UNTIL(!index.isEmpty() && index.last().at(0).toInt() == 1);
+    player.next(); // the last item: nothing happens
+    EXPECT_EQ(player.currentIndex(), 1);
+}
+
+TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
+    ZlvVlcPlayer player(4);
+    QSignalSpy rate(&player, &ZlvVlcPlayer::rateChanged);
+    QSignalSpy volume(&player, &ZlvVlcPlayer::volumeChanged);
+    ASSERT_TRUE(player.open(clip()));
+    ZLV_WAIT_UNTIL(player.isPlaying());
+    player.setRate(1.5);
+    EXPECT_EQ(player.rate(), 1.5);
+    ASSERT_TRUE(rate.wait(kWaitMs));
+    EXPECT_EQ(rate.last().at(0).toDouble(), 1.5);
+    player.setRate(0.0); // not a speed
+    EXPECT_EQ(player.rate(), 1.5);
+
+    player.setVolume(0.0);
+    ZLV_WAIT_UNTIL(player.volume() == 0.0);
+    player.setVolume(100.0);
+    ZLV_WAIT_UNTIL(player.volume() == 100.0);
+    ASSERT_GE(volume.count(), 2);
+    EXPECT_EQ(volume.last().at(0).toDouble(), 100.0);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
+    const QString m3u = u"#EXTM3U\n"_s + u"file:///etc/hostname\n"_s + clip(u"sd"_s) + u"\n"_s +
+                        u"smb://server/share/a.mp4\n"_s;
+    m_service.addPlainRoute(
+        u"GET"_s, u"/media/list.m3u"_s,
+        [m3u](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(m3u.toUtf8(), "audio/x-mpegurl"); },
+        false, false);
+
+    ZlvConsoleCapture console;
+    ZlvVlcPlayer player(6);
+    ASSERT_TRUE(player.open(m_service.origin() + u"/media/list.m3u"_s));
+    ZLV_WAIT_UNTIL(player.addresses() == QStringList{clip(u"sd"_s)});
+    ZLV_WAIT_UNTIL(player.frameCount() > 0);
+    EXPECT_EQ(player.currentIndex(), 0);
+    EXPECT_TRUE(console.contains(u"\"file\""_s));
+    EXPECT_TRUE(console.contains(u"\"smb\""_s));
+}
+
+// Known gap, kept as the check for its fix: libVLC's own http access follows a redirect to any
+// scheme, so an https address answered with "302 Location: file://..." plays the local file. The
+// player can only check the addresses it is handed.
+TEST_F(ZlvVlcPlayerTest, DISABLED_ServerRedirectToALocalFileIsNotFollowed) {
+    // The clip as a local file, and an https address that redirects there.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString local = dir.filePath(u"local.mp4"_s);
+    ASSERT_TRUE(QFile::copy(ZlvSampleClips::defaultFolder() + u"/sample-ld.mp4"_s, local));
+    const QByteArray target = QUrl::fromLocalFile(local).toEncoded();
+    m_service.addPlainRoute(
+        u"GET"_s, u"/media/moved.mp4"_s,
+        [target](const ZlvSampleRequest &) {
+            ZlvSampleReply reply = ZlvSampleReply::bytes({}, "text/plain", 302);
+            reply.headers.append({"Location", target});
+            return reply;
+        },
+        false, false);
+
+    ZlvVlcPlayer player(8);
+    QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
+    ASSERT_TRUE(player.open(m_service.origin() + u"/media/moved.mp4"_s));
+    ZLV_WAIT_UNTIL(!m_service.requests(u"/media/moved.mp4"_s).isEmpty());
+    ZLV_WAIT_UNTIL(!errors.isEmpty() || player.isCompleted() || player.frameCount() > 0);
+    EXPECT_EQ(player.frameCount(), 0u);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
+    ZlvVlcPlayer player(77);
+    ZlvVlcSurface surface(&player);
+    surface.resize(582, 335);
+    surface.show();
+    EXPECT_TRUE(surface.pictureRect().isEmpty());
+    ASSERT_TRUE(player.open(clip()));
+    ZLV_WAIT_UNTIL(surface.paintedFrames() >= 2);
+
+    const QRect picture = surface.pictureRect();
+    const QSize video = player.videoSize();
+    ASSERT_FALSE(picture.isEmpty());
+    // Whole picture inside, centred, the video's shape kept (to a pixel), touching two edges.
+    EXPECT_TRUE(surface.rect().contains(picture));
+    EXPECT_NEAR(double(picture.width()) / picture.height(), double(video.width()) / video.height(), 0.02);
+    EXPECT_TRUE(picture.width() == surface.width() || picture.height() == surface.height());
+    EXPECT_LE(std::abs(picture.center().x() - surface.rect().center().x()), 1);
+    EXPECT_LE(std::abs(picture.center().y() - surface.rect().center().y()), 1);
+
+    player.pause();
+    ZLV_WAIT_UNTIL(!player.isPlaying());
+    const QImage shot = surface.grab().toImage();
+    if (picture.left() > 1) {
+        EXPECT_EQ(shot.pixelColor(0, surface.height() / 2), QColor(Qt::black));
+    }
+    if (picture.top() > 1) {
+        EXPECT_EQ(shot.pixelColor(surface.width() / 2, 0), QColor(Qt::black));
+    }
+    EXPECT_NE(shot.pixelColor(picture.center()), QColor(Qt::black));
+}
+
+TEST(ZlvVlcSurface, IsBlackWithoutAPlayerOrPicture) {
+    ZlvVlcSurface surface;
+    surface.resize(60, 40);
+    EXPECT_TRUE(surface.pictureRect().isEmpty());
+    const QImage shot = surface.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(30, 20), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST(ZlvVlcEngine, TrustsTheProgramsCertificateFolderAndStaysSilentInTests) {
+    ZlvMediaTestSupport::ensureSilentEngine();
+    const QStringList options = ZlvVlcEngine::defaultOptions();
+    EXPECT_TRUE(options.contains(u"--gnutls-dir-trust="_s + ZlvTls::trustedCaDir()));
+    EXPECT_TRUE(options.contains(u"--aout=adummy"_s));
+    EXPECT_TRUE(options.contains(u"--no-video-title-show"_s));
+    EXPECT_TRUE(QFile::exists(ZlvTls::trustedCaPath()));
+    EXPECT_EQ(QFileInfo(ZlvTls::trustedCaPath()).absolutePath(), ZlvTls::trustedCaDir());
+    EXPECT_NE(ZlvVlcEngine::instance(), nullptr);
+}
