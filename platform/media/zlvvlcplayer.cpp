@@ -3,6 +3,7 @@
 #include "platform/media/zlvvlcaddress.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcframebuffer.h"
+#include "platform/media/zlvvlcrelay.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -24,6 +25,13 @@ constexpr libvlc_event_e kEvents[] = {
 // Playlist files that list themselves, or each other, must not expand forever.
 constexpr int kMaxPlaylistDepth = 4;
 constexpr int kMaxPlaylistEntries = 500;
+
+// A playlist entry as libVLC resolved it: entries relative to the playlist file's address come as
+// relay addresses and stand for the real ones.
+QString entryAddress(const char *mrl) {
+    const QUrl original = ZlvVlcRelay::original(QUrl::fromEncoded(QByteArray(mrl)));
+    return original.isEmpty() ? QString::fromUtf8(mrl) : QString::fromUtf8(original.toEncoded());
+}
 
 double roundedVolume(double percent) {
     return std::round(percent * 10.0) / 10.0;
@@ -182,7 +190,7 @@ void ZlvVlcPlayer::handleEnd() {
                 if (!entry)
                     continue;
                 const ZlvVlcStringHandle mrl(libvlc_media_get_mrl(entry.get()));
-                entries.append(mrl ? QString::fromUtf8(mrl.get()) : QString());
+                entries.append(mrl ? entryAddress(mrl.get()) : QString());
             }
             libvlc_media_list_unlock(subItems.get());
         }
@@ -220,7 +228,11 @@ bool ZlvVlcPlayer::makeItem(const QString &address, int depth, Item &item) const
     const QByteArray mrl = ZlvVlcAddress::toMrl(address);
     if (mrl.isEmpty() || !m_instance)
         return false;
-    item.media.reset(libvlc_media_new_location(m_instance.get(), mrl.constData()));
+    // libVLC reaches the network only through the relay, which follows no redirect to a local file.
+    const QUrl relayed = ZlvVlcRelay::relayed(QUrl::fromEncoded(mrl));
+    if (relayed.isEmpty())
+        return false;
+    item.media.reset(libvlc_media_new_location(m_instance.get(), relayed.toEncoded().constData()));
     if (!item.media)
         return false;
     item.address = address;

@@ -29,7 +29,8 @@ class ZlvVlcFrameBuffer;
 // before anything here could look at them. Here the player opens only what this object handed it,
 // and every address is checked first (http and https only; see ZlvVlcAddress). An item that turns
 // out to be a playlist file is replaced, when it ends, by its http(s) entries; other entries are
-// dropped with a console line.
+// dropped with a console line. libVLC fetches every item through ZlvVlcRelay, so that a server's
+// redirect cannot lead it to anything but http(s) either.
 //
 // Playback does not move on by itself when an item ends: it stays at the end with the completed
 // flag set until next() or play() is called.

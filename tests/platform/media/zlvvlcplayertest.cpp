@@ -30,6 +30,18 @@ protected:
         return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
     }
 
+    // A route of the service answering "302 Found" with that Location.
+    static void addRedirect(ZlvSampleService &service, const QString &path, const QByteArray &location) {
+        service.addPlainRoute(
+            u"GET"_s, path,
+            [location](const ZlvSampleRequest &) {
+                ZlvSampleReply reply = ZlvSampleReply::bytes({}, "text/plain", 302);
+                reply.headers.append({"Location", location});
+                return reply;
+            },
+            false, false);
+    }
+
     ZlvSampleService m_service;
 };
 
@@ -259,8 +271,9 @@ TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
+    // Relative entries are taken against the playlist file's own address.
     const QString m3u = u"#EXTM3U\n"_s + u"file:///etc/hostname\n"_s + clip(u"sd"_s) + u"\n"_s +
-                        u"smb://server/share/a.mp4\n"_s;
+                        u"smb://server/share/a.mp4\nsample-hd.mp4\n/media/sample-ld.mp4\n"_s;
     m_service.addPlainRoute(
         u"GET"_s, u"/media/list.m3u"_s,
         [m3u](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(m3u.toUtf8(), "audio/x-mpegurl"); },
@@ -269,39 +282,80 @@ TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
     ZlvConsoleCapture console;
     ZlvVlcPlayer player(6);
     ASSERT_TRUE(player.open(m_service.origin() + u"/media/list.m3u"_s));
-    ZLV_WAIT_UNTIL(player.addresses() == QStringList{clip(u"sd"_s)});
+    ZLV_WAIT_UNTIL(player.addresses() == (QStringList{clip(u"sd"_s), clip(u"hd"_s), clip(u"ld"_s)}));
     ZLV_WAIT_UNTIL(player.frameCount() > 0);
     EXPECT_EQ(player.currentIndex(), 0);
     EXPECT_TRUE(console.contains(u"\"file\""_s));
     EXPECT_TRUE(console.contains(u"\"smb\""_s));
 }
 
-// Known gap, kept as the check for its fix: libVLC's own http access follows a redirect to any
-// scheme, so an https address answered with "302 Location: file://..." plays the local file. The
-// player can only check the addresses it is handed.
-TEST_F(ZlvVlcPlayerTest, DISABLED_ServerRedirectToALocalFileIsNotFollowed) {
-    // The clip as a local file, and an https address that redirects there.
+TEST_F(ZlvVlcPlayerTest, ServerRedirectToALocalFileIsNotFollowed) {
+    // The clip as a local file, and https addresses the server redirects there and elsewhere off
+    // the network.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString local = dir.filePath(u"local.mp4"_s);
     ASSERT_TRUE(QFile::copy(ZlvSampleClips::defaultFolder() + u"/sample-ld.mp4"_s, local));
-    const QByteArray target = QUrl::fromLocalFile(local).toEncoded();
-    m_service.addPlainRoute(
-        u"GET"_s, u"/media/moved.mp4"_s,
-        [target](const ZlvSampleRequest &) {
-            ZlvSampleReply reply = ZlvSampleReply::bytes({}, "text/plain", 302);
-            reply.headers.append({"Location", target});
-            return reply;
-        },
-        false, false);
+    struct Case {
+        QByteArray location;
+        QString refusedScheme; // empty: not refused, only never read from this machine
+    };
+    const Case cases[] = {
+        {QUrl::fromLocalFile(local).toEncoded(), u"file"_s},
+        {"smb://127.0.0.1/share/local.mp4", u"smb"_s},
+        // A bare path is a reference on the same server: asked for there, which has no such file.
+        {local.toUtf8(), {}},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        const QString path = u"/media/moved-%1.mp4"_s.arg(++n);
+        addRedirect(m_service, path, c.location);
 
-    ZlvVlcPlayer player(8);
-    QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
-    ASSERT_TRUE(player.open(m_service.origin() + u"/media/moved.mp4"_s));
-    ZLV_WAIT_UNTIL(!m_service.requests(u"/media/moved.mp4"_s).isEmpty());
-    ZLV_WAIT_UNTIL(!errors.isEmpty() || player.isCompleted() || player.frameCount() > 0);
-    EXPECT_EQ(player.frameCount(), 0u);
-    EXPECT_FALSE(player.isPlaying());
+        ZlvConsoleCapture console;
+        ZlvVlcPlayer player(8);
+        QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
+        ASSERT_TRUE(player.open(m_service.origin() + path));
+        ZLV_WAIT_UNTIL(!m_service.requests(path).isEmpty());
+        ZLV_WAIT_UNTIL(!errors.isEmpty() || player.isCompleted() || player.frameCount() > 0);
+        EXPECT_EQ(player.frameCount(), 0u);
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_FALSE(player.isCompleted());
+        if (c.refusedScheme.isEmpty()) {
+            EXPECT_FALSE(m_service.requests(local).isEmpty());
+            EXPECT_FALSE(console.contains(u"refused a server redirect"_s));
+        } else {
+            EXPECT_TRUE(console.contains(
+                u"media relay: refused a server redirect to an address with the scheme \"%1\""_s.arg(
+                    c.refusedScheme)));
+            EXPECT_FALSE(console.contains(dir.path()));
+        }
+    }
+}
+
+TEST_F(ZlvVlcPlayerTest, ServerRedirectsToHttpsAreFollowed) {
+    // A CDN's usual answers: another path of the same server, or another server altogether.
+    ZlvSampleService cdn;
+    ASSERT_TRUE(cdn.listen(0));
+    addRedirect(m_service, u"/media/here.mp4"_s, "/media/sample-sd.mp4");
+    addRedirect(m_service, u"/media/there.mp4"_s, cdn.origin().toUtf8() + "/media/sample-ld.mp4");
+    struct Case {
+        QString path;
+        ZlvSampleService *server;
+        QString servedPath;
+    };
+    const Case cases[] = {
+        {u"/media/here.mp4"_s, &m_service, u"/media/sample-sd.mp4"_s},
+        {u"/media/there.mp4"_s, &cdn, u"/media/sample-ld.mp4"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ZlvVlcPlayer player(20);
+        ASSERT_TRUE(player.open(m_service.origin() + c.path));
+        ZLV_WAIT_UNTIL(player.frameCount() > 0);
+        EXPECT_FALSE(c.server->requests(c.servedPath).isEmpty());
+        EXPECT_EQ(player.addresses(), QStringList{m_service.origin() + c.path});
+    }
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
