@@ -1,0 +1,256 @@
+#include "routes/zlvmethodchannel.h"
+
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/channels/zlvcodecjson.h"
+#include "platform/channels/zlvplatformmethodchannel.h"
+#include "platform/services/zlvurlencoding.h"
+#include "platform/ui/zlvnavigator.h"
+#include "routes/zlvappmessenger.h"
+#include "routes/zlvglobalconfig.h"
+#include "routes/zlvnativerouteutils.h"
+#include "routes/zlvroutes.h"
+#include "uikit/utils/zlvorvexmessagecenter.h"
+#include "zlvconfig.h"
+
+#include <QDebug>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using json = nlohmann::ordered_json;
+
+namespace {
+std::unique_ptr<ZLVMethodChannel> g_bridge;
+
+QString jsonText(const json &value) {
+    return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void console(const QString &line) {
+    qInfo().noquote() << line;
+}
+
+std::optional<QString> textOf(const json &map, const char *key) {
+    const auto it = map.find(key);
+    if (it == map.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+ZlvNavigator *enclosingNavigator(QWidget *context) {
+    return context ? ZlvNavigator::of(context) : nullptr;
+}
+} // namespace
+
+ZLVMethodChannel &ZLVMethodChannel::instance() {
+    if (!g_bridge)
+        g_bridge.reset(new ZLVMethodChannel());
+    return *g_bridge;
+}
+
+void ZLVMethodChannel::resetForTesting() {
+    g_bridge.reset();
+}
+
+ZLVMethodChannel::ZLVMethodChannel() {
+    ZlvBinaryMessenger *messenger = ZLVAppMessenger::messenger();
+    if (!messenger)
+        return;
+    m_messengerLifetime = messenger->lifetime();
+    m_channel =
+        std::make_unique<ZlvPlatformMethodChannel>(messenger, QString::fromUtf8(zlvconfig::kAppChannel));
+    QPointer<ZLVMethodChannel> self(this);
+    m_channel->setMethodCallHandler(
+        [self](const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
+            if (self)
+                self->handelCall(call, std::move(result));
+        });
+}
+
+ZLVMethodChannel::~ZLVMethodChannel() {
+    if (m_channel && !m_messengerLifetime.expired())
+        m_channel->setMethodCallHandler({});
+}
+
+QWidget *ZLVMethodChannel::context() const {
+    return m_context ? m_context.data() : m_frame.data();
+}
+
+void ZLVMethodChannel::setContext(QWidget *context) {
+    m_context = context;
+}
+
+void ZLVMethodChannel::setFrameContext(QWidget *frame) {
+    m_frame = frame;
+    m_context = frame;
+}
+
+ZlvNavigator *ZLVMethodChannel::anchorNavigator() const {
+    QWidget *anchor = context();
+    if (!anchor)
+        return nullptr;
+    if (ZlvNavigator *navigator = ZlvNavigator::of(anchor))
+        return navigator;
+    // The frame lies above every navigator: its navigator is the root one below it.
+    auto *below = anchor->findChild<ZlvNavigator *>();
+    return below ? ZlvNavigator::root(below) : nullptr;
+}
+
+void ZLVMethodChannel::excuteJumpWithRoutePath(const QString &routePath,
+                                               const std::optional<Json> &arguments) {
+    console(u"执行跳转---："_s + routePath);
+    invokeListMethod(routePath, arguments);
+}
+
+void ZLVMethodChannel::popOrvexPages() {
+    invokeListMethod(u"closeOrvexPages"_s, Json{{"arguments", "返回"}});
+}
+
+void ZLVMethodChannel::verificationExecuteJumpPage(QWidget *context, const QString &url) {
+    const QUrl uri(url, QUrl::StrictMode);
+    if (!uri.isValid()) {
+        console(u"无法解析的跳转地址："_s + url);
+        return;
+    }
+    const QString path = uri.path().mid(1);
+    console(u"path: "_s + path);
+    if (path.isEmpty() || !ZLVRoutes::instance().isSupportOrvexRouteJump(path)) {
+        excuteJumpWithRoutePath(url);
+        return;
+    }
+    // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
+    Json arguments = Json::object();
+    for (const auto &[key, value] : ZlvUrlEncoding::parseQuery(uri.query(QUrl::FullyEncoded)))
+        arguments[key.toStdString()] = value.toStdString();
+    ZlvNavigator *navigator = enclosingNavigator(context);
+    if (!navigator) {
+        console(u"没有可用的导航：" + path);
+        return;
+    }
+    navigator->pushNamed(path, arguments);
+}
+
+void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const QString &id,
+                                                        const QString &jumpUrl, const QString &skipType) {
+    console(u"skipType : "_s + skipType);
+    const kZLVGlobalJumpType type = zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(skipType);
+    if (type != kZLVGlobalJumpType::kKnowledge && type != kZLVGlobalJumpType::kProgram) {
+        excuteJumpVideoPlayDetailToNative(id, jumpUrl, skipType);
+        return;
+    }
+    const char *key = type == kZLVGlobalJumpType::kProgram ? "videoId" : "itemId";
+    Json arguments = Json::object();
+    arguments[key] = id.toStdString();
+    if (isDeskTop()) {
+        ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
+                                                                     arguments);
+        return;
+    }
+    ZlvNavigator *navigator = enclosingNavigator(context);
+    if (!navigator) {
+        console(u"没有可用的导航：tv/tvPlayer"_s);
+        return;
+    }
+    navigator->pushNamed(u"tv/tvPlayer"_s, arguments);
+}
+
+void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, const QString &jumpUrl,
+                                                         const QString &skipType) {
+    console(u"routePath : "_s + jumpUrl);
+    QString target = jumpUrl;
+    if (target.isEmpty()) {
+        switch (zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(skipType)) {
+        case kZLVGlobalJumpType::kKnowledge:
+            target = ZLVNativeRouteUtils::routePrefix() + u"fanschool/detail?itemId="_s + id;
+            break;
+        case kZLVGlobalJumpType::kProgram:
+            target = ZLVNativeRouteUtils::routePrefix() + u"tv/tvPlayer?videoId="_s + id;
+            break;
+        case kZLVGlobalJumpType::kH5:
+        case kZLVGlobalJumpType::kNewBabyShow:
+            target = id;
+            break;
+        case kZLVGlobalJumpType::kOrvexJump:
+        case kZLVGlobalJumpType::kOther:
+            break;
+        }
+    }
+    if (target.isEmpty()) {
+        console(u"无法识别的跳转类型："_s);
+        return;
+    }
+    if (target.startsWith(u"http"_s))
+        target = ZLVNativeRouteUtils::routePrefix() + u"activity/web?webUrl="_s +
+                 ZlvUrlEncoding::uriComponent(target);
+    invokeListMethod(target, std::nullopt);
+}
+
+void ZLVMethodChannel::invokeListMethod(const QString &method, const std::optional<Json> &arguments) {
+    console(u"执行方法 ： "_s + method + u" , 参数为："_s + (arguments ? jsonText(*arguments) : u"null"_s));
+    if (isDeskTop()) {
+        // No native side on the desktop: the home screen answers with the download guide
+        // (signed in) or the login dialog.
+        auto &center = ZLVOrvexMessageCenter::shareInstance();
+        if (!ZLVUserInfoViewModel::shareInstance().token().isEmpty())
+            center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s,
+                                         Json{{"url", method.toStdString()}});
+        else
+            center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s);
+        return;
+    }
+    if (!m_channel || m_messengerLifetime.expired()) {
+        console(u"原生通道不可用："_s + method);
+        return;
+    }
+    // A list is expected back; nothing waits for it and failures are ignored.
+    m_channel->invokeMethod(method, arguments ? ZlvCodecJson::fromJson(*arguments) : ZlvCodecValue());
+}
+
+void ZLVMethodChannel::handelCall(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
+    console(u"methodCall.method 收到消息："_s + call.method);
+    console(u"原生主动调用orvex"_s);
+    if (call.method == u"updateToken"_s) {
+        console(u"更新 vip 信息"_s);
+    } else if (call.method == u"nativeCloseOrvexController"_s) {
+        if (ZlvNavigator *navigator = anchorNavigator())
+            navigator->popUntilFirst();
+    } else if (call.method == u"pushreplacement"_s) {
+        pushReplacement(call, std::move(result));
+        return;
+    }
+    if (result)
+        result->success();
+}
+
+void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
+    const json arguments = ZlvCodecJson::toJson(call.arguments);
+    json shown = arguments.is_object() ? arguments : json::object();
+    shown.erase("token");
+    console(u"--pushreplacement："_s + jsonText(shown));
+
+    const std::optional<QString> token = arguments.is_object() ? textOf(arguments, "token") : std::nullopt;
+    const std::optional<QString> routePath =
+        arguments.is_object() ? textOf(arguments, "routePath") : std::nullopt;
+    // Check everything before touching the session: a bad call changes nothing.
+    if (!token || !routePath || !ZLVRoutes::instance().isSupportOrvexRouteJump(*routePath)) {
+        console(u"pushreplacement 参数无效"_s);
+        if (result)
+            result->error(QString::fromUtf8(kBadArguments),
+                          u"pushreplacement needs a text token and a registered text routePath"_s);
+        return;
+    }
+    auto &session = ZLVUserInfoViewModel::shareInstance();
+    session.setToken(*token);
+    session.setBabyName(textOf(arguments, "babyName"));
+    session.setUserId(textOf(arguments, "userId"));
+    if (const std::optional<QString> userIcon = textOf(arguments, "userIcon"))
+        session.setUserIcon(*userIcon);
+    const auto isVip = arguments.find("isVip");
+    session.setIsVip(isVip != arguments.end() && isVip->is_string() && isVip->get<std::string>() == "1");
+
+    if (ZlvNavigator *navigator = anchorNavigator())
+        navigator->pushReplacementNamed(*routePath);
+    else
+        console(u"没有可用的导航："_s + *routePath);
+    if (result)
+        result->success();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Route URIs: "zlv://" + the route host + "/" + path [+ query].
+class ZLVNativeRouteUtils final {
+public:
+    ZLVNativeRouteUtils() = delete;
+
+    // The route URI of messages to native code: the prefix without its slash + "/app/fromOrvex".
+    [[nodiscard]] static QString getRoute();
+    // "zlv://<route host>/": what every route URI starts with.
+    [[nodiscard]] static QString routePrefix();
+};

@@ -1,0 +1,295 @@
+// The native bridge: every jump operation on the desktop (message posts) and on phones (the
+// navigator and the app channel), route URIs from data, and the calls native code makes.
+#include "bridgetestfixture.h"
+
+#include "platform/services/zlvurlencoding.h"
+#include "routes/zlvnativerouteutils.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kProgram = u"4f235f1c60249c3aeee54f35191be858"_s;
+const QString kKnowledge = u"39a6af18b90352b50f0a5a1a46f41820"_s;
+const QString kH5 = u"35eb8339f34b4531b7238a23b55f0418"_s;
+const QString kBabyShow = u"5a278eda9b1d4dfbbbcda00b81f0492d"_s;
+
+QString prefix() {
+    return ZLVNativeRouteUtils::routePrefix();
+}
+
+TEST_F(BridgeTest, RouteUrisUseTheRouteHost) {
+    EXPECT_EQ(prefix(), u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) + u"/"_s);
+    EXPECT_EQ(ZLVNativeRouteUtils::getRoute(),
+              u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) + u"/app/fromOrvex"_s);
+}
+
+// Desktop: whatever goes to native code becomes the download guide (signed in) or the login
+// dialog (signed out); native code is never called.
+TEST_F(BridgeTest, DesktopExitsToNativeCodeBecomePostsByTheSessionToken) {
+    const QString web = u"https://shop.example.org/a b?x=1&y=2"_s;
+    const QString webRoute = prefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(web);
+    EXPECT_TRUE(webRoute.endsWith(u"https%3A%2F%2Fshop.example.org%2Fa%20b%3Fx%3D1%26y%3D2"_s));
+    struct Row {
+        const char *what;
+        std::function<void(ZLVMethodChannel &)> jump;
+        QString url;
+    };
+    const std::vector<Row> rows = {
+        {"h5 card", [&](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToNative(web, u""_s, kH5); },
+         webRoute},
+        {"baby show card",
+         [&](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToNative(web, u""_s, kBabyShow); }, webRoute},
+        {"web jumpUrl of any card",
+         [&](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToNative(u"9"_s, web, u"x"_s); }, webRoute},
+        {"programme without jumpUrl",
+         [](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToNative(u"7"_s, u""_s, kProgram); },
+         prefix() + u"tv/tvPlayer?videoId=7"_s},
+        {"knowledge without jumpUrl",
+         [](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToNative(u"8"_s, u""_s, kKnowledge); },
+         prefix() + u"fanschool/detail?itemId=8"_s},
+        {"route jumpUrl kept as it is",
+         [](ZLVMethodChannel &b) {
+             b.excuteJumpVideoPlayDetailToNative(u"1"_s, u"zlv://x/mine/vipBuy"_s, u""_s);
+         },
+         u"zlv://x/mine/vipBuy"_s},
+        {"a card handed on by the video jump",
+         [&](ZLVMethodChannel &b) { b.excuteJumpVideoPlayDetailToOrvex(homePage(), web, u""_s, kH5); },
+         webRoute},
+        {"route path",
+         [](ZLVMethodChannel &b) {
+             b.excuteJumpWithRoutePath(u"zlv://x/mine/tologin"_s, json{{"a", 1}});
+         },
+         u"zlv://x/mine/tologin"_s},
+        {"close pages", [](ZLVMethodChannel &b) { b.popOrvexPages(); }, u"closeOrvexPages"_s},
+    };
+    for (const bool signedIn : {false, true}) {
+        if (signedIn)
+            signIn();
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (signedIn ? " signed in" : " signed out"));
+            m_posts.clear();
+            row.jump(bridge());
+            ASSERT_EQ(m_posts.size(), 1u);
+            if (signedIn) {
+                EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_notfound_key"_s);
+                EXPECT_EQ(m_posts[0].body, (json{{"url", row.url.toStdString()}}));
+            } else {
+                EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_login_tip_key"_s);
+                EXPECT_EQ(m_posts[0].body, json::object());
+            }
+        }
+    }
+    EXPECT_TRUE(m_native.calls.empty());
+    EXPECT_EQ(m_navigator->depth(), 1);
+    // The token never reaches the console.
+    for (const QString &line : m_console->lines())
+        EXPECT_FALSE(line.contains(ZlvSampleService::validToken()));
+}
+
+TEST_F(BridgeTest, VideoCardsPostTheRouteKeyOnTheDesktopAndPushThePlayerOnPhones) {
+    bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"77"_s, u"ignored"_s, kProgram);
+    bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"88"_s, u""_s, kKnowledge);
+    ASSERT_EQ(m_posts.size(), 2u);
+    EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_route_key"_s);
+    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "77"}}));
+    EXPECT_EQ(m_posts[1].body, (json{{"itemId", "88"}}));
+    EXPECT_EQ(m_navigator->depth(), 1);
+    EXPECT_TRUE(m_console->contains(u"skipType : "_s + kProgram));
+
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    m_posts.clear();
+    bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"77"_s, u""_s, kProgram);
+    EXPECT_EQ(currentPage()->name, u"tv/tvPlayer"_s);
+    EXPECT_EQ(currentPage()->arguments, (json{{"videoId", "77"}}));
+    bridge().excuteJumpVideoPlayDetailToOrvex(currentPage(), u"88"_s, u""_s, kKnowledge);
+    EXPECT_EQ(m_navigator->depth(), 3);
+    EXPECT_EQ(currentPage()->arguments, (json{{"itemId", "88"}}));
+    EXPECT_TRUE(m_posts.empty());
+    EXPECT_TRUE(m_native.calls.empty());
+}
+
+TEST_F(BridgeTest, CardsTheProgramCannotOpenOnlyPrintWhenThereIsNoTarget) {
+    for (const QString &skipType : {u"orvex"_s, u"unknown"_s, u""_s}) {
+        m_console = std::make_unique<ZlvConsoleCapture>();
+        bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"5"_s, u""_s, skipType);
+        EXPECT_TRUE(m_console->contains(u"无法识别的跳转类型："_s));
+    }
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::ios);
+    bridge().excuteJumpVideoPlayDetailToNative(u"5"_s, u""_s, u"orvex"_s);
+    EXPECT_TRUE(m_posts.empty());
+    EXPECT_TRUE(m_native.calls.empty());
+}
+
+TEST_F(BridgeTest, PhonesHandEveryOtherDestinationToNativeCode) {
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    const QString web = u"http://h5.example.org/p?q=1"_s;
+    bridge().excuteJumpVideoPlayDetailToNative(web, u""_s, kH5);
+    bridge().excuteJumpWithRoutePath(u"zlv://x/mine/vipBuy"_s, json{{"from", "card"}, {"n", 2}});
+    bridge().popOrvexPages();
+    ASSERT_EQ(m_native.calls.size(), 3u);
+    EXPECT_EQ(m_native.calls[0].method,
+              prefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(web));
+    EXPECT_TRUE(m_native.calls[0].arguments.is_null());
+    EXPECT_EQ(m_native.calls[1].method, u"zlv://x/mine/vipBuy"_s);
+    EXPECT_EQ(m_native.calls[1].arguments, (json{{"from", "card"}, {"n", 2}}));
+    EXPECT_EQ(m_native.calls[2].method, u"closeOrvexPages"_s);
+    EXPECT_EQ(m_native.calls[2].arguments, (json{{"arguments", "返回"}}));
+    EXPECT_TRUE(m_posts.empty());
+    EXPECT_TRUE(m_console->contains(u"执行方法 ： closeOrvexPages , 参数为：{\"arguments\":\"返回\"}"_s));
+
+    // Without a native side the call is dropped quietly.
+    m_native.channel->setMethodCallHandler({});
+    bridge().popOrvexPages();
+    EXPECT_EQ(m_native.calls.size(), 3u);
+}
+
+TEST_F(BridgeTest, RouteUrisFromDataOpenRegisteredPathsWithTheirQueryAsTexts) {
+    for (const ZlvPlatformKind platform : {ZlvPlatformKind::linux, ZlvPlatformKind::android}) {
+        ZlvPlatform::setOverrideForTesting(platform);
+        m_navigator->popUntilFirst();
+        bridge().verificationExecuteJumpPage(homePage(),
+                                             prefix() + u"filterpage?label=5&name=a+b%20c&label2=%2B"_s);
+        ASSERT_EQ(m_navigator->depth(), 2);
+        EXPECT_EQ(currentPage()->name, u"filterpage"_s);
+        EXPECT_EQ(currentPage()->arguments, (json{{"label", "5"}, {"name", "a b c"}, {"label2", "+"}}));
+        EXPECT_TRUE(m_console->contains(u"path: filterpage"_s));
+    }
+    ZlvPlatform::setOverrideForTesting(std::nullopt);
+    m_navigator->popUntilFirst();
+    signIn();
+    // Not registered (case matters, the path loses only its first slash), or no path at all:
+    // handed to native code, which on the desktop is the download guide.
+    const QStringList others = {prefix() + u"Filterpage?label=5"_s, prefix() + u"/filterpage"_s, u"zlv://x"_s,
+                                prefix() + u"mine/userWallet"_s};
+    for (const QString &url : others) {
+        m_posts.clear();
+        bridge().verificationExecuteJumpPage(homePage(), url);
+        ASSERT_EQ(m_posts.size(), 1u) << url.toStdString();
+        EXPECT_EQ(m_posts[0].body, (json{{"url", url.toStdString()}}));
+    }
+    EXPECT_EQ(m_navigator->depth(), 1);
+
+    // A text that is not a URI opens nothing.
+    m_posts.clear();
+    bridge().verificationExecuteJumpPage(homePage(), u"http://[::1"_s);
+    EXPECT_TRUE(m_posts.empty());
+    EXPECT_EQ(m_navigator->depth(), 1);
+}
+
+TEST_F(BridgeTest, NativeCallsThatOnlyPrintOrCloseThePages) {
+    auto response = m_native.callProgram(u"updateToken"_s, json{{"token", "x"}});
+    EXPECT_TRUE(response.isSuccess());
+    EXPECT_TRUE(response.value.isNull());
+    EXPECT_TRUE(m_console->contains(u"methodCall.method 收到消息：updateToken"_s));
+    EXPECT_TRUE(m_console->contains(u"原生主动调用orvex"_s));
+    EXPECT_TRUE(m_console->contains(u"更新 vip 信息"_s));
+    EXPECT_TRUE(m_native.callProgram(u"initStatueBar"_s).isSuccess());
+    EXPECT_TRUE(m_native.callProgram(u"somethingElse"_s, json::array({1})).isSuccess());
+
+    // The frame is the anchor: its navigator is the root one below it.
+    m_navigator->pushNamed(u"medal"_s);
+    m_navigator->pushNamed(u"filterpage"_s);
+    ASSERT_EQ(m_navigator->depth(), 3);
+    EXPECT_TRUE(m_native.callProgram(u"nativeCloseOrvexController"_s).isSuccess());
+    EXPECT_EQ(m_navigator->depth(), 1);
+}
+
+TEST_F(BridgeTest, TheAnchorIsAPageWhileItLivesAndTheFrameAfterwards) {
+    // A nested navigator inside a page of the root one, like the home screen's pane.
+    m_navigator->pushNamed(u"medal"_s);
+    QWidget *host = m_navigator->currentRoute()->page();
+    auto *nested = new ZlvNavigator(host);
+    nested->setRouteTable(&ZLVRoutes::instance().routes());
+    nested->setHome([](QWidget *context) -> QWidget * { return new BridgeTestPage(context); });
+    nested->start();
+    nested->pushNamed(u"filterpage"_s);
+    auto *coinsPage = nested->currentRoute()->page();
+    bridge().setContext(coinsPage);
+    EXPECT_EQ(bridge().context(), coinsPage);
+    EXPECT_EQ(bridge().anchorNavigator(), nested);
+    m_native.callProgram(u"nativeCloseOrvexController"_s);
+    EXPECT_EQ(nested->depth(), 1);
+    EXPECT_EQ(m_navigator->depth(), 2);
+
+    nested->pushNamed(u"filterpage"_s);
+    bridge().setContext(nested->currentRoute()->page());
+    delete nested->currentRoute()->page();
+    EXPECT_EQ(bridge().context(), m_frame.get());
+    EXPECT_EQ(bridge().anchorNavigator(), m_navigator);
+}
+
+TEST_F(BridgeTest, PushReplacementSetsTheSessionQuietlyAndReplacesTheRoute) {
+    auto &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy notifications(&session, &ZlvChangeNotifier::changed);
+    const QString defaultIcon = session.userIcon();
+    struct Row {
+        json isVip;
+        bool expected;
+    };
+    const Row rows[] = {{"1", true}, {"0", false}, {nullptr, false}, {1, false}, {"11", false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.isVip.dump());
+        json arguments = {
+            {"token", "native-token"}, {"babyName", "豆豆"}, {"userId", "u1"}, {"routePath", "medal"}};
+        if (!row.isVip.is_null())
+            arguments["isVip"] = row.isVip;
+        session.setIsVip(!row.expected);
+        const ZlvMethodResponse response = m_native.callProgram(u"pushreplacement"_s, arguments);
+        EXPECT_TRUE(response.isSuccess());
+        EXPECT_EQ(session.isVip(), row.expected);
+    }
+    EXPECT_EQ(session.token(), u"native-token"_s);
+    EXPECT_EQ(session.babyName(), std::optional<QString>(u"豆豆"_s));
+    EXPECT_EQ(session.userId(), std::optional<QString>(u"u1"_s));
+    // Without "userIcon" the avatar stays; with one it changes.
+    EXPECT_EQ(session.userIcon(), defaultIcon);
+    m_native.callProgram(
+        u"pushreplacement"_s,
+        json{{"token", "t2"}, {"userIcon", "https://img/a.png"}, {"routePath", "filterpage"}});
+    EXPECT_EQ(session.userIcon(), u"https://img/a.png"_s);
+    EXPECT_FALSE(session.babyName().has_value());
+    EXPECT_FALSE(session.userId().has_value());
+
+    // The current route was replaced each time, without arguments; the depth stays.
+    EXPECT_EQ(m_navigator->depth(), 1);
+    QTRY_COMPARE(currentPage()->name, u"filterpage"_s);
+    EXPECT_TRUE(currentPage()->arguments.is_null());
+    EXPECT_EQ(notifications.count(), 0);
+    EXPECT_TRUE(m_console->contains(u"--pushreplacement："_s));
+    for (const QString &line : m_console->lines()) {
+        EXPECT_FALSE(line.contains(u"native-token"_s));
+        EXPECT_FALSE(line.contains(u"t2"_s));
+    }
+}
+
+TEST_F(BridgeTest, BadPushReplacementsChangeNothingAndFailBack) {
+    auto &session = ZLVUserInfoViewModel::shareInstance();
+    session.setToken(u"kept"_s);
+    session.setIsVip(false);
+    const std::vector<json> bad = {
+        json{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}},               // no token
+        json{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},                    // token not a text
+        json{{"token", "new"}, {"isVip", "1"}},                                        // no routePath
+        json{{"token", "new"}, {"isVip", "1"}, {"routePath", json::array({"medal"})}}, // routePath not a text
+        json{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}},                // not registered
+        json::array({"token", "new"}),                                                 // not a map
+        nullptr,
+    };
+    for (const json &arguments : bad) {
+        SCOPED_TRACE(arguments.dump());
+        const ZlvMethodResponse response = m_native.callProgram(u"pushreplacement"_s, arguments);
+        EXPECT_TRUE(response.isError());
+        EXPECT_EQ(response.errorCode, QString::fromUtf8(ZLVMethodChannel::kBadArguments));
+        EXPECT_EQ(session.token(), u"kept"_s);
+        EXPECT_FALSE(session.isVip());
+        EXPECT_FALSE(session.babyName().has_value());
+    }
+    EXPECT_EQ(m_navigator->depth(), 1);
+    EXPECT_EQ(currentPage()->name, ZlvNavigator::defaultRouteName());
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "uikit/utils/hexcolor.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+HexColor::HexColor(const QString &hexColor)
+    : QColor(QColor::fromRgba(getColorFromHex(hexColor).value_or(0))) {}
+
+std::optional<quint32> HexColor::getColorFromHex(const QString &hexColor) {
+    QString text = hexColor.toUpper();
+    text.remove(u'#');
+    if (text.size() == 6)
+        text.prepend(u"FF"_s);
+    bool ok = false;
+    // More than eight digits overflow 32 bits; toUInt refuses them and signs, blanks alike.
+    const bool allHex = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+    });
+    const quint32 value = allHex ? text.toUInt(&ok, 16) : 0;
+    if (!ok) {
+        qWarning().noquote() << u"无法识别的颜色："_s + hexColor;
+        return std::nullopt;
+    }
+    return value;
+}

@@ -1,0 +1,24 @@
+#include "uikit/utils/zlvpatformview.h"
+
+#include "platform/core/zlvplatform.h"
+
+#include <QLabel>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+bool isDesktopApp() {
+    return ZlvPlatform::isDesktop();
+}
+
+QWidget *ZLVPatformView(const QString &initUrl, QWidget *parent) {
+    if (ZlvPlatform::isAndroid() || ZlvPlatform::isIOS()) {
+        auto *view = new QWidget(parent);
+        nlohmann::ordered_json params = nlohmann::ordered_json::object();
+        params["initUrl"] = initUrl.toStdString();
+        view->setProperty("viewType", u"MyUiKitView"_s);
+        view->setProperty("creationParams", QByteArray::fromStdString(params.dump()));
+        return view;
+    }
+    return new QLabel(ZlvPlatform::operatingSystem() + u" is not yet supported by this plugin"_s, parent);
+}
