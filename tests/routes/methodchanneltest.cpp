@@ -1,6 +1,7 @@
 // The native bridge: every jump operation on the desktop (message posts) and on phones (the
 // navigator and the app channel), route URIs from data, and the calls native code makes.
 #include "bridgetestfixture.h"
+#include "tests/support/zlvtestwait.h"
 
 #include "platform/services/zlvurlencoding.h"
 #include "routes/zlvnativerouteutils.h"
@@ -256,7 +257,7 @@ TEST_F(BridgeTest, PushReplacementSetsTheSessionQuietlyAndReplacesTheRoute) {
 
     // The current route was replaced each time, without arguments; the depth stays.
     EXPECT_EQ(m_navigator->depth(), 1);
-    QTRY_COMPARE(currentPage()->name, u"filterpage"_s);
+    ZLV_WAIT_FOR(currentPage()->name == u"filterpage"_s, 10000);
     EXPECT_TRUE(currentPage()->arguments.is_null());
     EXPECT_EQ(notifications.count(), 0);
     EXPECT_TRUE(m_console->contains(u"--pushreplacement："_s));

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QTest>
+#include "tests/support/zlvtestwait.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +65,7 @@ TEST(BackdropTest, BlursWhatLiesBehindFillsItsStackAndCallsOnTap) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     EXPECT_EQ(backdrop->geometry(), dialog->rect());
-    QTRY_VERIFY(!backdrop->backdrop().isNull());
+    ZLV_WAIT_FOR(!backdrop->backdrop().isNull(), 10000);
     const QImage blurred = backdrop->backdrop().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(blurred.size(), QSize(200, 100) * backdrop->devicePixelRatioF());
     EXPECT_EQ(redAt(blurred, 10, 50), 0);
