@@ -1,7 +1,30 @@
 #include "runner/core/zlvrunnerservices.h"
 
+#include "platform/plugin/zlvengine.h"
+#include "platform/plugin/zlvhostservices.h"
+
+#include <QWidget>
+
+namespace {
+void installWindowManager(ZlvEngine &engine) {
+    // The host owns the top-level window; the program sets no size, title or position on it, so
+    // the runner gives it the size a first start should have.
+    auto window = std::make_shared<QWidget>();
+    window->resize(1280, 800);
+    auto host = std::shared_ptr<ZlvHostWindow>(new ZlvHostWindow{window.get()},
+                                               [window](ZlvHostWindow *h) mutable {
+                                                   delete h;
+                                                   window.reset();
+                                               });
+    engine.setService(QString::fromLatin1(ZlvEngine::kWindowManagerService), host);
+}
+
+void installMediaPlayer(ZlvEngine &engine) {
+    engine.setService(QString::fromLatin1(ZlvEngine::kMediaPlayerService),
+                      std::make_shared<ZlvHostMediaPlayer>());
+}
+} // namespace
+
 std::vector<ZlvServiceInstaller> ZlvRunnerServices::installers() {
-    // The window manager and the media player layer join this list, each as
-    // engine.setService(ZlvEngine::k...Service, ...).
-    return {};
+    return {installWindowManager, installMediaPlayer};
 }

@@ -1,5 +1,6 @@
 #include "runner/core/zlvpluginloader.h"
 #include "platform/channels/zlvplatformmethodchannel.h"
+#include "platform/plugin/zlvhostservices.h"
 #include "runner/core/zlvrunnerservices.h"
 #include "runner/core/zlvrunnerstartup.h"
 #include "tests/platform/channels/zlvconsolecapture.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -136,4 +138,17 @@ TEST(ZlvRunnerStartup, AMissingFolderStartsWithNoPlugins) {
     options.pluginFolder = QStringLiteral("/nonexistent/plugins");
     EXPECT_EQ(ZlvRunnerStartup::start(engine, options), 0);
     EXPECT_EQ(console.lines().size(), 5);
+}
+
+TEST(ZlvRunnerServices, RegisterTheHostWindowAndTheMediaPlayerLayer) {
+    ZlvEngine engine;
+    for (const auto &install : ZlvRunnerServices::installers())
+        install(engine);
+    const auto window = engine.serviceAs<ZlvHostWindow>(QString::fromLatin1(ZlvEngine::kWindowManagerService));
+    ASSERT_TRUE(window);
+    ASSERT_NE(window->window, nullptr);
+    EXPECT_TRUE(window->window->isWindow());
+    EXPECT_FALSE(window->window->isVisible());
+    EXPECT_TRUE(engine.serviceAs<ZlvHostMediaPlayer>(QString::fromLatin1(ZlvEngine::kMediaPlayerService)));
+    engine.shutdown();
 }
