@@ -4,6 +4,7 @@
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
 #include "sample-service/lib/zlvsamplepictures.h"
+#include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
 
 #include "zlvconfig.h"
@@ -133,6 +134,7 @@ ZlvSampleService::ZlvSampleService(QObject *parent)
     , m_tokens({validToken()}) {
     registerBuiltInRoutes();
     registerDataRoutes();
+    ZlvSampleSectionRoutes::registerOn(*this);
 }
 
 ZlvSampleService::~ZlvSampleService() = default;
@@ -262,9 +264,35 @@ void ZlvSampleService::registerDataRoutes() {
         const QString path = QString::fromStdString(entry["path"].get<std::string>());
         const QString name = QString::fromStdString(entry["data"].get<std::string>());
         const bool needsToken = entry.value("token", false);
+        // "select": {"param": <body key>, "data": {<value>: <data name>, ...}} picks the data file
+        // by one text parameter of the request; other values get "data". The file names come from
+        // the table only, never from the request.
+        QHash<QString, QString> selected;
+        QString selectParam;
+        const auto select = entry.value("select", nlohmann::ordered_json());
+        if (select.is_object() && select.value("param", nlohmann::ordered_json()).is_string() &&
+            select.value("data", nlohmann::ordered_json()).is_object()) {
+            selectParam = QString::fromStdString(select["param"].get<std::string>());
+            for (const auto &[value, file] : select["data"].items()) {
+                if (file.is_string())
+                    selected.insert(QString::fromStdString(value), QString::fromStdString(file.get<std::string>()));
+            }
+        }
         if (entry.value("base", std::string("first")) == "first") {
             addFirstBaseRoute(
-                path, [this, name](const ZlvSampleRequest &) { return data(name); }, needsToken);
+                path,
+                [this, name, selectParam, selected](const ZlvSampleRequest &request) {
+                    if (!selectParam.isEmpty() && request.json.is_object()) {
+                        const auto value = request.json.value(selectParam.toStdString(), nlohmann::ordered_json());
+                        if (value.is_string()) {
+                            const auto it = selected.constFind(QString::fromStdString(value.get<std::string>()));
+                            if (it != selected.constEnd())
+                                return data(it.value());
+                        }
+                    }
+                    return data(name);
+                },
+                needsToken);
         } else {
             const QString method = QString::fromStdString(entry.value("method", std::string("GET")));
             addPlainRoute(

@@ -1,0 +1,29 @@
+#include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
+
+#include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "uikit/utils/zlvpatformview.h"
+#include "uikit/utils/zlvtemporarypage.h"
+
+using namespace Qt::StringLiterals;
+
+QWidget *ZLVHomeScreenTemplateFactory::templateFactoryWithType(const HomeBarItem &item) {
+    if (!item.url.isEmpty())
+        return ZLVPatformView(item.url + (item.url.contains(u'?') ? u"&hideNav=1"_s : u"?hideNav=1"_s));
+    return new ZLVHomeScreenTemplate(item);
+}
+
+QWidget *ZLVHomeScreenTemplateFactory::pageForTab(const HomeBarItem &item) {
+    // TEMPORARY: the mine, mall and art pages stand in as temporary pages until their issues land.
+    switch (item.kind) {
+    case HomeBarItem::Kind::mine:
+        return new ZLVTemporaryPage(u"ZLVMineScreenPadPage"_s, nullptr);
+    case HomeBarItem::Kind::mall:
+        return new ZLVTemporaryPage(u"ZLVMallHomePage"_s, nullptr);
+    case HomeBarItem::Kind::art:
+        return new ZLVTemporaryPage(u"ZLVArtTrainingPage"_s, nullptr);
+    case HomeBarItem::Kind::server:
+    case HomeBarItem::Kind::member:
+        break;
+    }
+    return templateFactoryWithType(item);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/pages/home/model/homebaritem.h"
+#include "platform/core/zlvchangenotifier.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+// The tab column's data: the tabs from "/mkt/block/getIndexListNew" with the fixed tabs put in,
+// the selection, whether the right top bar shows, and one page slot per tab. A slot is filled
+// with the tab's page at the tab's first selection (the first tab's with the list) and then kept
+// for the life of the view model: this view model holds page widgets, unlike every other.
+class HomeTopBarViewModel final : public ZlvChangeNotifier {
+    Q_OBJECT
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Starts the tab list request.
+    explicit HomeTopBarViewModel(QObject *parent = nullptr);
+    // Deletes the pages no view has adopted yet; adopted pages belong to their parent.
+    ~HomeTopBarViewModel() override;
+
+    [[nodiscard]] const std::vector<HomeBarItem> &items() const { return m_items; }
+    [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
+    [[nodiscard]] bool topBarVisible() const { return m_topBarVisible; }
+    // Does not notify.
+    void setTopBarVisible(bool visible) { m_topBarVisible = visible; }
+
+    // One entry per tab, same order as items(); nullptr for a slot that still holds the placeholder.
+    [[nodiscard]] QList<QWidget *> pages() const;
+    [[nodiscard]] bool isPlaceholder(int index) const;
+
+    // The tab list from a response body: each element read as a HomeTopModel (an element that
+    // cannot be read is skipped with a console line), web tabs dropped, the fixed tabs put in.
+    [[nodiscard]] static std::vector<HomeBarItem> tabsFromBody(const Json &body);
+    // Drops every tab that has a web address.
+    static void removeNotuitableShowModule(std::vector<HomeBarItem> &items);
+    // Selects the tab at `index`; nothing happens when it is already selected or out of range.
+    void clickTopBarItem(int index, const HomeBarItem &item);
+    // The row of the selected tab shows it as selected before any click (no notification).
+    void markSelectedRow();
+
+    // For console lines.
+    [[nodiscard]] QString toDebugText() const;
+
+private:
+    struct Slot {
+        QPointer<QWidget> page;
+        bool filled = false;
+    };
+
+    void handleBody(const Json &body);
+    void fillSlot(int index);
+
+    std::vector<HomeBarItem> m_items;
+    int m_selectedIndex = 0;
+    bool m_topBarVisible = true;
+    std::vector<Slot> m_slots;
+};

@@ -1,0 +1,115 @@
+#include "app/pages/home/viewmodel/homeviewmodel.h"
+
+#include "network/core/zlvquibnetworkrequest.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/services/zlvkeyvaluestore.h"
+#include "routes/zlvnativerouteutils.h"
+
+#include <QDebug>
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString kPagePath = u"/mkt/block/getByIndex"_s;
+
+// The channel pages and the label filter page's start label their "more" links open.
+QString filterLabelOf(const QString &pageBlockIndex) {
+    static const std::array<std::pair<const char16_t *, const char16_t *>, 11> labels = {{
+        {u"NEW_APP_CARTOON_PAGE", u"cartoon"},
+        {u"NEW_APP_KNOWLEAGE_PAGE", u"knowledge"},
+        {u"NEW_APP_GUOXUE_PAGE", u"knowledgeChinesestudies"},
+        {u"NEW_APP_GUSHI_PAGE", u"knowledgeStory"},
+        {u"NEW_APP_ERGE_PAGE", u"knowledgeNurseryrhymes"},
+        {u"NEW_APP_YUER_PAGE", u"knowledgeParenting"},
+        {u"NEW_APP_BAIKE_PAGE", u"knowledgeEncyclopedia"},
+        {u"NEW_APP_MY_PAGE", u"knowledgeAestheticEducation"},
+        {u"APP_HOT_PROGRAM811", u"all"},
+        {u"APP_HOT_PROGRAM", u"all"},
+        {u"APP_HOT_PROGRAM3", u"all"},
+    }};
+    for (const auto &[page, label] : labels) {
+        if (pageBlockIndex == QStringView(page))
+            return QString::fromUtf16(label);
+    }
+    return {};
+}
+} // namespace
+
+HomeViewModel::HomeViewModel(const QString &blockIndex, QObject *parent)
+    : ZlvChangeNotifier(parent)
+    , m_parameters(Json{{"version", "0"}, {"blockIndex", blockIndex.toStdString()}, {"parentId", "0"}}) {
+    if (ZLVUserInfoViewModel::shareInstance().token().isEmpty()) {
+        // The value read is not used: the request takes its token from the session when it leaves.
+        initData([this](const QString &) { _excuteRequest(m_parameters); });
+    } else {
+        _excuteRequest(m_parameters);
+    }
+}
+
+HomeViewModel::~HomeViewModel() = default;
+
+void HomeViewModel::initData(std::function<void(const QString &token)> done) {
+    ZlvKeyValueStore::instance().get(u"userinfo-token"_s, this,
+                                     [done = std::move(done)](const ZlvStoreResult &result) {
+                                         if (done)
+                                             done(result.ok ? result.value.value_or(QString()) : QString());
+                                     });
+}
+
+void HomeViewModel::_excuteRequest(const Json &parameters) {
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(kPagePath, parameters, this,
+                                                   [this](std::optional<ZLVResponse> response) {
+                                                       if (response && response->data.is_object())
+                                                           handleBody(response->data.value("body", Json()));
+                                                   });
+}
+
+void HomeViewModel::handleBody(const Json &body) {
+    if (!body.is_object())
+        return;
+    std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
+    if (!page)
+        return;
+    qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s +
+                             QString::fromStdString(body.dump());
+    addMoreOperatiomn(*page);
+    vipDatasAdjustment(*page);
+    m_body = std::make_shared<const HomeDataModel>(std::move(*page));
+    notifyListeners();
+}
+
+void HomeViewModel::addMoreOperatiomn(HomeDataModel &page) {
+    const QString label = filterLabelOf(page.blockIndex);
+    if (!label.isEmpty())
+        setMoreJump(page, label);
+}
+
+void HomeViewModel::setMoreJump(HomeDataModel &page, const QString &label) {
+    const QString jumpUrl = ZLVNativeRouteUtils::routePrefix() + u"filterpage?label="_s + label;
+    for (Child &block : page.children) {
+        if (block.blockName == u"猜你会追"_s)
+            continue;
+        block.moreLabel = u"查看更多"_s;
+        block.jumpUrl = jumpUrl;
+    }
+}
+
+void HomeViewModel::vipDatasAdjustment(HomeDataModel &page) {
+    if (page.blockIndex != u"APP_MES_PAGE"_s)
+        return;
+    const Child *userInfo = _findChildItem(page, u"APP_MES_USERINFO"_s);
+    Child *recommend = _findChildItem(page, u"APP_MES_RECOMMEND"_s);
+    if (userInfo && recommend)
+        recommend->mesPageUserInfo = userInfo->mesPageUserInfo;
+}
+
+Child *HomeViewModel::_findChildItem(HomeDataModel &page, const QString &blockIndex) {
+    for (Child &block : page.children) {
+        if (block.blockIndex == blockIndex)
+            return &block;
+    }
+    return nullptr;
+}

@@ -1,0 +1,26 @@
+#include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
+
+#include "platform/json/zlvjsonreader.h"
+#include "sections/core/uisection/mode/zlvrecordlistjson.h"
+
+using Json = nlohmann::ordered_json;
+
+std::optional<ZlvArtSearchModel> ZlvArtSearchModel::fromJson(const Json &json) {
+    const auto integer = zlvRequired<std::int64_t>();
+    ZlvArtSearchModel r;
+    ZlvJsonReader in(json);
+    in.integer("pageNum", r.pageNum, integer);
+    in.integer("pageCount", r.pageCount, integer);
+    in.list<ZlvArtOrgListModel>("orgList", r.orgList, ZlvArtOrgListModel::fromJson, true);
+    if (!in.ok())
+        return std::nullopt;
+    return r;
+}
+
+Json ZlvArtSearchModel::toJson() const {
+    return Json{
+        {"pageNum", pageNum},
+        {"pageCount", pageCount},
+        {"orgList", zlvRecordListJson(orgList)},
+    };
+}

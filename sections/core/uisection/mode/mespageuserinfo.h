@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// The member panel of a page block ("mesPageUserInfo"): the child's name and avatar and the
+// membership notice. Unlike the rest of the page data its four notice keys are required, and the
+// name and avatar stay null when absent.
+struct MesPageUserInfo {
+    nlohmann::ordered_json babyName; // null when absent
+    nlohmann::ordered_json userIcon; // null when absent
+    std::int64_t isVip = 0;
+    QString isVipMessage;
+    QString notice;
+    QString noticeJumpUrl;
+
+    bool operator==(const MesPageUserInfo &other) const = default;
+
+    [[nodiscard]] static std::optional<MesPageUserInfo> fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+};

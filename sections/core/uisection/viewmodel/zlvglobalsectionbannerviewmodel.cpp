@@ -1,0 +1,43 @@
+#include "sections/core/uisection/viewmodel/zlvglobalsectionbannerviewmodel.h"
+
+#include "sections/core/uisection/mode/art/zlvartbannermodel.h"
+#include "sections/core/uisection/mode/child.h"
+#include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
+
+ZLVGlobalSectionBannerViewModel::ZLVGlobalSectionBannerViewModel(std::int64_t typeId, std::any body)
+    : ZLVGlobalSectionViewModel(typeId, kTemplateKey, std::move(body)) {}
+
+ZLVGlobalSectionBannerViewModel::~ZLVGlobalSectionBannerViewModel() = default;
+
+std::shared_ptr<ZLVGlobalSectionBannerViewModel>
+ZLVGlobalSectionBannerViewModel::fromChild(std::shared_ptr<const Child> body) {
+    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
+    if (!typeId)
+        return nullptr;
+    const Child &block = *body;
+    std::shared_ptr<ZLVGlobalSectionBannerViewModel> viewModel(
+        new ZLVGlobalSectionBannerViewModel(*typeId, std::move(body)));
+    viewModel->setTitle(block.blockName);
+    viewModel->setMoreLabel(block.moreLabel);
+    for (const BlockItem &source : block.blockItems) {
+        auto item = ZLVSectionBlockCards::cardOf<ZLVGlobalSectionBannerItem>(source);
+        item.jumpUrl.reset(); // banners carry no jump URL
+        viewModel->items().push_back(std::move(item));
+    }
+    return viewModel;
+}
+
+std::shared_ptr<ZLVGlobalSectionBannerViewModel>
+ZLVGlobalSectionBannerViewModel::withArtBannerModel(const ZlvArtBannerModel &model) {
+    std::shared_ptr<ZLVGlobalSectionBannerViewModel> viewModel(new ZLVGlobalSectionBannerViewModel(0, model));
+    for (const AllAdvList &entry : model.allAdvList) {
+        ZLVGlobalSectionBannerItem item;
+        item.itemTitle = entry.title;
+        item.itemDesc = entry.descript;
+        item.imgUrl = entry.customImgUrl;
+        item.detailId = entry.itemId;
+        item.skipType = entry.skipType;
+        viewModel->items().push_back(std::move(item));
+    }
+    return viewModel;
+}

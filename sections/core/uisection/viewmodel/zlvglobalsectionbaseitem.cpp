@@ -1,0 +1,3 @@
+#include "sections/core/uisection/viewmodel/zlvglobalsectionbaseitem.h"
+
+ZLVGlobalSectionBaseItem::~ZLVGlobalSectionBaseItem() = default;

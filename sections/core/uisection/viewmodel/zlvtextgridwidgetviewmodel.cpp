@@ -1,0 +1,33 @@
+#include "sections/core/uisection/viewmodel/zlvtextgridwidgetviewmodel.h"
+
+#include "sections/core/uisection/mode/child.h"
+
+ZLVTextGridWidgetViewModel::ZLVTextGridWidgetViewModel(std::int64_t typeId, QString templateKey,
+                                                       std::any body)
+    : ZLVGlobalSectionViewModel(typeId, std::move(templateKey), std::move(body)) {}
+
+ZLVTextGridWidgetViewModel::~ZLVTextGridWidgetViewModel() = default;
+
+std::shared_ptr<ZLVTextGridWidgetViewModel>
+ZLVTextGridWidgetViewModel::fromChild(const QString &templateKey, std::shared_ptr<const Child> body) {
+    if (!body)
+        return nullptr;
+    const std::optional<std::int64_t> typeId = typeIdOf(*body);
+    if (!typeId)
+        return nullptr;
+    const Child &block = *body;
+    std::shared_ptr<ZLVTextGridWidgetViewModel> viewModel(
+        new ZLVTextGridWidgetViewModel(*typeId, templateKey, std::move(body)));
+    if (block.blockItems.empty())
+        return viewModel;
+    viewModel->setTitle(block.blockName);
+    for (const BlockItem &source : block.blockItems) {
+        ZLVTextGridWidgetItem item;
+        item.itemTitle = source.itemTitle;
+        item.imgUrl = source.imgUrl;
+        item.detailId = source.detailId;
+        item.skipType = source.skipType;
+        viewModel->items().push_back(std::move(item));
+    }
+    return viewModel;
+}

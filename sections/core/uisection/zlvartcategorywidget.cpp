@@ -1,0 +1,94 @@
+#include "sections/core/uisection/zlvartcategorywidget.h"
+
+#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvwindow.h"
+#include "sections/core/uisection/zlvsectiontext.h"
+#include "uikit/utils/hexcolor.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr QRgb kMaterialYellow = 0xFFFFEB3B;
+}
+
+ZLVArtCategoryWidget::ZLVArtCategoryWidget(std::shared_ptr<ZLVArtCategoryWidgetViewModel> viewModel,
+                                           QWidget *parent)
+    : ZLVSectionView(parent)
+    , m_viewModel(std::move(viewModel)) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (m_viewModel->title())
+        column->addWidget(ZlvSectionText::label(*m_viewModel->title(), 20, Qt::white, true, this));
+    column->addSpacing(10);
+    m_chips.resize(m_viewModel->items().size());
+    m_grid = new ZlvFitGrid(this);
+    m_grid->setMaxItemWidth(130);
+    m_grid->setSpacing(10, 10);
+    m_grid->setItemHeight(50);
+    m_grid->setItems(static_cast<int>(m_viewModel->items().size()),
+                     [this](int index) { return buildChip(index); });
+    column->addWidget(m_grid);
+    column->addStretch(1);
+    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { rebuild(); });
+    rebuild();
+}
+
+ZLVArtCategoryWidget::~ZLVArtCategoryWidget() = default;
+
+std::shared_ptr<ZLVGlobalSectionViewModelBase> ZLVArtCategoryWidget::sectionViewModel() const {
+    return m_viewModel;
+}
+
+QPushButton *ZLVArtCategoryWidget::chip(int index) const {
+    return index >= 0 && index < static_cast<int>(m_chips.size()) ? m_chips[std::size_t(index)].data()
+                                                                  : nullptr;
+}
+
+int ZLVArtCategoryWidget::chipBoxHeight(int chips, int windowWidth) {
+    if (windowWidth <= 150)
+        return kMinimumHeight;
+    const double perRow = (windowWidth - 150) / 130.0;
+    return static_cast<int>(std::ceil(chips / perRow)) * 60 + 50;
+}
+
+void ZLVArtCategoryWidget::rebuild() {
+    setFixedHeight(chipBoxHeight(static_cast<int>(m_viewModel->items().size()), ZlvWindow::size().width()));
+    const auto &items = m_viewModel->items();
+    for (std::size_t i = 0; i < m_chips.size() && i < items.size(); ++i) {
+        if (m_chips[i])
+            styleChip(m_chips[i], items[i]);
+    }
+}
+
+QWidget *ZLVArtCategoryWidget::buildChip(int index) {
+    auto *button = new QPushButton;
+    button->setObjectName(u"artCategoryChip"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, [this, index] {
+        m_viewModel->clickCategoryItem(m_viewModel->items()[std::size_t(index)]);
+        rebuild();
+    });
+    m_chips[std::size_t(index)] = button;
+    styleChip(button, m_viewModel->items()[std::size_t(index)]);
+    return button;
+}
+
+void ZLVArtCategoryWidget::styleChip(QPushButton *button, const ZLVArtCategoryWidgetViewModelItem &item) {
+    const QString title = item.itemTitle.value_or(QString());
+    const QColor background = item.isSelected ? QColor(kMaterialYellow) : QColor(HexColor(u"#3e3d42"_s));
+    QFont font = button->font();
+    font.setPointSize(18);
+    button->setFont(font);
+    button->setStyleSheet(u"QPushButton { border: none; color: %1; background: %2; }"_s.arg(
+        item.isSelected ? u"black"_s : u"white"_s, background.name(QColor::HexArgb)));
+    // Cut with an ellipsis where the tile is too narrow.
+    const int room = std::max(0, button->width() - 8);
+    button->setText(button->fontMetrics().elidedText(title, Qt::ElideRight, room > 0 ? room : 122));
+    button->setToolTip(title);
+}

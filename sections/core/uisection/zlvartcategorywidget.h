@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sections/core/uisection/viewmodel/zlvartcategorywidgetviewmodel.h"
+#include "sections/core/uisection/zlvsectionview.h"
+
+#include <QLatin1String>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class ZlvFitGrid;
+
+// A titled block of chips of the art filter panel. A pressed chip goes to the view model's chip
+// callback, and the block shows the selection the callback has set at once.
+class ZLVArtCategoryWidget final : public ZLVSectionView {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String kKindTag{"ZLVArtCategoryWidget"};
+    static constexpr int kMinimumHeight = 50;
+
+    explicit ZLVArtCategoryWidget(std::shared_ptr<ZLVArtCategoryWidgetViewModel> viewModel,
+                                  QWidget *parent = nullptr);
+    ~ZLVArtCategoryWidget() override;
+
+    [[nodiscard]] QString kindTag() const override { return kKindTag; }
+    [[nodiscard]] std::shared_ptr<ZLVGlobalSectionViewModelBase> sectionViewModel() const override;
+    [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
+    [[nodiscard]] QPushButton *chip(int index) const;
+
+    // The block's height for `chips` chips in a window `windowWidth` wide:
+    // ceil(chips / ((windowWidth - 150) / 130)) * 60 + 50, and 50 for a window not wider than 150,
+    // where the formula has no sensible value.
+    [[nodiscard]] static int chipBoxHeight(int chips, int windowWidth);
+
+    // Shows the selection the chips hold now and follows the window's width.
+    void rebuild() override;
+
+private:
+    QWidget *buildChip(int index);
+    static void styleChip(QPushButton *button, const ZLVArtCategoryWidgetViewModelItem &item);
+
+    std::shared_ptr<ZLVArtCategoryWidgetViewModel> m_viewModel;
+    ZlvFitGrid *m_grid = nullptr;
+    std::vector<QPointer<QPushButton>> m_chips;
+};

@@ -1,0 +1,100 @@
+#include "sections/core/uisection/zlvsectionartprogramme.h"
+
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "sections/core/uisection/zlvsectionimages.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ZLVSectionArtProgramme::ZLVSectionArtProgramme(std::shared_ptr<ZLVSectionArtProgrammeViewModel> viewModel,
+                                               QWidget *parent)
+    : ZLVSectionView(parent)
+    , m_viewModel(std::move(viewModel)) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_grid = new ZlvFitGrid(this);
+    m_grid->setMaxItemWidth(370);
+    m_grid->setSpacing(10, 20);
+    m_grid->setItemHeight(120);
+    m_grid->setItems(static_cast<int>(m_viewModel->items().size()), [this](int index) {
+        return _buildCreateProgrammCard(m_viewModel->items()[static_cast<std::size_t>(index)]);
+    });
+    column->addWidget(m_grid);
+}
+
+ZLVSectionArtProgramme::~ZLVSectionArtProgramme() = default;
+
+std::shared_ptr<ZLVGlobalSectionViewModelBase> ZLVSectionArtProgramme::sectionViewModel() const {
+    return m_viewModel;
+}
+
+QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtProgrammeViewModelItem &card) {
+    const auto &theme = ZLVThemeManager::shareInstance();
+    auto *tile = new ZlvSectionTapArea;
+    tile->setObjectName(u"artProgrammeCard"_s);
+    tile->setOnTap([this, card] { open(card); });
+    tile->setAutoFillBackground(false);
+    tile->setStyleSheet(u"ZlvSectionTapArea { background: %1; border-radius: 10px; }"_s.arg(
+        theme.cardBackgroundColor().name(QColor::HexArgb)));
+    tile->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *logo = new ZlvNetworkImage(card.imgUrl.value_or(QString()) + ZLVSectionImages::kCardSuffix,
+                                     QString(ZLVSectionImages::kDefaultImage), tile);
+    logo->setFixedSize(120, 120);
+    logo->setFit(ZlvNetworkImage::Fit::fitWidth);
+    logo->setCornerRadius(10);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(logo);
+    auto *line = new QWidget(tile);
+    line->setFixedSize(1, 120);
+    line->setStyleSheet(u"background: %1;"_s.arg(theme.fontDetailColor().name(QColor::HexArgb)));
+    row->addWidget(line);
+    row->addSpacing(10);
+
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(0);
+    texts->addSpacing(10);
+    auto *name = new ZlvElidedLabel(card.itemTitle.value_or(QString()), tile);
+    name->setObjectName(u"artProgrammeName"_s);
+    name->setMaxLines(2);
+    name->setPointSize(16);
+    name->setColor(theme.fontColor());
+    name->setMaximumWidth(130);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(name);
+    texts->addSpacing(10);
+    auto *category = new ZlvElidedLabel(card.itemDesc.value_or(QString()), tile);
+    category->setPointSize(13);
+    category->setColor(theme.fontColor());
+    category->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(category);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    return tile;
+}
+
+void ZLVSectionArtProgramme::open(const ZLVSectionArtProgrammeViewModelItem &card) {
+    qInfo().noquote() << u"点击了item.title："_s + card.itemTitle.value_or(QString());
+    qInfo().noquote() << u"点击了item.skipType："_s + card.skipType.value_or(QString());
+    qInfo().noquote() << u"点击了item.id："_s + card.id.value_or(QString());
+    ZlvNavigator *navigator = ZlvNavigator::of(this);
+    if (!navigator) {
+        qInfo().noquote() << u"没有可用的导航："_s + kDetailRoute;
+        return;
+    }
+    navigator->pushNamed(kDetailRoute,
+                         nlohmann::ordered_json{{"id", card.id.value_or(QString()).toStdString()}});
+}

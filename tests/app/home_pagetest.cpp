@@ -1,0 +1,258 @@
+// The home screen: start-up (default city, handlers, the first tab), tab clicks with the pane's
+// pages, the route generator's two kinds of names, the four messages, the search box and the
+// avatar, and tab pages kept with their scroll position.
+#include "app/pages/home/ui/zlvhomerigthtopbar.h"
+#include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/home/ui/zlvhometabbody.h"
+#include "app/pages/home/ui/zlvhometabcolumn.h"
+#include "app/pages/home/ui/zlvhometabrow.h"
+#include "app/pages/home/ui/zlvhometemporarydialog.h"
+#include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "app/pages/home/viewmodel/homeviewmodel.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvroute.h"
+#include "tests/app/home_testfixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString kVideoStop = u"kVideoStop"_s;
+const QStringList kHandled = {u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_part_goback"_s,
+                              u"kOrvex_Desktop_notfound_key"_s, u"kOrvex_Desktop_route_key"_s};
+} // namespace
+
+class HomePageTest : public HomeTest {
+protected:
+    // The home page with its tabs loaded.
+    ZLVHomePage *loadedHome() {
+        ZLVHomePage *home = startHome();
+        if (home) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return home->tabColumn()->rows().size() == 10; }, 10000));
+        }
+        return home;
+    }
+    void clickRow(ZLVHomePage *home, int index) {
+        ZLVHomeTabRow *row = home->tabColumn()->rows().value(index);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+    [[nodiscard]] static QString currentPane(ZLVHomePage *home) {
+        return home->paneNavigator()->currentRoute()->name();
+    }
+    [[nodiscard]] ZlvRoute *topRootRoute() const { return m_root->currentRoute(); }
+};
+
+TEST_F(HomePageTest, StartSeedsTheDefaultCityRegistersTheHandlersAndShowsTheFirstTab) {
+    // The fixture records "kOrvex_Desktop_route_key" itself.
+    std::map<QString, int> before;
+    for (const QString &name : kHandled)
+        before[name] = ZLVOrvexMessageCenter::shareInstance().registrationCount(name);
+    ZLVHomePage *home = startHome();
+    ASSERT_NE(home, nullptr);
+    const ZLVLocationManager &location = ZLVLocationManager::shareInstance();
+    EXPECT_EQ(location.cityName(), u"长沙市"_s);
+    EXPECT_EQ(location.cityCode(), u"430100"_s);
+    EXPECT_EQ(location.lat(), u"28.239451"_s);
+    EXPECT_EQ(location.lng(), u"113.044553"_s);
+    for (const QString &name : kHandled)
+        EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(name), before[name] + 1)
+            << name.toStdString();
+
+    // "/home" is generated too: it posts "kVideoStop" and shows the tab body, loading first.
+    EXPECT_EQ(currentPane(home), u"/home"_s);
+    EXPECT_EQ(postsOf(kVideoStop), 1);
+    EXPECT_EQ(home->tabPages()->currentWidget()->property("text").toString(), u"正在加载数据......"_s);
+    ASSERT_NE(home->topBar(), nullptr);
+    EXPECT_EQ(home->topBar()->height(), ZLVHomeRigthTopbar::kHeight);
+    EXPECT_EQ(home->tabColumn()->width(), 120);
+
+    ZLV_WAIT_FOR(home->tabColumn()->rows().size() == 10, 10000);
+    auto *first = qobject_cast<ZLVHomeScreenTemplate *>(home->tabPages()->currentWidget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->item().code, u"APP_HOT_PROGRAM"_s);
+    EXPECT_TRUE(home->tabColumn()->rows()[0]->item().isSelectedStyle());
+    EXPECT_FALSE(home->tabColumn()->rows()[1]->item().isSelectedStyle());
+    EXPECT_EQ(NavigatorMachine::sharedInstance().navigatorContext(), first->parentWidget()->parentWidget());
+
+    m_window.reset();
+    for (const QString &name : kHandled)
+        EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(name), before[name])
+            << name.toStdString();
+}
+
+TEST_F(HomePageTest, ATabClickSwitchesTheTabOnlyWhenItChangesAndFollowsTheTopBarRule) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    posts.clear();
+
+    clickRow(home, 0); // already selected
+    EXPECT_TRUE(posts.isEmpty());
+
+    clickRow(home, 4); // the mall
+    EXPECT_EQ(postsOf(kVideoStop), 1);
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 4);
+    EXPECT_EQ(home->topBar(), nullptr);
+    auto *mall = qobject_cast<ZLVTemporaryPage *>(home->tabPages()->currentWidget());
+    ASSERT_NE(mall, nullptr);
+    EXPECT_EQ(mall->pageName(), u"ZLVMallHomePage"_s);
+
+    clickRow(home, 1);
+    EXPECT_EQ(postsOf(kVideoStop), 2);
+    ASSERT_NE(home->topBar(), nullptr);
+    EXPECT_FALSE(home->topBar()->backButtonVisible());
+    EXPECT_TRUE(home->topBar()->searchBox()->text().isEmpty());
+}
+
+TEST_F(HomePageTest, SearchOpensInsideThePaneAndATabClickPopsBackToTheTabs) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    posts.clear();
+    QLineEdit *search = home->topBar()->searchBox();
+    EXPECT_EQ(search->size(), QSize(200, 30));
+    EXPECT_EQ(search->placeholderText(), u"搜索"_s);
+    QTest::keyClicks(search, u"dino"_s);
+    QTest::keyClick(search, Qt::Key_Return);
+
+    EXPECT_EQ(currentPane(home), u"/search"_s);
+    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, Json({{"searchText", "dino"}}));
+    EXPECT_EQ(m_root->depth(), 1); // inside the pane, not over the window
+    EXPECT_EQ(postsOf(kVideoStop), 1);
+    ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
+    EXPECT_FALSE(home->topBarViewModel()->topBarVisible());
+
+    clickRow(home, 3);
+    EXPECT_EQ(home->paneNavigator()->depth(), 1);
+    EXPECT_EQ(currentPane(home), u"/home"_s);
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 3);
+    ASSERT_NE(home->topBar(), nullptr);
+    EXPECT_TRUE(home->topBar()->searchBox()->text().isEmpty()); // a fresh bar
+
+    // An empty box opens the search page with an empty text.
+    QTest::keyClick(home->topBar()->searchBox(), Qt::Key_Return);
+    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, Json({{"searchText", ""}}));
+}
+
+TEST_F(HomePageTest, AnUnregisteredNameShowsTheOneSetOfTabPagesInTheNewRoute) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    posts.clear();
+    QStackedWidget *pages = home->tabPages();
+    const int pageCount = pages->count();
+
+    ASSERT_NE(home->paneNavigator()->pushNamed(u"kZLVHomeKnowledgePage"_s, Json::object()), nullptr);
+    EXPECT_EQ(postsOf(kVideoStop), 1);
+    EXPECT_EQ(home->paneNavigator()->depth(), 2);
+    auto *body = qobject_cast<ZLVHomeTabBody *>(home->paneNavigator()->currentRoute()->page());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->pages(), pages);
+    EXPECT_EQ(home->tabPages()->count(), pageCount);
+    ASSERT_NE(home->topBar(), nullptr); // the top bar keeps its state
+
+    clickRow(home, 1);
+    EXPECT_EQ(home->paneNavigator()->depth(), 1);
+    auto *first = qobject_cast<ZLVHomeTabBody *>(home->paneNavigator()->currentRoute()->page());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pages(), pages);
+    EXPECT_EQ(pages->currentWidget(), home->topBarViewModel()->pages()[1]);
+    ZLV_WAIT_FOR(home->paneNavigator()->findChildren<ZLVHomeTabBody *>().size() == 1, 3000);
+    EXPECT_EQ(home->tabPages(), pages);
+}
+
+TEST_F(HomePageTest, TheRouteKeyOpensTheVideoPageOverTheWholeWindowAfterStoppingVideos) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    QLineEdit *search = home->topBar()->searchBox();
+    QTest::keyClick(search, Qt::Key_Return); // a page open in the pane
+    posts.clear();
+    bodies.clear();
+
+    ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
+                                                                 Json{{"videoId", "1682473291000011"}});
+    // "kVideoStop" went out first, then the video page opened on the root navigator.
+    ASSERT_EQ(posts, (QStringList{u"kOrvex_Desktop_route_key"_s, kVideoStop}));
+    EXPECT_EQ(m_root->depth(), 2);
+    EXPECT_EQ(topRootRoute()->name(), u"tv/tvPlayer"_s);
+    EXPECT_EQ(topRootRoute()->arguments().json, Json({{"videoId", "1682473291000011"}}));
+    m_root->pop();
+    EXPECT_EQ(currentPane(home), u"/search"_s);
+}
+
+TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTopBar) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
+
+    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
+    ASSERT_EQ(m_root->depth(), 2);
+    ASSERT_TRUE(topRootRoute()->isDialog());
+    auto *login = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->pageName(), u"ZLVLoginRegister"_s);
+    QTest::mouseClick(login->findChild<QPushButton *>(u"temporaryDialogClose"_s), Qt::LeftButton);
+    EXPECT_TRUE(m_console->contains(u"点击了关闭--"_s));
+    EXPECT_EQ(m_root->depth(), 1);
+
+    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json{{"url", "zlv://x/unknown"}});
+    ASSERT_EQ(m_root->depth(), 2);
+    auto *guide = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->pageName(), u"ZLVDownloadGuide"_s);
+    m_root->pop();
+
+    clickRow(home, 5); // art: no top bar
+    EXPECT_EQ(home->topBar(), nullptr);
+    center.orvexPostNotification(u"kOrvex_Desktop_part_goback"_s);
+    EXPECT_TRUE(home->topBarViewModel()->topBarVisible());
+    EXPECT_NE(home->topBar(), nullptr);
+    EXPECT_TRUE(m_console->contains(u" --kOrvex_Desktop_part_goback"_s));
+}
+
+TEST_F(HomePageTest, TheAvatarAsksForALoginWithoutATokenAndOpensTheMineTabWithOne) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZlvNetworkImage *avatar = home->topBar()->avatar();
+    EXPECT_EQ(avatar->size(), QSize(34, 34));
+    EXPECT_TRUE(avatar->isCircle());
+    EXPECT_EQ(avatar->url(), ZLVUserInfoViewModel::defaultUserIcon());
+
+    QTest::mouseClick(avatar, Qt::LeftButton);
+    ASSERT_EQ(m_root->depth(), 2);
+    EXPECT_EQ(qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page())->pageName(),
+              u"ZLVLoginRegister"_s);
+    m_root->pop();
+
+    ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
+    QTest::mouseClick(home->topBar()->avatar(), Qt::LeftButton);
+    EXPECT_EQ(m_root->depth(), 1);
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 9);
+    ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
+    auto *mine = qobject_cast<ZLVTemporaryPage *>(home->tabPages()->currentWidget());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->pageName(), u"ZLVMineScreenPadPage"_s);
+}
+
+TEST_F(HomePageTest, ATabPageIsMadeOnceAndKeepsItsScrollPosition) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    auto *first = qobject_cast<ZLVHomeScreenTemplate *>(home->tabPages()->currentWidget());
+    ASSERT_NE(first, nullptr);
+    ZLV_WAIT_FOR(!first->sections().isEmpty(), 10000);
+    QScrollBar *bar = first->scrollController()->verticalScrollBar();
+    ZLV_WAIT_FOR(bar->maximum() > 200, 5000);
+    bar->setValue(200);
+
+    clickRow(home, 1);
+    clickRow(home, 0);
+    EXPECT_EQ(home->tabPages()->currentWidget(), first);
+    EXPECT_EQ(bar->value(), 200);
+    // The first tab's page data and the second's, each once.
+    ZLV_WAIT_FOR(service().requests(u"/mkt/block/getByIndex"_s).size() == 2, 10000);
+}

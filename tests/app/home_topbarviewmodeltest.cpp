@@ -1,0 +1,197 @@
+// The tab list: HomeTopModel's reading, the tab assembly with web tabs dropped and the fixed tabs
+// placed for any number of server tabs, the selection and its top-bar rule, and the page slots.
+#include "app/pages/home/model/hometopmodel.h"
+#include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "tests/app/home_testfixture.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+Json serverTab(const std::string &name, const std::string &index, const std::string &h5Url = "") {
+    return Json{{"blockName", name}, {"blockIndex", index}, {"h5Url", h5Url}};
+}
+
+QStringList titles(const std::vector<HomeBarItem> &items) {
+    QStringList list;
+    for (const auto &item : items)
+        list << item.title;
+    return list;
+}
+
+// Which page a slot holds: the tab page's block index, or the temporary page's class name.
+QString pageName(QWidget *page) {
+    if (auto *tab = qobject_cast<ZLVHomeScreenTemplate *>(page))
+        return u"template:"_s + tab->item().code;
+    if (auto *temporary = qobject_cast<ZLVTemporaryPage *>(page))
+        return temporary->pageName();
+    return page ? u"other"_s : u"placeholder"_s;
+}
+} // namespace
+
+TEST(HomeTopModelTest, OnlyBlockNameIsRequiredAndAPresentKeyOfTheWrongTypeFailsTheElement) {
+    const auto minimal = HomeTopModel::fromJson(Json{{"blockName", "动画"}});
+    ASSERT_TRUE(minimal);
+    EXPECT_EQ(minimal->blockIndex, u""_s);
+    EXPECT_TRUE(minimal->subTitle.is_null());
+    EXPECT_EQ(minimal->hidePlayNum, Json(""));
+    EXPECT_EQ(minimal->typeId, 0);
+
+    const Json nulls{
+        {"blockName", "动画"}, {"blockIndex", nullptr}, {"typeId", nullptr}, {"elementWidth", nullptr}};
+    const auto withNulls = HomeTopModel::fromJson(nulls);
+    ASSERT_TRUE(withNulls);
+    EXPECT_EQ(withNulls->blockIndex, u""_s);
+    EXPECT_EQ(withNulls->elementWidth, Json(""));
+
+    const std::vector<Json> bad = {
+        Json{{"blockIndex", "X"}},
+        Json{{"blockName", nullptr}},
+        Json{{"blockName", 7}},
+        Json{{"blockName", "a"}, {"h5Url", 1}},
+        Json{{"blockName", "a"}, {"typeId", "3"}},
+        Json{{"blockName", "a"}, {"blockId", 1.5}},
+        Json::array(),
+    };
+    for (const Json &element : bad)
+        EXPECT_FALSE(HomeTopModel::fromJson(element)) << element.dump();
+
+    // "any" keys take what came.
+    const auto anyValues =
+        HomeTopModel::fromJson(Json{{"blockName", "a"}, {"tag", {1, 2}}, {"hidePlayNum", 1}});
+    ASSERT_TRUE(anyValues);
+    EXPECT_EQ(anyValues->tag, Json({1, 2}));
+    EXPECT_EQ(anyValues->hidePlayNum, Json(1));
+}
+
+TEST(HomeTopModelTest, WritesTheTwentySevenKeysInOrderAndReadsBackTheSame) {
+    Json full =
+        Json::parse(R"({"blockId":9,"blockName":"推荐","subTitle":{"a":1},"blockIndex":"APP_HOT_PROGRAM",
+        "jumpUrl":"j","h5Url":"","jumpParam":"p","tag":null,"background":"b","styleValue":"s","logoImg":"l",
+        "backgroundImg":"bi","flashImg":"f","flashNum":"2","extendedField1":"1","extendedField2":"2",
+        "extendedField3":"3","extendedField4":"4","extendedField5":"5","nameShowFlag":1,"hidePlayNum":"0",
+        "elementDefaultUrl":"d","elementClickedUrl":"c","elementHeight":40,"elementWidth":"","typeId":3,"imgTopshow":1})");
+    const auto model = HomeTopModel::fromJson(full);
+    ASSERT_TRUE(model);
+    const Json written = model->toJson();
+    EXPECT_EQ(written.size(), 27u);
+    EXPECT_EQ(written.dump(), full.dump());
+    EXPECT_EQ(HomeTopModel::fromJson(written), model);
+}
+
+TEST(HomeTabListTest, WebTabsAreDroppedAndTheFixedTabsAlwaysExistInOrder) {
+    struct Case {
+        int serverTabs;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {6,
+         {u"S0"_s, u"S1"_s, u"会员"_s, u"S2"_s, u"商城"_s, u"艺培"_s, u"S3"_s, u"S4"_s, u"S5"_s, u"我的"_s}},
+        {3, {u"S0"_s, u"S1"_s, u"会员"_s, u"S2"_s, u"商城"_s, u"艺培"_s, u"我的"_s}},
+        {2, {u"S0"_s, u"S1"_s, u"会员"_s, u"商城"_s, u"艺培"_s, u"我的"_s}},
+        {0, {u"会员"_s, u"商城"_s, u"艺培"_s, u"我的"_s}},
+    };
+    for (const Case &c : cases) {
+        Json body = Json::array();
+        for (int i = 0; i < c.serverTabs; ++i) {
+            body.push_back(serverTab("S" + std::to_string(i), "CODE" + std::to_string(i)));
+            // A web tab next to every server tab, and a broken element: both never show.
+            body.push_back(serverTab("网页", "H5", "https://h5.example/x"));
+            body.push_back(Json{{"blockName", 1}});
+        }
+        const auto items = HomeTopBarViewModel::tabsFromBody(body);
+        EXPECT_EQ(titles(items), c.expected) << c.serverTabs;
+        for (const auto &item : items) {
+            EXPECT_TRUE(item.url.isEmpty());
+            EXPECT_EQ(item.fontSize, 16);
+            EXPECT_EQ(item.startColor.alpha(), 0);
+            const bool hides = item.title == u"商城"_s || item.title == u"艺培"_s || item.title == u"我的"_s;
+            EXPECT_EQ(item.hidesTopBar(), hides) << item.title.toStdString();
+        }
+        const auto member =
+            std::find_if(items.begin(), items.end(), [](const auto &i) { return i.title == u"会员"_s; });
+        EXPECT_EQ(member->code, u"APP_MES_PAGE"_s);
+    }
+    EXPECT_TRUE(HomeTopBarViewModel::tabsFromBody(Json::object()).empty());
+}
+
+TEST_F(HomeTest, TheTabListLoadsOnceAndEachTabGetsItsPageAtItsFirstSelection) {
+    HomeTopBarViewModel viewModel;
+    QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(10000));
+    const auto requests = service().requests(u"/mkt/block/getIndexListNew"_s);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.front().json, Json({{"parentId", 0}}));
+
+    // The sample list: seven server tabs, one of them a web tab.
+    const auto &items = viewModel.items();
+    EXPECT_EQ(titles(items), (QStringList{u"推荐"_s, u"动画"_s, u"会员"_s, u"知识"_s, u"商城"_s, u"艺培"_s,
+                                          u"活动"_s, u"儿歌"_s, u"国学"_s, u"我的"_s}));
+    // Only the first tab's page exists.
+    QList<QWidget *> pages = viewModel.pages();
+    ASSERT_EQ(pages.size(), qsizetype(items.size()));
+    EXPECT_EQ(pageName(pages[0]), u"template:APP_HOT_PROGRAM"_s);
+    for (int i = 1; i < pages.size(); ++i)
+        EXPECT_TRUE(viewModel.isPlaceholder(i));
+
+    struct Step {
+        int index;
+        QString page;
+        bool topBar;
+    };
+    const std::vector<Step> steps = {
+        {4, u"ZLVMallHomePage"_s, false},          {5, u"ZLVArtTrainingPage"_s, false},
+        {9, u"ZLVMineScreenPadPage"_s, false},     {2, u"template:APP_MES_PAGE"_s, true},
+        {6, u"template:NEW_APP_ACT_PAGE"_s, true},
+    };
+    for (const Step &step : steps) {
+        const int before = int(changed.size());
+        viewModel.clickTopBarItem(step.index, items[std::size_t(step.index)]);
+        EXPECT_EQ(changed.size(), before + 1);
+        EXPECT_EQ(viewModel.selectedIndex(), step.index);
+        EXPECT_EQ(viewModel.topBarVisible(), step.topBar) << step.index;
+        EXPECT_EQ(pageName(viewModel.pages()[step.index]), step.page);
+    }
+
+    // A second selection keeps the page; the selected one again does nothing.
+    QWidget *mall = viewModel.pages()[4];
+    viewModel.clickTopBarItem(4, items[4]);
+    const int count = int(changed.size());
+    viewModel.clickTopBarItem(4, items[4]);
+    EXPECT_EQ(changed.size(), count);
+    EXPECT_EQ(viewModel.pages()[4], mall);
+    EXPECT_FALSE(service().requests(u"/mkt/block/getIndexListNew"_s).size() > 1);
+}
+
+TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
+    service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
+        return Json::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
+    });
+    HomeTopBarViewModel viewModel;
+    QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(10000));
+    // 动画, 知识, 会员, 动画, 商城, 艺培, 我的
+    viewModel.clickTopBarItem(3, viewModel.items()[3]);
+    QList<bool> selected;
+    for (const auto &item : viewModel.items())
+        selected << item.isSelectedStyle();
+    EXPECT_EQ(selected, (QList<bool>{true, false, false, true, false, false, false}));
+    EXPECT_EQ(viewModel.items()[0].startColor.rgba(), HomeBarItem::kSelectedStartColor);
+    EXPECT_EQ(viewModel.items()[0].endColor.rgba(), HomeBarItem::kSelectedEndColor);
+    EXPECT_EQ(viewModel.items()[0].fontSize, 20);
+}
+
+TEST_F(HomeTest, ABodyThatIsNotAListLeavesTheTabsEmpty) {
+    service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
+        return Json{{"blockName", "x"}};
+    });
+    HomeTopBarViewModel viewModel;
+    QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+    ZLV_WAIT_FOR(m_overlay.hides >= 1, 10000);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(viewModel.items().empty());
+    EXPECT_TRUE(viewModel.pages().isEmpty());
+}

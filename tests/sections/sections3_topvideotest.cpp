@@ -1,0 +1,267 @@
+#include "sections3_fixture.h"
+
+#include "platform/media/zlvfakephonevideocontroller.h"
+#include "platform/media/zlvvlcplayer.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "sections/core/uisection/mode/zlvvideoclarity.h"
+#include "sections/core/uisection/viewmodel/zlvglobaltopvideowidgetviewmodel.h"
+#include "sections/core/uisection/zlvglobaltopvideowidget.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "tests/support/zlvtestwait.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using zlvsections::ZlvVideoClarity;
+
+namespace {
+
+// Generous: libVLC's first start under the sanitizers is slow. Nothing asserts on time.
+constexpr int kVlcWaitMs = 20000;
+
+class TopVideoTest : public Sections3Test {
+protected:
+    void SetUp() override {
+        Sections3Test::SetUp();
+        silentVlc();
+    }
+    void TearDown() override {
+        ZlvPhoneVideoController::resetForTesting();
+        Sections3Test::TearDown();
+    }
+
+    std::shared_ptr<const Child> topBlock(const Json &works, const Json &extra = Json::object()) {
+        const QString origin = service().origin();
+        Json json = {{"blockName", "精彩推荐"},
+                     {"moreLabel", "更多"},
+                     {"hdLogoImg", QString(origin + u"/img/背景.jpg"_s).toStdString()},
+                     {"backgroundImg", QString(origin + u"/img/边框.png"_s).toStdString()}};
+        for (const auto &[key, value] : extra.items())
+            json[key] = value;
+        return blockOf(
+            "APP_PROGRAM_TOP",
+            Json::array({{{"skipType", "4f235f1c60249c3aeee54f35191be858"}, {"actWorkRspDTOList", works}}}),
+            json);
+    }
+    Json work(const char *resourceId = "v100") {
+        return {{"resourceId", resourceId},
+                {"title", "小熊"},
+                {"resourceUrl", QString(service().origin() + u"/img/封面.jpg"_s).toStdString()}};
+    }
+    ZLVGlobalTopVideoWidget *section(std::shared_ptr<const Child> block = nullptr) {
+        auto viewModel =
+            ZLVGlobalTopVideoWidgetViewModel::fromChild(block ? block : topBlock(Json::array({work()})));
+        EXPECT_NE(viewModel, nullptr);
+        return place(new ZLVGlobalTopVideoWidget(viewModel), 1000);
+    }
+    static void tap(ZLVGlobalTopVideoWidget *view) { click(view->videoArea()); }
+    void postStop() { ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kVideoStop"_s); }
+};
+
+TEST_F(TopVideoTest, ViewModelTakesTheFirstWorkOfTheFirstCard) {
+    auto viewModel = ZLVGlobalTopVideoWidgetViewModel::fromChild(topBlock({work("v1"), work("v2")}));
+    ASSERT_NE(viewModel, nullptr);
+    EXPECT_EQ(viewModel->templateKey(), u"ZLVGlobalTopVideoWidgetViewModel"_s);
+    EXPECT_EQ(viewModel->title(), u"精彩推荐"_s);
+    EXPECT_EQ(viewModel->moreLabel(), u"更多"_s);
+    EXPECT_FALSE(viewModel->jumpUrl().has_value());
+    EXPECT_TRUE(viewModel->hdLogoImg().endsWith(u"/img/背景.jpg"_s));
+    EXPECT_TRUE(viewModel->backgroundImg().endsWith(u"/img/边框.png"_s));
+    ASSERT_EQ(viewModel->items().size(), 1u);
+    const auto &card = viewModel->items().front();
+    EXPECT_EQ(card.id, u"v1"_s);
+    EXPECT_EQ(card.itemTitle, u"小熊"_s);
+    EXPECT_EQ(card.skipType, u"4f235f1c60249c3aeee54f35191be858"_s);
+    EXPECT_FALSE(card.detailId.has_value());
+    EXPECT_TRUE(viewModel->clarityItems().empty());
+}
+
+TEST_F(TopVideoTest, BlockWithoutWorksShowsNothingAndSendsNothing) {
+    for (const auto &block : {blockOf("APP_PROGRAM_TOP", Json::array()), topBlock(Json::array())}) {
+        ZLVGlobalTopVideoWidget *view = section(block);
+        EXPECT_TRUE(view->viewModel()->items().empty());
+        EXPECT_EQ(view->player(), nullptr);
+        EXPECT_EQ(view->height(), 0);
+        EXPECT_FALSE(view->isShowVideoIcon());
+        postStop();
+        delete view;
+    }
+    EXPECT_EQ(service().requests(u"/aly/getPlayAddressList"_s).size(), 0);
+}
+
+TEST_F(TopVideoTest, DesktopPlaysTheFirstAddressByItself) {
+    ZLVGlobalTopVideoWidget *view = section();
+    ASSERT_NE(view->player(), nullptr);
+    EXPECT_GE(view->player()->id(), 0);
+    EXPECT_LT(view->player()->id(), 100);
+    // Waiting for the address: cover and icon.
+    EXPECT_TRUE(view->cover()->isVisible());
+    EXPECT_TRUE(view->playIcon()->isVisible());
+    EXPECT_TRUE(view->background()->isVisible());
+
+    ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);
+    const auto requests = service().requests(u"/aly/getPlayAddressList"_s);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].json, (Json{{"videoId", "v100"}}));
+    // Quiet: no loading indicator.
+    EXPECT_EQ(m_overlay3.count(u"loading"_s), 0);
+    ASSERT_EQ(view->viewModel()->clarityItems().size(), 3u);
+    EXPECT_EQ(view->player()->addresses(), QStringList{service().origin() + u"/media/sample-ld.mp4"_s});
+    EXPECT_TRUE(
+        m_console->contains(u"object-----clarityItem: "_s + service().origin() + u"/media/sample-ld.mp4"_s));
+    ZLV_WAIT_FOR(!view->cover()->isVisible() && !view->playIcon()->isVisible(), kVlcWaitMs);
+    EXPECT_FALSE(view->isStarted());
+}
+
+TEST_F(TopVideoTest, StopMessagePausesAndATapResumes) {
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);
+
+    postStop();
+    ZLV_WAIT_FOR(!view->player()->isPlaying(), kVlcWaitMs);
+    EXPECT_TRUE(view->cover()->isVisible());
+    EXPECT_TRUE(view->playIcon()->isVisible());
+
+    tap(view);
+    EXPECT_TRUE(m_console->contains(u"点击了这儿"_s));
+    EXPECT_TRUE(view->isStarted());
+    ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);
+
+    // Once started, a stop shows the icon but not the cover.
+    postStop();
+    ZLV_WAIT_FOR(!view->player()->isPlaying(), kVlcWaitMs);
+    EXPECT_TRUE(view->playIcon()->isVisible());
+    EXPECT_FALSE(view->cover()->isVisible());
+}
+
+TEST_F(TopVideoTest, TwoLiveSectionsPauseAndDisposalKeepsTheOther) {
+    ZLVGlobalTopVideoWidget *first = section();
+    ZLVGlobalTopVideoWidget *second = section(topBlock(Json::array({work("v200")})));
+    ZLV_WAIT_FOR(first->player()->isPlaying() && second->player()->isPlaying(), kVlcWaitMs);
+    EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"kVideoStop"_s), 2);
+
+    postStop();
+    ZLV_WAIT_FOR(!first->player()->isPlaying() && !second->player()->isPlaying(), kVlcWaitMs);
+
+    tap(second);
+    ZLV_WAIT_FOR(second->player()->isPlaying(), kVlcWaitMs);
+    QSignalSpy released(first->player(), &QObject::destroyed);
+    delete first;
+    EXPECT_EQ(released.count(), 1);
+    // Only the disposed section's own callback went.
+    EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"kVideoStop"_s), 1);
+    postStop();
+    ZLV_WAIT_FOR(!second->player()->isPlaying(), kVlcWaitMs);
+}
+
+TEST_F(TopVideoTest, DisposalWhilePlayingReleasesThePlayer) {
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);
+    QSignalSpy released(view->player(), &QObject::destroyed);
+    delete view;
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"kVideoStop"_s), 0);
+    postStop();
+}
+
+TEST_F(TopVideoTest, DesktopTapBeforeTheAddressOnlyMarksStarted) {
+    service().setFault(u"/aly/getPlayAddressList"_s, {.stallMs = 1000});
+    ZLVGlobalTopVideoWidget *view = section();
+    tap(view);
+    EXPECT_TRUE(view->isStarted());
+    EXPECT_FALSE(view->player()->isPlaying());
+    EXPECT_FALSE(view->cover()->isVisible());
+    EXPECT_TRUE(view->playIcon()->isVisible());
+    // Gone before the address arrives: the late answer reaches nothing.
+    delete view;
+    ZLV_WAIT_FOR(m_console->contains(u"*** Response ***"_s), 10000);
+    EXPECT_FALSE(m_console->contains(u"object-----clarityItem"_s));
+}
+
+TEST_F(TopVideoTest, UnreadablePlayListOpensNothing) {
+    service().addFirstBaseRoute(u"/aly/getPlayAddressList"_s, [this](const ZlvSampleRequest &) {
+        Json good = service().data(u"aly-play-address-list"_s)["playInfo"][0];
+        Json bad = good;
+        bad["fps"] = 25;
+        return Json{{"playInfo", {good, bad}}};
+    });
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(service().requests(u"/aly/getPlayAddressList"_s).size() == 1, 10000);
+    // The entry read before the bad one stays; nothing is opened.
+    ZLV_WAIT_FOR(view->viewModel()->clarityItems().size() == 1, 10000);
+    EXPECT_EQ(view->player()->count(), 0);
+    EXPECT_TRUE(view->cover()->isVisible());
+    EXPECT_FALSE(m_console->contains(u"object-----clarityItem"_s));
+}
+
+TEST_F(TopVideoTest, ClarityReaderTakesTwelveTexts) {
+    const Json entry = service().data(u"aly-play-address-list"_s)["playInfo"][1];
+    const auto clarity = ZlvVideoClarity::fromJson(entry);
+    ASSERT_TRUE(clarity.has_value());
+    EXPECT_EQ(clarity->playURL, service().origin() + u"/media/sample-sd.mp4"_s);
+    EXPECT_EQ(clarity->toJson(), entry);
+    EXPECT_EQ(clarity->toJson().size(), 12u);
+    for (const char *key : {"bitrate", "playURL", "width"}) {
+        SCOPED_TRACE(key);
+        Json missing = entry;
+        missing.erase(key);
+        EXPECT_FALSE(ZlvVideoClarity::fromJson(missing).has_value());
+        Json number = entry;
+        number[key] = 1;
+        EXPECT_FALSE(ZlvVideoClarity::fromJson(number).has_value());
+    }
+}
+
+TEST_F(TopVideoTest, PhoneWaitsForATap) {
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::ios);
+    QPointer<ZlvFakePhoneVideoController> fake;
+    ZlvPhoneVideoController::setFactoryForTesting([&fake](const QString &address) {
+        auto controller = std::make_unique<ZlvFakePhoneVideoController>(address);
+        fake = controller.get();
+        return std::unique_ptr<ZlvPhoneVideoController>(std::move(controller));
+    });
+    ZLVGlobalTopVideoWidget *view = section();
+    // No controller yet: neither cover nor icon, and a tap or a stop only rebuilds.
+    EXPECT_FALSE(view->isShowVideoIcon());
+    EXPECT_FALSE(view->isShowVideoConver());
+    tap(view);
+    postStop();
+    EXPECT_FALSE(view->isStarted());
+
+    ZLV_WAIT_FOR(view->phoneVideoView() != nullptr, 10000);
+    ASSERT_TRUE(fake);
+    EXPECT_EQ(fake->address(), service().origin() + u"/media/sample-ld.mp4"_s);
+    EXPECT_TRUE(fake->value().isInitialized);
+    EXPECT_FALSE(fake->value().isPlaying);
+    EXPECT_TRUE(view->cover()->isVisible());
+    EXPECT_TRUE(view->playIcon()->isVisible());
+
+    tap(view);
+    ZLV_WAIT_FOR(fake->value().isPlaying, 5000);
+    EXPECT_TRUE(view->isStarted());
+    EXPECT_FALSE(view->cover()->isVisible());
+    EXPECT_FALSE(view->playIcon()->isVisible());
+
+    tap(view);
+    ZLV_WAIT_FOR(!fake->value().isPlaying, 5000);
+    EXPECT_TRUE(view->playIcon()->isVisible());
+    EXPECT_FALSE(view->cover()->isVisible());
+
+    tap(view);
+    ZLV_WAIT_FOR(fake->value().isPlaying, 5000);
+    postStop();
+    ZLV_WAIT_FOR(!fake->value().isPlaying, 5000);
+
+    delete view;
+    EXPECT_FALSE(fake);
+}
+
+TEST_F(TopVideoTest, EmptyBackgroundShowsNone) {
+    ZLVGlobalTopVideoWidget *view = section(topBlock(Json::array({work()}), {{"hdLogoImg", ""}}));
+    EXPECT_FALSE(view->background()->isVisible());
+    EXPECT_TRUE(view->videoArea()->isVisible());
+    EXPECT_EQ(view->videoArea()->size(), QSize(590, 380));
+}
+
+} // namespace
