@@ -26,6 +26,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include "bench/zlvbenchratioreporter.h"
+#include "platform/media/zlvvlcengine.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -44,9 +47,11 @@ void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::cerr << message.toStdString() << '\n';
 }
 
+// Made in main and gone before the application object, which its server needs.
+ZlvSampleServiceScope *g_scope = nullptr;
+
 ZlvSampleService &service() {
-    static ZlvSampleServiceScope scope;
-    return scope.service();
+    return g_scope->service();
 }
 
 // The home page as the frame shows it, in a window of its own.
@@ -171,8 +176,13 @@ void BM_PaintEmptyWidget(benchmark::State &state) {
     }
 }
 
+// Kept across the runs of the paint benchmark, released in main before the application goes.
+std::unique_ptr<Home> g_paintHome;
+
 void BM_PaintScrollingTab(benchmark::State &state) {
-    static Home home;
+    if (!g_paintHome)
+        g_paintHome = std::make_unique<Home>();
+    Home &home = *g_paintHome;
     if (!home.waitForFirstTab() || !home.waitForPictures()) {
         state.SkipWithError("first tab not shown");
         return;
@@ -211,26 +221,6 @@ BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean real time per iteration.
-class FigureReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            m_means[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char *what, const std::string &value, const std::string &floor) const {
-        const auto v = m_means.find(value);
-        const auto f = m_means.find(floor);
-        if (v == m_means.end() || f == m_means.end() || f->second <= 0)
-            return;
-        std::cout << what << ": " << v->second << " vs floor " << f->second << " (" << value << " / " << floor
-                  << "), ratio " << v->second / f->second << '\n';
-    }
-
-private:
-    std::map<std::string, double> m_means;
-};
 
 int screenshot(const QString &path) {
     Home home;
@@ -247,6 +237,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(quietConsole);
     ZlvTls::installTrustedCa();
+    ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
+    ZlvSampleServiceScope scope;
+    g_scope = &scope;
     if (!service().port())
         return 1;
     ZLVMainRoutes::instancePluginRoutes();
@@ -273,8 +266,9 @@ int main(int argc, char **argv) {
         g_emptyWindowKb = residentKb();
     }
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    ZlvBenchRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_paintHome.reset();
     reporter.printRatio("start-up to the first tab", "BM_StartupToFirstTab", "BM_EmptyWindowShown");
     reporter.printRatio("1 MB tab to sections laid out", "BM_MegabyteTabToSectionsLaidOut",
                         "BM_BareTabRequest");

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include "bench/zlvbenchratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -59,22 +61,6 @@ void BM_ParseHomeTab(benchmark::State &state) {
 }
 BENCHMARK(BM_ParseHomeTab)->Unit(benchmark::kMillisecond);
 
-// Console table as usual, plus the time of every run for the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    [[nodiscard]] double time(const std::string &name) const {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 } // namespace
 
 int main(int argc, char **argv) {
@@ -83,12 +69,10 @@ int main(int argc, char **argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     std::cout << "home tab: " << kBlocks << " blocks, " << largeTab().size() << " bytes\n";
-    RatioReporter reporter;
+    ZlvBenchRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double read = reporter.time("BM_ReadHomeTab");
-    const double parse = reporter.time("BM_ParseHomeTab");
-    if (parse > 0)
-        std::cout << "ratio read into HomeDataModel / bare parse: " << read / parse << " (aim: at most 2)\n";
+    reporter.printRatio("read into HomeDataModel (aim: at most 2x the bare parse)", "BM_ReadHomeTab",
+                        "BM_ParseHomeTab");
     benchmark::Shutdown();
     return 0;
 }

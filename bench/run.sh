@@ -1,9 +1,12 @@
 #!/bin/sh
-# Builds the benchmarks in an optimised build of their own and runs them; extra arguments go to
-# the benchmark binary (for example --benchmark_filter=Request).
+# Builds the benchmarks in an optimised build of their own and runs them, each printing its
+# figures beside their floors. Extra arguments go to every benchmark binary (for example
+# --benchmark_filter=Request).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZLV_BENCH_BUILD_DIR:-"$here/build-bench"}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZLV_BUILD_BENCH=ON -DZLV_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target shell_bench -j"${ZLV_BENCH_JOBS:-8}"
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/shell_bench" "$@"
+cmake --build "$build" --target shell_bench homedatamodel_bench home_bench -j"${ZLV_BENCH_JOBS:-8}"
+for bench in shell_bench homedatamodel_bench home_bench; do
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/$bench" "$@"
+done

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include "bench/zlvbenchratioreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -100,26 +102,6 @@ void BM_ParseProfileBatch(benchmark::State &state) {
 }
 BENCHMARK(BM_ParseProfileBatch);
 
-// Console table as usual, plus the time of every run for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const std::string &work, const std::string &bare) const {
-        const auto w = m_times.find(work);
-        const auto b = m_times.find(bare);
-        if (w == m_times.end() || b == m_times.end() || b->second <= 0)
-            return;
-        std::cout << "ratio " << work << " / " << bare << ": " << w->second / b->second << '\n';
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 } // namespace
 
 int main(int argc, char **argv) {
@@ -131,10 +113,10 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    ZlvBenchRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_BuildSignedRequest", "BM_Md5OfSignedText");
-    reporter.printRatio("BM_ReadProfileBatch", "BM_ParseProfileBatch");
+    reporter.printRatio("signed request built", "BM_BuildSignedRequest", "BM_Md5OfSignedText");
+    reporter.printRatio("user-record batch read", "BM_ReadProfileBatch", "BM_ParseProfileBatch");
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/pages/home/model/homebaritem.h"
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/utils/navigatormachine.h"
+#include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindow.h"
@@ -33,6 +34,8 @@ class HomeTest : public ZlvShellTest {
 protected:
     void SetUp() override {
         ZlvShellTest::SetUp();
+        // Top video sections play through libVLC; keep it silent.
+        ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
         resetSingletons();
         ZlvWindow::instance().setSizeForTesting(QSize(1280, 800));
         auto record = [this](const QString &name) {

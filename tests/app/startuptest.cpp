@@ -8,6 +8,7 @@
 #include "app/utils/zlvmainroutes.h"
 #include "app/utils/zlvprogramstartup.h"
 #include "platform/channels/zlvinprocessmessenger.h"
+#include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvoverlay.h"
 #include "platform/ui/zlvprovider.h"
@@ -63,6 +64,8 @@ class StartupTest : public ZlvShellTest {
 protected:
     void SetUp() override {
         ZlvShellTest::SetUp();
+        // Top video sections play through libVLC; keep it silent.
+        ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
         resetRegistrars();
         ZLVMethodChannel::resetForTesting();
         ZLVOrvexMessageCenter::resetForTesting();
