@@ -3,6 +3,7 @@
 #include "sample-service/lib/zlvsampleservicescope.h"
 
 #include "tests/sections/zlvjsonkeys.h"
+#include "tests/support/zlvtestwait.h"
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(HomeDataModelTest, TheSampleServicePageReadsWritesAndReadsBackEqual) {
             finished = true;
         },
         options);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 15000));
+    ZLV_WAIT_FOR(finished, 15000);
     ASSERT_TRUE(got);
     const Json body = got->data["body"];
 

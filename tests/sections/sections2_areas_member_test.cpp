@@ -19,6 +19,7 @@
 #include "sections/core/uisection/zlvsectionrecommend2.h"
 #include "sections/core/uisection/zlvsectionrecommendcard.h"
 #include "tests/sections/sections2_fixture.h"
+#include "tests/support/zlvtestwait.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST_F(Sections2Test, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     EXPECT_TRUE(m_posts.empty());
     // Other kinds open like a card.
     view->strip()->scrollToItem(3);
-    QTRY_VERIFY(view->strip()->itemAt(3) != nullptr);
+    ZLV_WAIT_FOR(view->strip()->itemAt(3) != nullptr, 5000);
     click(view->strip()->itemAt(3));
     ASSERT_EQ(m_posts.size(), 1u);
     EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v9"}}));

@@ -4,6 +4,7 @@
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvsectionview.h"
+#include "tests/support/zlvtestwait.h"
 
 #include <memory>
 #include <set>
@@ -165,7 +166,7 @@ TEST_F(FactoryTest, SampleHomeDataHoldsEveryHomeKindOfTheseSections) {
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mkt/block/getByIndex"_s, Json{{"blockIndex", "NEW_APP_CARTOON_PAGE"}}, nullptr,
         [&](std::optional<ZLVResponse> response) { got = std::move(response); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 15000));
+    ZLV_WAIT_FOR(got.has_value(), 15000);
     const auto page = HomeDataModel::fromJson(got->data["body"]);
     ASSERT_TRUE(page);
     std::set<QString> kinds;

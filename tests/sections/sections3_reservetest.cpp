@@ -33,7 +33,7 @@ protected:
                                                                blockOf("NEW_APP_HOME_MMRT", items));
         EXPECT_NE(viewModel, nullptr);
         auto *view = place(new ZLVSectionReserve(viewModel), 1000);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->tagButton(0) != nullptr; }, 5000));
+        ZLV_EXPECT_WAIT_FOR(view->tagButton(0) != nullptr, 5000);
         return view;
     }
     [[nodiscard]] int reservationRequests() {

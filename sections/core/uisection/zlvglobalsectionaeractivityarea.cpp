@@ -7,6 +7,7 @@
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvglobalconfig.h"
 #include "routes/zlvmethodchannel.h"
+#include "sections/core/uisection/zlvglobalsectiontemplateactivityarea.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -56,7 +57,7 @@ std::shared_ptr<ZLVGlobalSectionViewModelBase> ZLVGlobalSectionAerActivityArea::
 }
 
 double ZLVGlobalSectionAerActivityArea::gridTileMaxWidth(int windowWidth, int columns) {
-    return columns > 0 ? static_cast<double>(windowWidth) / columns : 100.0;
+    return ZLVGlobalSectionTemplateActivityArea::gridTileMaxWidth(windowWidth, columns);
 }
 
 void ZLVGlobalSectionAerActivityArea::rebuild() {

@@ -32,8 +32,8 @@ public:
     [[nodiscard]] ZlvHorizontalStrip *strip() const { return m_strip; }
     [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
 
-    // The widest a grid tile may be in a window `windowWidth` wide: windowWidth / columns, or 100
-    // when columns is 0 or less.
+    // The widest a grid tile may be in a window `windowWidth` wide: the same rule as the home
+    // tab's icon section (ZLVGlobalSectionTemplateActivityArea::gridTileMaxWidth).
     [[nodiscard]] static double gridTileMaxWidth(int windowWidth, int columns);
 
     // Grid mode and list mode item views; `index` is the item's place in the view model.

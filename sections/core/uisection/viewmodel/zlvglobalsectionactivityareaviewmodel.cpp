@@ -14,21 +14,18 @@ ZLVGlobalSectionActivityAreaViewModel::~ZLVGlobalSectionActivityAreaViewModel() 
 
 std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel>
 ZLVGlobalSectionActivityAreaViewModel::fromChild(std::shared_ptr<const Child> body) {
-    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel> viewModel(
-        new ZLVGlobalSectionActivityAreaViewModel(*typeId, std::move(body)));
-    viewModel->setTitle(block.blockName);
-    viewModel->setMoreLabel(block.moreLabel);
-    for (const BlockItem &source : block.blockItems) {
-        // The phone app's own home entries have no place here.
-        if (source.detailId.contains(u"app/newHome"_s))
-            continue;
-        viewModel->items().push_back(ZLVSectionBlockCards::cardOf<ZLVGlobalSectionActivityAreaItem>(source));
-    }
-    return viewModel;
+    using ViewModel = ZLVGlobalSectionActivityAreaViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(body, [](ViewModel &viewModel, const Child &block) {
+        viewModel.setTitle(block.blockName);
+        viewModel.setMoreLabel(block.moreLabel);
+        for (const BlockItem &source : block.blockItems) {
+            // The phone app's own home entries have no place here.
+            if (source.detailId.contains(u"app/newHome"_s))
+                continue;
+            viewModel.items().push_back(
+                ZLVSectionBlockCards::cardOf<ZLVGlobalSectionActivityAreaItem>(source));
+        }
+    });
 }
 
 std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel>

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct Child;
+struct ZLVSectionBlockCards;
 struct ZlvArtCategoryModel;
 
 // The icon section of a home tab's "NEW_APP_HOME_NAV_ICON" block, and of the art tab's categories.
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] ShowType showTypeValue() const { return m_showTypeValue; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalSectionActivityAreaViewModel(std::int64_t typeId, std::any body);
 
     int m_columns = 0;

@@ -11,16 +11,13 @@ ZLVGlobalSectionAdViewModel::~ZLVGlobalSectionAdViewModel() = default;
 
 std::shared_ptr<ZLVGlobalSectionAdViewModel>
 ZLVGlobalSectionAdViewModel::fromChild(const QString &templateKey, std::shared_ptr<const Child> body) {
-    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalSectionAdViewModel> viewModel(
-        new ZLVGlobalSectionAdViewModel(*typeId, templateKey, std::move(body)));
-    for (const BlockItem &source : block.blockItems) {
-        auto item = ZLVSectionBlockCards::cardOf<ZLVGlobalSectionAdItem>(source);
-        item.itemDesc.reset(); // adverts have no description
-        viewModel->items().push_back(std::move(item));
-    }
-    return viewModel;
+    using ViewModel = ZLVGlobalSectionAdViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(
+        templateKey, body, [](ViewModel &viewModel, const Child &block) {
+            for (const BlockItem &source : block.blockItems) {
+                auto item = ZLVSectionBlockCards::cardOf<ZLVGlobalSectionAdItem>(source);
+                item.itemDesc.reset(); // adverts have no description
+                viewModel.items().push_back(std::move(item));
+            }
+        });
 }

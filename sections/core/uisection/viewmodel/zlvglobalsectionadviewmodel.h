@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The advertisement's view model: one advert per block item; the view shows the first.
 class ZLVGlobalSectionAdViewModel final : public ZLVGlobalSectionViewModel<ZLVGlobalSectionAdItem> {
@@ -21,5 +22,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalSectionAdViewModel(std::int64_t typeId, QString templateKey, std::any body);
 };

@@ -11,20 +11,16 @@ ZLVGlobalSectionBannerViewModel::~ZLVGlobalSectionBannerViewModel() = default;
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel>
 ZLVGlobalSectionBannerViewModel::fromChild(std::shared_ptr<const Child> body) {
-    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalSectionBannerViewModel> viewModel(
-        new ZLVGlobalSectionBannerViewModel(*typeId, std::move(body)));
-    viewModel->setTitle(block.blockName);
-    viewModel->setMoreLabel(block.moreLabel);
-    for (const BlockItem &source : block.blockItems) {
-        auto item = ZLVSectionBlockCards::cardOf<ZLVGlobalSectionBannerItem>(source);
-        item.jumpUrl.reset(); // banners carry no jump URL
-        viewModel->items().push_back(std::move(item));
-    }
-    return viewModel;
+    using ViewModel = ZLVGlobalSectionBannerViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(body, [](ViewModel &viewModel, const Child &block) {
+        viewModel.setTitle(block.blockName);
+        viewModel.setMoreLabel(block.moreLabel);
+        for (const BlockItem &source : block.blockItems) {
+            auto item = ZLVSectionBlockCards::cardOf<ZLVGlobalSectionBannerItem>(source);
+            item.jumpUrl.reset(); // banners carry no jump URL
+            viewModel.items().push_back(std::move(item));
+        }
+    });
 }
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel>

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 struct ZlvArtBannerModel;
 
 // The banner carousel's view model. Its template key is always "NEW_APP_HOME_BANNER", whatever
@@ -28,5 +29,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalSectionBannerViewModel(std::int64_t typeId, std::any body);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/json/zlvjsonreader.h"
 #include "sections/core/uisection/mode/child.h"
+#include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
 
 ZLVGlobalSectionShowBabyViewModel::ZLVGlobalSectionShowBabyViewModel(std::int64_t typeId, QString templateKey,
                                                                      std::any body)
@@ -11,30 +12,25 @@ ZLVGlobalSectionShowBabyViewModel::~ZLVGlobalSectionShowBabyViewModel() = defaul
 
 std::shared_ptr<ZLVGlobalSectionShowBabyViewModel>
 ZLVGlobalSectionShowBabyViewModel::fromChild(const QString &templateKey, std::shared_ptr<const Child> body) {
-    if (!body)
-        return nullptr;
-    const std::optional<std::int64_t> typeId = typeIdOf(*body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalSectionShowBabyViewModel> viewModel(
-        new ZLVGlobalSectionShowBabyViewModel(*typeId, templateKey, std::move(body)));
-    if (block.blockItems.empty())
-        return viewModel;
-    viewModel->setTitle(block.blockName);
-    for (const BlockItem &card : block.blockItems) {
-        for (const ActWorkRspDtoListElement &work : card.actWorkRspDTOList) {
-            BabyShowItem item;
-            // A missing, null or non-integer count shows 0.
-            item.likes = ZlvJsonReader::isInteger(work.likes) ? work.likes.get<std::int64_t>() : 0;
-            item.userName = work.userName;
-            item.userIcon = work.userIcon;
-            item.itemTitle = work.content;
-            item.imgUrl = work.resourceUrl;
-            item.detailId = work.resourceId;
-            item.skipType = QString(BabyShowItem::kSkipType);
-            viewModel->items().push_back(std::move(item));
-        }
-    }
-    return viewModel;
+    using ViewModel = ZLVGlobalSectionShowBabyViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(
+        templateKey, body, [](ViewModel &viewModel, const Child &block) {
+            if (block.blockItems.empty())
+                return;
+            viewModel.setTitle(block.blockName);
+            for (const BlockItem &card : block.blockItems) {
+                for (const ActWorkRspDtoListElement &work : card.actWorkRspDTOList) {
+                    BabyShowItem item;
+                    // A missing, null or non-integer count shows 0.
+                    item.likes = ZlvJsonReader::isInteger(work.likes) ? work.likes.get<std::int64_t>() : 0;
+                    item.userName = work.userName;
+                    item.userIcon = work.userIcon;
+                    item.itemTitle = work.content;
+                    item.imgUrl = work.resourceUrl;
+                    item.detailId = work.resourceId;
+                    item.skipType = QString(BabyShowItem::kSkipType);
+                    viewModel.items().push_back(std::move(item));
+                }
+            }
+        });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The baby-show strip of the "NEW_APP_HOME_MWX_TZ" block: one card per work of the block's
 // cards, in card order and within each card in work order.
@@ -23,5 +24,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalSectionShowBabyViewModel(std::int64_t typeId, QString templateKey, std::any body);
 };

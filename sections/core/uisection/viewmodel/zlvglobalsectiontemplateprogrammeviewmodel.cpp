@@ -17,30 +17,27 @@ ZLVGlobalSectionTemplateProgrammeViewModel::~ZLVGlobalSectionTemplateProgrammeVi
 std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel>
 ZLVGlobalSectionTemplateProgrammeViewModel::fromBlock(const QString &templateKey,
                                                       std::shared_ptr<const Child> body, bool activity) {
-    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel> viewModel(
-        new ZLVGlobalSectionTemplateProgrammeViewModel(*typeId, templateKey, std::move(body)));
-    // The header is taken while the cards are mapped, so a block without cards has none.
-    for (const BlockItem &item : block.blockItems) {
-        viewModel->setTitle(block.blockName);
-        viewModel->setMoreLabel(block.moreLabel);
-        QString jumpUrl = block.jumpUrl;
-        if (!activity) {
-            // "tv/videoLabelSort" is no route of ours; the label filter page is.
-            const qsizetype at = jumpUrl.indexOf(u"tv/videoLabelSort"_s);
-            if (at >= 0)
-                jumpUrl.replace(at, qsizetype(sizeof("tv/videoLabelSort") - 1), u"filterpage"_s);
-            viewModel->m_labelImage = block.blockNameLabelImg;
-        }
-        viewModel->setJumpUrl(jumpUrl);
-        viewModel->items().emplace_back(item.itemDesc, item.detailId, item.imgUrl, item.skipType,
-                                        item.itemTitle, item.videoType, item.jumpUrl);
-    }
-    viewModel->m_itemsLength = int(viewModel->items().size());
-    return viewModel;
+    using ViewModel = ZLVGlobalSectionTemplateProgrammeViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(
+        templateKey, body, [activity](ViewModel &viewModel, const Child &block) {
+            // The header is taken while the cards are mapped, so a block without cards has none.
+            for (const BlockItem &item : block.blockItems) {
+                viewModel.setTitle(block.blockName);
+                viewModel.setMoreLabel(block.moreLabel);
+                QString jumpUrl = block.jumpUrl;
+                if (!activity) {
+                    // "tv/videoLabelSort" is no route of ours; the label filter page is.
+                    const qsizetype at = jumpUrl.indexOf(u"tv/videoLabelSort"_s);
+                    if (at >= 0)
+                        jumpUrl.replace(at, qsizetype(sizeof("tv/videoLabelSort") - 1), u"filterpage"_s);
+                    viewModel.m_labelImage = block.blockNameLabelImg;
+                }
+                viewModel.setJumpUrl(jumpUrl);
+                viewModel.items().emplace_back(item.itemDesc, item.detailId, item.imgUrl, item.skipType,
+                                               item.itemTitle, item.videoType, item.jumpUrl);
+            }
+            viewModel.m_itemsLength = int(viewModel.items().size());
+        });
 }
 
 std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel>

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct Child;
+struct ZLVSectionBlockCards;
 struct ZlvVideoHistoryModel;
 
 // The programme grid's view model, also the holder of the activity, VIP-activity and mall
@@ -63,6 +64,7 @@ public:
     void initScreenSize(const QSize &size);
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalSectionTemplateProgrammeViewModel(std::int64_t typeId, QString templateKey, std::any body);
     [[nodiscard]] static std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel>
     fromBlock(const QString &templateKey, std::shared_ptr<const Child> body, bool activity);

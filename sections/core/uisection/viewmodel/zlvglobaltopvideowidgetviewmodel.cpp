@@ -3,6 +3,7 @@
 #include "network/core/zlvquibnetworkrequest.h"
 #include "sections/core/uisection/mode/child.h"
 #include "sections/core/uisection/mode/zlvvideoclarity.h"
+#include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,29 +14,23 @@ ZLVGlobalTopVideoWidgetViewModel::~ZLVGlobalTopVideoWidgetViewModel() = default;
 
 std::shared_ptr<ZLVGlobalTopVideoWidgetViewModel>
 ZLVGlobalTopVideoWidgetViewModel::fromChild(std::shared_ptr<const Child> body) {
-    if (!body)
-        return nullptr;
-    const std::optional<std::int64_t> typeId = typeIdOf(*body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVGlobalTopVideoWidgetViewModel> viewModel(
-        new ZLVGlobalTopVideoWidgetViewModel(*typeId, std::move(body)));
-    viewModel->setTitle(block.blockName);
-    viewModel->setMoreLabel(block.moreLabel);
-    viewModel->m_hdLogoImg = block.hdLogoImg;
-    viewModel->m_backgroundImg = block.backgroundImg;
-    if (block.blockItems.empty() || block.blockItems.front().actWorkRspDTOList.empty())
-        return viewModel;
-    const BlockItem &card = block.blockItems.front();
-    const ActWorkRspDtoListElement &work = card.actWorkRspDTOList.front();
-    ZLVGlobalTopVideoWidgetViewModelItem item;
-    item.id = work.resourceId;
-    item.itemTitle = work.title;
-    item.imgUrl = work.resourceUrl;
-    item.skipType = card.skipType;
-    viewModel->items().push_back(std::move(item));
-    return viewModel;
+    using ViewModel = ZLVGlobalTopVideoWidgetViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(body, [](ViewModel &viewModel, const Child &block) {
+        viewModel.setTitle(block.blockName);
+        viewModel.setMoreLabel(block.moreLabel);
+        viewModel.m_hdLogoImg = block.hdLogoImg;
+        viewModel.m_backgroundImg = block.backgroundImg;
+        if (block.blockItems.empty() || block.blockItems.front().actWorkRspDTOList.empty())
+            return;
+        const BlockItem &card = block.blockItems.front();
+        const ActWorkRspDtoListElement &work = card.actWorkRspDTOList.front();
+        ZLVGlobalTopVideoWidgetViewModelItem item;
+        item.id = work.resourceId;
+        item.itemTitle = work.title;
+        item.imgUrl = work.resourceUrl;
+        item.skipType = card.skipType;
+        viewModel.items().push_back(std::move(item));
+    });
 }
 
 void ZLVGlobalTopVideoWidgetViewModel::fetchVideoPlayClarity(const QString &videoId,

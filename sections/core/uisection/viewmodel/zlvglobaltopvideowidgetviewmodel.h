@@ -12,6 +12,7 @@
 
 class QObject;
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The top video window of a home tab: the short video of the block's first card, under a frame
 // picture, over a background picture.
@@ -45,6 +46,7 @@ public:
                                const QObject *context);
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVGlobalTopVideoWidgetViewModel(std::int64_t typeId, std::any body);
 
     QString m_backgroundImg;

@@ -3,6 +3,7 @@
 #include "sections/core/uisection/mode/blockitem.h"
 #include "sections/core/uisection/mode/child.h"
 
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,20 @@ struct ZLVSectionBlockCards final {
     // The block's type id; nothing for a missing block or one whose "typeId" is not an integer,
     // which cannot become a section.
     [[nodiscard]] static std::optional<std::int64_t> typeIdOf(const std::shared_ptr<const Child> &body);
+
+    // What every fromChild does first: nullptr for a block that cannot become a section (see
+    // typeIdOf), else a new ViewModel(typeId, [templateKey,] body) filled by `fill(viewModel,
+    // block)`. The view models befriend this struct for their private constructors.
+    template <typename ViewModel, typename Fill>
+    [[nodiscard]] static std::shared_ptr<ViewModel> viewModelOf(const std::shared_ptr<const Child> &body,
+                                                                Fill &&fill) {
+        return make<ViewModel>(body, fill);
+    }
+    template <typename ViewModel, typename Fill>
+    [[nodiscard]] static std::shared_ptr<ViewModel>
+    viewModelOf(const QString &templateKey, const std::shared_ptr<const Child> &body, Fill &&fill) {
+        return make<ViewModel>(body, fill, templateKey);
+    }
 
     // A card with the block item's title, description, picture, jump URL, detail id and skip type;
     // a section whose cards leave one of them unset resets it.
@@ -24,5 +39,17 @@ struct ZLVSectionBlockCards final {
         item.detailId = source.detailId;
         item.skipType = source.skipType;
         return item;
+    }
+
+private:
+    template <typename ViewModel, typename Fill, typename... Key>
+    [[nodiscard]] static std::shared_ptr<ViewModel> make(const std::shared_ptr<const Child> &body, Fill &fill,
+                                                         const Key &...templateKey) {
+        const std::optional<std::int64_t> typeId = typeIdOf(body);
+        if (!typeId)
+            return nullptr;
+        std::shared_ptr<ViewModel> viewModel(new ViewModel(*typeId, templateKey..., body));
+        fill(*viewModel, *body);
+        return viewModel;
     }
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The mall grid of the "NEW_APP_HOME_SCRM" block.
 class ZLVSectionMallGridViewModel final : public ZLVGlobalSectionViewModel<SectionMallGridViewItem> {
@@ -21,5 +22,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVSectionMallGridViewModel(std::int64_t typeId, QString templateKey, std::any body);
 };

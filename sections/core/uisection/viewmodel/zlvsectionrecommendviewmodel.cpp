@@ -24,30 +24,27 @@ ZLVSectionRecommendViewModel::~ZLVSectionRecommendViewModel() = default;
 
 std::shared_ptr<ZLVSectionRecommendViewModel>
 ZLVSectionRecommendViewModel::fromChild(const QString &templateKey, std::shared_ptr<const Child> body) {
-    const std::optional<std::int64_t> typeId = ZLVSectionBlockCards::typeIdOf(body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVSectionRecommendViewModel> viewModel(
-        new ZLVSectionRecommendViewModel(*typeId, templateKey, std::move(body)));
-    viewModel->setTitle(block.blockName);
-    viewModel->setJumpUrl(block.jumpUrl);
-    viewModel->setMoreLabel(block.moreLabel);
-    for (const BlockItem &source : block.blockItems) {
-        viewModel->items().push_back(ZLVSectionBlockCards::cardOf<ZLVSectionRecommendItem>(source));
-    }
-    if (const std::optional<MesPageUserInfo> &record = block.mesPageUserInfo) {
-        ZLVSectionVIPMessageItem panel;
-        panel.itemTitle = QString();
-        panel.imgUrl = QString();
-        panel.skipType = QString();
-        panel.jumpUrl = record->noticeJumpUrl;
-        panel.babyName = textOf(record->babyName).value_or(QString());
-        // The same default avatar as the session's.
-        panel.userIcon = textOf(record->userIcon).value_or(ZLVUserInfoViewModel::defaultUserIcon());
-        panel.isVipMessage = record->isVipMessage;
-        panel.notice = record->notice;
-        viewModel->m_vipMessageItem = std::move(panel);
-    }
-    return viewModel;
+    using ViewModel = ZLVSectionRecommendViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(
+        templateKey, body, [](ViewModel &viewModel, const Child &block) {
+            viewModel.setTitle(block.blockName);
+            viewModel.setJumpUrl(block.jumpUrl);
+            viewModel.setMoreLabel(block.moreLabel);
+            for (const BlockItem &source : block.blockItems)
+                viewModel.items().push_back(ZLVSectionBlockCards::cardOf<ZLVSectionRecommendItem>(source));
+            const std::optional<MesPageUserInfo> &record = block.mesPageUserInfo;
+            if (!record)
+                return;
+            ZLVSectionVIPMessageItem panel;
+            panel.itemTitle = QString();
+            panel.imgUrl = QString();
+            panel.skipType = QString();
+            panel.jumpUrl = record->noticeJumpUrl;
+            panel.babyName = textOf(record->babyName).value_or(QString());
+            // The same default avatar as the session's.
+            panel.userIcon = textOf(record->userIcon).value_or(ZLVUserInfoViewModel::defaultUserIcon());
+            panel.isVipMessage = record->isVipMessage;
+            panel.notice = record->notice;
+            viewModel.m_vipMessageItem = std::move(panel);
+        });
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The member tab's recommendation strips ("APP_MES_NEW", "APP_MES_RECOMMEND"), with the member
 // panel when the block carries one.
@@ -28,6 +29,7 @@ public:
     }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVSectionRecommendViewModel(std::int64_t typeId, QString templateKey, std::any body);
 
     std::optional<ZLVSectionVIPMessageItem> m_vipMessageItem;

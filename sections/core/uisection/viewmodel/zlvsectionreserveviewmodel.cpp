@@ -1,6 +1,7 @@
 #include "sections/core/uisection/viewmodel/zlvsectionreserveviewmodel.h"
 
 #include "sections/core/uisection/mode/child.h"
+#include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
 
 #include <QDebug>
 
@@ -14,20 +15,16 @@ ZLVSectionReserveViewModel::~ZLVSectionReserveViewModel() = default;
 
 std::shared_ptr<ZLVSectionReserveViewModel>
 ZLVSectionReserveViewModel::fromChild(const QString &templateKey, std::shared_ptr<const Child> body) {
-    if (!body)
-        return nullptr;
-    const std::optional<std::int64_t> typeId = typeIdOf(*body);
-    if (!typeId)
-        return nullptr;
-    const Child &block = *body;
-    std::shared_ptr<ZLVSectionReserveViewModel> viewModel(
-        new ZLVSectionReserveViewModel(*typeId, templateKey, std::move(body)));
-    viewModel->setTitle(block.blockName);
-    viewModel->setJumpUrl(block.jumpUrl);
-    for (const BlockItem &source : block.blockItems) {
-        qInfo().noquote() << u"即将上线："_s + source.itemTitle + u",状态："_s + source.itemTag;
-        viewModel->items().emplace_back(source.itemDesc, source.detailId, source.imgUrl, source.jumpUrl,
-                                        source.skipType, source.itemTag, source.itemTitle);
-    }
-    return viewModel;
+    using ViewModel = ZLVSectionReserveViewModel;
+    return ZLVSectionBlockCards::viewModelOf<ViewModel>(
+        templateKey, body, [](ViewModel &viewModel, const Child &block) {
+            viewModel.setTitle(block.blockName);
+            viewModel.setJumpUrl(block.jumpUrl);
+            for (const BlockItem &source : block.blockItems) {
+                qInfo().noquote() << u"即将上线："_s + source.itemTitle + u",状态："_s + source.itemTag;
+                viewModel.items().emplace_back(source.itemDesc, source.detailId, source.imgUrl,
+                                               source.jumpUrl, source.skipType, source.itemTag,
+                                               source.itemTitle);
+            }
+        });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The reservation strip of the "NEW_APP_HOME_MMRT" block: programmes coming soon.
 class ZLVSectionReserveViewModel final : public ZLVGlobalSectionViewModel<ZLVSectionReserveItem> {
@@ -21,5 +22,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVSectionReserveViewModel(std::int64_t typeId, QString templateKey, std::any body);
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Child;
+struct ZLVSectionBlockCards;
 
 // The text grid of the "NEW_APP_KNOWLEDGE_NAVI" block: one picture button per knowledge channel.
 class ZLVTextGridWidgetViewModel final : public ZLVGlobalSectionViewModel<ZLVTextGridWidgetItem> {
@@ -22,5 +23,6 @@ public:
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
 
 private:
+    friend struct ZLVSectionBlockCards;
     ZLVTextGridWidgetViewModel(std::int64_t typeId, QString templateKey, std::any body);
 };
