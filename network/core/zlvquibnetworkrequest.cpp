@@ -193,6 +193,9 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
         return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
     if (status < 200 || status > 299)
         return handleFailure(flight, reply, status, u"bad response, status "_s + QString::number(status));
+    // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
+    if (reply->error() != QNetworkReply::NoError)
+        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
 
     ZLVResponse response;
     response.statusCode = status;

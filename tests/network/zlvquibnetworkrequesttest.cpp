@@ -4,6 +4,10 @@
 #include "tests/network/zlvshelltestfixture.h"
 #include "zlvconfig.h"
 
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QtTest/QTest>
 
@@ -255,6 +259,36 @@ TEST_F(ZlvRequestPipelineTest, RefusedConnectionIsServerBusy) {
     ZlvServiceHosts::setOriginOverrideForTesting(u"https://127.0.0.1:"_s + QString::number(port));
 
     EXPECT_FALSE(postAndWait(u"/test/echo"_s, std::nullopt));
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_EQ(m_overlay.hides, 1);
+}
+
+TEST_F(ZlvRequestPipelineTest, AnswerCutShortIsAFailure) {
+    // A 200 whose connection closes before the announced length has arrived.
+    QFile certFile(QString::fromUtf8(zlvconfig::kSampleCert));
+    QFile keyFile(QString::fromUtf8(zlvconfig::kSampleKey));
+    ASSERT_TRUE(certFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial");
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+    });
+    ZlvServiceHosts::setOriginOverrideForTesting(u"https://127.0.0.1:"_s +
+                                                 QString::number(server.serverPort()));
+
+    EXPECT_FALSE(postAndWait(u"/test/cut"_s, std::nullopt));
     EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
     EXPECT_EQ(m_overlay.hides, 1);
 }
