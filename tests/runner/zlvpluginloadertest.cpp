@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <optional>
 
 namespace {
@@ -144,11 +146,59 @@ TEST(ZlvRunnerServices, RegisterTheHostWindowAndTheMediaPlayerLayer) {
     ZlvEngine engine;
     for (const auto &install : ZlvRunnerServices::installers())
         install(engine);
-    const auto window = engine.serviceAs<ZlvHostWindow>(QString::fromLatin1(ZlvEngine::kWindowManagerService));
+    const auto window =
+        engine.serviceAs<ZlvHostWindow>(QString::fromLatin1(ZlvEngine::kWindowManagerService));
     ASSERT_TRUE(window);
     ASSERT_NE(window->window, nullptr);
     EXPECT_TRUE(window->window->isWindow());
     EXPECT_FALSE(window->window->isVisible());
     EXPECT_TRUE(engine.serviceAs<ZlvHostMediaPlayer>(QString::fromLatin1(ZlvEngine::kMediaPlayerService)));
     engine.shutdown();
+}
+
+namespace {
+struct DestroyRecord {
+    int destroyed = 0;
+    int librariesThen = -1;
+    ZlvEngine *engine = nullptr;
+};
+
+void recordDestroy(void *userData) {
+    auto *record = static_cast<DestroyRecord *>(userData);
+    ++record->destroyed;
+    record->librariesThen = static_cast<int>(record->engine->libraryCount());
+}
+} // namespace
+
+TEST(ZlvPluginLoader, ThePluginsItRegistersAreDestroyedAtShutdownBeforeTheirLibrariesGo) {
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("testplugins"));
+    const ZlvPluginTableEntry table[] = {
+        {"zlv_orvex_test_plugin", "ZlvOrvexTestPluginCApiRegisterWithRegistrar"}};
+    // Declared first: it outlives the engine whatever the test's outcome.
+    DestroyRecord record;
+    ZlvEngine engine;
+    record.engine = &engine;
+    ASSERT_EQ(ZlvPluginLoader::loadAll(engine, folder, table), 1);
+
+    const QString path = QDir(folder).filePath(ZlvPluginTable::fileName(table[0]));
+    void *handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    const auto setDestroyHook = reinterpret_cast<void (*)(void (*)(void *), void *)>(
+        dlsym(handle, "ZlvOrvexTestPluginSetDestroyHook"));
+    dlclose(handle);
+    ASSERT_NE(setDestroyHook, nullptr);
+    setDestroyHook(&recordDestroy, &record);
+
+    const auto response = platformVersion(engine, QStringLiteral("zlv_orvex_test"));
+    ASSERT_TRUE(response && response->isSuccess());
+    EXPECT_EQ(record.destroyed, 0);
+    engine.shutdown();
+    EXPECT_EQ(record.destroyed, 1);
+    EXPECT_EQ(record.librariesThen, 1);
+    EXPECT_EQ(engine.libraryCount(), 0u);
+    void *after = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(after, nullptr);
+    if (after)
+        dlclose(after);
 }

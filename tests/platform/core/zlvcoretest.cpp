@@ -1,11 +1,19 @@
 #include "platform/core/zlvplatform.h"
 #include "platform/core/zlvservicehosts.h"
+#include "platform/core/zlvtls.h"
 #include "platform/core/zlvvaluenotifier.h"
+
+#include "zlvconfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSslCertificate>
+#include <QSslCertificateExtension>
+#include <QSslConfiguration>
 
 #include <gtest/gtest.h>
 
-TEST(ZlvValueNotifierTest, NotifiesOnlyOnADifferentValueAndStopsWithItsContext)
-{
+TEST(ZlvValueNotifierTest, NotifiesOnlyOnADifferentValueAndStopsWithItsContext) {
     ZlvValueNotifier<int> value(1);
     int calls = 0;
     auto context = std::make_unique<QObject>();
@@ -20,8 +28,7 @@ TEST(ZlvValueNotifierTest, NotifiesOnlyOnADifferentValueAndStopsWithItsContext)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(ZlvPlatformTest, OverrideReachesTheDesktopTestAndTheSystemName)
-{
+TEST(ZlvPlatformTest, OverrideReachesTheDesktopTestAndTheSystemName) {
     EXPECT_TRUE(ZlvPlatform::isDesktop());
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     EXPECT_FALSE(ZlvPlatform::isDesktop());
@@ -32,11 +39,69 @@ TEST(ZlvPlatformTest, OverrideReachesTheDesktopTestAndTheSystemName)
     EXPECT_EQ(ZlvPlatform::operatingSystem(), QStringLiteral("linux"));
 }
 
-TEST(ZlvServiceHostsTest, BasesAreHttpsAndFollowTheTestOrigin)
-{
+TEST(ZlvServiceHostsTest, BasesAreHttpsAndFollowTheTestOrigin) {
     EXPECT_TRUE(ZlvServiceHosts::apiBase().startsWith(QStringLiteral("https://")));
     ZlvServiceHosts::setOriginOverrideForTesting(QStringLiteral("https://127.0.0.1:1234"));
     EXPECT_EQ(ZlvServiceHosts::api2Base(), QStringLiteral("https://127.0.0.1:1234"));
     ZlvServiceHosts::setOriginOverrideForTesting({});
     EXPECT_NE(ZlvServiceHosts::reportBase(), QStringLiteral("https://127.0.0.1:1234"));
+}
+
+TEST(ZlvServiceHostsTest, EveryBaseIsHttpsOfItsHostAndTheTestOriginReplacesThemAll) {
+    using Base = QString (*)();
+    const std::pair<Base, const char *> bases[] = {
+        {&ZlvServiceHosts::apiBase, zlvconfig::kApiHost},
+        {&ZlvServiceHosts::api2Base, zlvconfig::kApi2Host},
+        {&ZlvServiceHosts::reportBase, zlvconfig::kReportHost},
+        {&ZlvServiceHosts::mallWebBase, zlvconfig::kMallWebHost},
+        {&ZlvServiceHosts::webBase, zlvconfig::kWebHost},
+        {&ZlvServiceHosts::imageBase, zlvconfig::kImageHost},
+    };
+    for (const auto &[base, host] : bases)
+        EXPECT_EQ(base(), QStringLiteral("https://") + QString::fromUtf8(host)) << host;
+    ZlvServiceHosts::setOriginOverrideForTesting(QStringLiteral("https://127.0.0.1:1234"));
+    for (const auto &[base, host] : bases)
+        EXPECT_EQ(base(), QStringLiteral("https://127.0.0.1:1234")) << host;
+    // Not a network base: route addresses keep their host.
+    EXPECT_EQ(ZlvServiceHosts::routeHost(), QString::fromUtf8(zlvconfig::kRouteHost));
+    ZlvServiceHosts::setOriginOverrideForTesting({});
+    for (const auto &[base, host] : bases)
+        EXPECT_EQ(base(), QStringLiteral("https://") + QString::fromUtf8(host)) << host;
+}
+
+TEST(ZlvTlsTest, TheTrustedCertificateJoinsQtsDefaultTrustAndSitsInItsOwnFolder) {
+    const auto trusted = QSslCertificate::fromPath(ZlvTls::trustedCaPath(), QSsl::Pem);
+    ASSERT_FALSE(trusted.isEmpty()) << ZlvTls::trustedCaPath().toStdString();
+    EXPECT_TRUE(ZlvTls::installTrustedCa());
+    EXPECT_TRUE(ZlvTls::installTrustedCa());
+    const auto defaults = QSslConfiguration::defaultConfiguration().caCertificates();
+    for (const auto &certificate : trusted)
+        EXPECT_TRUE(defaults.contains(certificate));
+    EXPECT_TRUE(QDir(ZlvTls::trustedCaDir()).exists(QFileInfo(ZlvTls::trustedCaPath()).fileName()));
+}
+
+TEST(ZlvTlsTest, TheSampleCertificateIsALeafForTheLoopbackNamesOnly) {
+    if (QString::fromUtf8(zlvconfig::kTrustedCa) != QString::fromUtf8(zlvconfig::kSampleCert))
+        GTEST_SKIP() << "the build trusts another certificate";
+    const auto certificates = QSslCertificate::fromPath(QString::fromUtf8(zlvconfig::kSampleCert), QSsl::Pem);
+    ASSERT_EQ(certificates.size(), 1);
+    const QSslCertificate &certificate = certificates.first();
+    const auto names = certificate.subjectAlternativeNames();
+    EXPECT_EQ(names.size(), 2);
+    EXPECT_EQ(names.values(QSsl::IpAddressEntry), QStringList{QStringLiteral("127.0.0.1")});
+    EXPECT_EQ(names.values(QSsl::DnsEntry), QStringList{QStringLiteral("localhost")});
+    bool sawBasicConstraints = false;
+    for (const auto &extension : certificate.extensions()) {
+        if (extension.oid() != QStringLiteral("2.5.29.19"))
+            continue;
+        sawBasicConstraints = true;
+        EXPECT_TRUE(extension.isCritical());
+        const QVariantMap constraints = extension.value().toMap();
+        ASSERT_TRUE(constraints.contains(QStringLiteral("ca")));
+        EXPECT_FALSE(constraints.value(QStringLiteral("ca")).toBool());
+    }
+    EXPECT_TRUE(sawBasicConstraints);
+    // Only the sample certificate sits in the folder that libVLC is told to trust.
+    const QStringList pems = QDir(ZlvTls::trustedCaDir()).entryList(QDir::Files);
+    EXPECT_EQ(pems, QStringList{QFileInfo(ZlvTls::trustedCaPath()).fileName()});
 }
