@@ -44,5 +44,10 @@ if(NOT EXISTS "${ZLV_SAMPLE_CERT}" OR NOT EXISTS "${ZLV_SAMPLE_KEY}")
   file(CHMOD "${ZLV_SAMPLE_KEY}" PERMISSIONS OWNER_READ OWNER_WRITE)
 endif()
 set(ZLV_TRUSTED_CA "${ZLV_SAMPLE_CERT}" CACHE FILEPATH "PEM file trusted in addition to the system store")
+# Clients with a trust store of their own (libVLC) are given a folder: it holds a copy of the
+# trusted certificate alone, whatever folder ZLV_TRUSTED_CA lives in.
+set(ZLV_TRUSTED_CA_DIR "${ZLV_CERT_DIR}/trusted-ca")
+file(REMOVE_RECURSE "${ZLV_TRUSTED_CA_DIR}")
+configure_file("${ZLV_TRUSTED_CA}" "${ZLV_TRUSTED_CA_DIR}/trusted-ca.pem" COPYONLY)
 
 configure_file(${CMAKE_SOURCE_DIR}/config/zlvconfig.h.in ${CMAKE_BINARY_DIR}/generated/zlvconfig.h @ONLY)

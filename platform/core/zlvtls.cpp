@@ -2,7 +2,6 @@
 
 #include "zlvconfig.h"
 
-#include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -29,5 +28,5 @@ QString ZlvTls::trustedCaPath()
 
 QString ZlvTls::trustedCaDir()
 {
-    return QFileInfo(trustedCaPath()).absolutePath();
+    return QString::fromUtf8(zlvconfig::kTrustedCaDir);
 }

@@ -77,7 +77,11 @@ TEST(ZlvTlsTest, TheTrustedCertificateJoinsQtsDefaultTrustAndSitsInItsOwnFolder)
     const auto defaults = QSslConfiguration::defaultConfiguration().caCertificates();
     for (const auto &certificate : trusted)
         EXPECT_TRUE(defaults.contains(certificate));
-    EXPECT_TRUE(QDir(ZlvTls::trustedCaDir()).exists(QFileInfo(ZlvTls::trustedCaPath()).fileName()));
+    // The folder given to clients with their own trust store holds a copy of that certificate alone.
+    const QDir folder(ZlvTls::trustedCaDir());
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QSslCertificate::fromPath(folder.filePath(files.first()), QSsl::Pem), trusted);
 }
 
 TEST(ZlvTlsTest, TheSampleCertificateIsALeafForTheLoopbackNamesOnly) {
@@ -101,7 +105,4 @@ TEST(ZlvTlsTest, TheSampleCertificateIsALeafForTheLoopbackNamesOnly) {
         EXPECT_FALSE(constraints.value(QStringLiteral("ca")).toBool());
     }
     EXPECT_TRUE(sawBasicConstraints);
-    // Only the sample certificate sits in the folder that libVLC is told to trust.
-    const QStringList pems = QDir(ZlvTls::trustedCaDir()).entryList(QDir::Files);
-    EXPECT_EQ(pems, QStringList{QFileInfo(ZlvTls::trustedCaPath()).fileName()});
 }

@@ -6,6 +6,7 @@
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvmediatestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -405,6 +406,6 @@ TEST(ZlvVlcEngine, TrustsTheProgramsCertificateFolderAndStaysSilentInTests) {
     EXPECT_TRUE(options.contains(u"--aout=adummy"_s));
     EXPECT_TRUE(options.contains(u"--no-video-title-show"_s));
     EXPECT_TRUE(QFile::exists(ZlvTls::trustedCaPath()));
-    EXPECT_EQ(QFileInfo(ZlvTls::trustedCaPath()).absolutePath(), ZlvTls::trustedCaDir());
+    EXPECT_EQ(QDir(ZlvTls::trustedCaDir()).entryList(QDir::Files).size(), 1);
     EXPECT_NE(ZlvVlcEngine::instance(), nullptr);
 }
