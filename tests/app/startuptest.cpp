@@ -2,7 +2,6 @@
 // navigator, the home page under "notfound", the overlay, the session provider and no request
 // before the home page shows.
 #include "account/mine/viewmodel/zelvomineroute.h"
-#include "tests/support/zlvtestwait.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/utils/zlvmainroutes.h"
@@ -18,11 +17,13 @@
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvtestwait.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "uikit/utils/zlvtemporarypage.h"
 #include "video/zelvovideoroute.h"
 #include "zlvconfig.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <any>
@@ -177,6 +178,33 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsATemporaryPage) {
     EXPECT_EQ(root->pushNamed(u"Medal"_s), nullptr);
     EXPECT_EQ(root->pushNamed(u"notfound"_s), nullptr);
     EXPECT_EQ(root->depth(), depth);
+    EXPECT_TRUE(m_console->contains(u"\"Medal\""_s));
+    EXPECT_TRUE(m_console->contains(u"\"notfound\""_s));
+}
+
+TEST_F(StartupTest, TheVideoPageHoldsDesktopFullscreenWhileItLives) {
+    MyApp *frame = startProgram();
+    ASSERT_NE(frame, nullptr);
+    ZlvNavigator *root = frame->rootNavigator();
+    auto &center = ZLVOrvexMessageCenter::shareInstance();
+    // Another holder of the name keeps its registration when the page goes.
+    QObject other;
+    int otherCalls = 0;
+    center.registerMessage(u"desktop_fullscreen"_s, &other, [&](json) { ++otherCalls; });
+
+    ZlvRoute *route = root->pushNamed(u"tv/tvPlayer"_s, json{{"videoId", "42"}});
+    ASSERT_NE(route, nullptr);
+    QPointer<QWidget> page = route->page();
+    EXPECT_EQ(center.registrationCount(u"desktop_fullscreen"_s), 2);
+    center.orvexPostNotification(u"desktop_fullscreen"_s, json{{"on", true}});
+    EXPECT_EQ(otherCalls, 1);
+    EXPECT_EQ(root->depth(), 2);
+
+    root->popUntilFirst();
+    ZLV_WAIT_FOR(page.isNull(), 10000);
+    EXPECT_EQ(center.registrationCount(u"desktop_fullscreen"_s), 1);
+    center.removeMessage(u"desktop_fullscreen"_s, &other);
+    EXPECT_EQ(center.registrationCount(u"desktop_fullscreen"_s), 0);
 }
 
 } // namespace

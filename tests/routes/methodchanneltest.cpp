@@ -128,18 +128,25 @@ TEST_F(BridgeTest, CardsTheProgramCannotOpenOnlyPrintWhenThereIsNoTarget) {
 TEST_F(BridgeTest, PhonesHandEveryOtherDestinationToNativeCode) {
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     const QString web = u"http://h5.example.org/p?q=1"_s;
-    bridge().excuteJumpVideoPlayDetailToNative(web, u""_s, kH5);
-    bridge().excuteJumpWithRoutePath(u"zlv://x/mine/vipBuy"_s, json{{"from", "card"}, {"n", 2}});
-    bridge().popOrvexPages();
-    ASSERT_EQ(m_native.calls.size(), 3u);
-    EXPECT_EQ(m_native.calls[0].method,
-              prefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(web));
-    EXPECT_TRUE(m_native.calls[0].arguments.is_null());
-    EXPECT_EQ(m_native.calls[1].method, u"zlv://x/mine/vipBuy"_s);
-    EXPECT_EQ(m_native.calls[1].arguments, (json{{"from", "card"}, {"n", 2}}));
-    EXPECT_EQ(m_native.calls[2].method, u"closeOrvexPages"_s);
-    EXPECT_EQ(m_native.calls[2].arguments, (json{{"arguments", "返回"}}));
-    EXPECT_TRUE(m_posts.empty());
+    // The session token plays no part off the desktop.
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        if (signedIn)
+            signIn();
+        m_native.calls.clear();
+        bridge().excuteJumpVideoPlayDetailToNative(web, u""_s, kH5);
+        bridge().excuteJumpWithRoutePath(u"zlv://x/mine/vipBuy"_s, json{{"from", "card"}, {"n", 2}});
+        bridge().popOrvexPages();
+        ASSERT_EQ(m_native.calls.size(), 3u);
+        EXPECT_EQ(m_native.calls[0].method,
+                  prefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(web));
+        EXPECT_TRUE(m_native.calls[0].arguments.is_null());
+        EXPECT_EQ(m_native.calls[1].method, u"zlv://x/mine/vipBuy"_s);
+        EXPECT_EQ(m_native.calls[1].arguments, (json{{"from", "card"}, {"n", 2}}));
+        EXPECT_EQ(m_native.calls[2].method, u"closeOrvexPages"_s);
+        EXPECT_EQ(m_native.calls[2].arguments, (json{{"arguments", "返回"}}));
+        EXPECT_TRUE(m_posts.empty());
+    }
     EXPECT_TRUE(m_console->contains(u"执行方法 ： closeOrvexPages , 参数为：{\"arguments\":\"返回\"}"_s));
 
     // Without a native side the call is dropped quietly.

@@ -5,6 +5,7 @@
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/core/zlvplatform.h"
 #include "routes/zlvappmessenger.h"
+#include "tests/network/zlvshelltestfixture.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "zlvconfig.h"
 
@@ -50,6 +51,20 @@ TEST_F(MessageCenterTest, PostsReachEveryCallbackInOrderBeforeReturningEachWithI
     center().orvexPostNotification(u"kVideoStop"_s);
     EXPECT_EQ(calls.size(), 2);
     EXPECT_TRUE(secondSaw.is_object() && secondSaw.empty());
+}
+
+TEST_F(MessageCenterTest, APostThatNobodyHoldsOnlyPrintsTheDebugLine) {
+    ZlvConsoleCapture console;
+    center().orvexPostNotification(u"kVideoStop"_s);
+    EXPECT_TRUE(console.contains(u"开始分发消息："_s));
+    EXPECT_FALSE(console.contains(u"存在，准备执行消息队列"_s));
+
+    QObject section;
+    int calls = 0;
+    center().registerMessage(u"kVideoStop"_s, &section, [&](json) { ++calls; });
+    center().orvexPostNotification(u"kVideoStop"_s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(console.contains(u"kVideoStop存在，准备执行消息队列"_s));
 }
 
 TEST_F(MessageCenterTest, RemovingTakesOnlyTheOwnersCallbacks) {

@@ -1,6 +1,7 @@
 // Theme colours by platform, colours from hexadecimal texts, the platform view and the location
 // store.
 #include "platform/core/zlvplatform.h"
+#include "tests/network/zlvshelltestfixture.h"
 #include "uikit/utils/hexcolor.h"
 #include "uikit/utils/zlvlocationmanager.h"
 #include "uikit/utils/zlvpatformview.h"
@@ -71,7 +72,9 @@ TEST(HexColorTest, ReadsSixAndEightDigitsAndFallsBackToTransparentForBadTexts) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(HexColor(row.text).rgba(), row.argb);
     }
+    ZlvConsoleCapture console;
     EXPECT_FALSE(HexColor::getColorFromHex(u"#zz0000"_s).has_value());
+    EXPECT_TRUE(console.contains(u"#zz0000"_s));
     EXPECT_EQ(HexColor::getColorFromHex(u"#f6f6f6"_s), std::optional<quint32>(0xFFF6F6F6));
 }
 
