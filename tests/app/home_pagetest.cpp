@@ -239,6 +239,30 @@ TEST_F(HomePageTest, TheAvatarAsksForALoginWithoutATokenAndOpensTheMineTabWithOn
     EXPECT_EQ(mine->pageName(), u"ZLVMineScreenPadPage"_s);
 }
 
+TEST_F(HomePageTest, TheAvatarFollowsTheSessionAndAsksForALoginRightAfterSigningOut) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    const QString icon = service().origin() + u"/img/豆豆头像.jpg"_s;
+    session.setToken(ZlvSampleService::validToken());
+    session.setUserIcon(icon);
+    session.notifyListeners();
+    EXPECT_EQ(home->topBar()->avatar()->url(), icon);
+    EXPECT_TRUE(m_console->contains(u"---viewmodel.userIcon = "_s + icon));
+
+    bool signedOut = false;
+    session.excuteExitAndUpdate([&signedOut] { signedOut = true; });
+    // Before the session has even notified, the tap already asks for a login.
+    QTest::mouseClick(home->topBar()->avatar(), Qt::LeftButton);
+    EXPECT_TRUE(m_console->contains(u"点击我的"_s));
+    ASSERT_EQ(m_root->depth(), 2);
+    EXPECT_EQ(qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page())->pageName(),
+              u"ZLVLoginRegister"_s);
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 0);
+    ZLV_WAIT_FOR(signedOut, 5000);
+    EXPECT_EQ(home->topBar()->avatar()->url(), ZLVUserInfoViewModel::defaultUserIcon());
+}
+
 TEST_F(HomePageTest, ATabPageIsMadeOnceAndKeepsItsScrollPosition) {
     ZLVHomePage *home = loadedHome();
     ASSERT_NE(home, nullptr);

@@ -3,6 +3,7 @@
 // sample service down to a card click.
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
+#include "platform/core/zlvplatform.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
@@ -115,6 +116,29 @@ TEST(HomeTabPageTest, TheMemberPageMovesThePanelToTheRecommendationBlock) {
     EXPECT_TRUE(notMember.children[1].mesPageUserInfo);
 }
 
+TEST_F(HomeTest, WithoutATokenThePageRequestLeavesOnlyAfterTheStoredTokenIsRead) {
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    ZLV_WAIT_FOR(m_overlay.shows == m_overlay.hides, 5000);
+    const int before = m_overlay.shows;
+    {
+        // The pipeline shows its indicator as a request leaves.
+        HomeViewModel viewModel(u"APP_HOT_PROGRAM"_s);
+        EXPECT_EQ(m_overlay.shows, before);
+        ZLV_WAIT_FOR(m_overlay.shows == before + 1, 5000);
+        QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+        ASSERT_TRUE(changed.wait(10000));
+    }
+    session.setToken(ZlvSampleService::validToken());
+    HomeViewModel viewModel(u"APP_HOT_PROGRAM"_s);
+    EXPECT_EQ(m_overlay.shows, before + 2);
+    QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(changed.wait(10000));
+    const auto requests = service().requests(u"/mkt/block/getByIndex"_s);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.back().json.dump(),
+              R"({"version":"0","blockIndex":"APP_HOT_PROGRAM","parentId":"0"})");
+}
+
 TEST_F(HomeTest, ABlockIsShownWhenItHasAViewAndCardsOrAMemberPanel) {
     const Json panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
     Json info = block("APP_MES_USERINFO", Json::array({card("x")}), 8);
@@ -184,6 +208,10 @@ TEST_F(HomeTest, AdvertisementsPairAtTheFirstPlacesAndALoneOneIsNeverShown) {
     ZLV_WAIT_FOR(ads[0]->parentWidget()->width() == 740, 2000);
     EXPECT_EQ(page.sectionViews(), before);
     EXPECT_EQ(page.sections()[1], row);
+
+    // Away from the desktop there is no tab column to leave out.
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    EXPECT_EQ(ZLVHomeScreenTemplate::advertisementBoxWidth(1280), 640);
 }
 
 TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVideo) {

@@ -2,10 +2,13 @@
 // placed for any number of server tabs, the selection and its top-bar rule, and the page slots.
 #include "app/pages/home/model/hometopmodel.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "platform/core/zlvplatform.h"
 #include "tests/app/home_testfixture.h"
 
 #include <QSignalSpy>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -166,6 +169,50 @@ TEST_F(HomeTest, TheTabListLoadsOnceAndEachTabGetsItsPageAtItsFirstSelection) {
     EXPECT_FALSE(service().requests(u"/mkt/block/getIndexListNew"_s).size() > 1);
 }
 
+TEST_F(HomeTest, WithFewServerTabsEachFixedTabStillGetsItsOwnPageAndTopBarRule) {
+    int serverTabs = 0;
+    service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [&serverTabs](const ZlvSampleRequest &) {
+        Json body = Json::array();
+        for (int i = 0; i < serverTabs; ++i)
+            body.push_back(serverTab("S" + std::to_string(i), "CODE" + std::to_string(i)));
+        return body;
+    });
+    // Tab pages without sections: only which page a slot gets matters here.
+    service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s, [](const ZlvSampleRequest &) {
+        return Json{{"blockName", "page"}, {"blockIndex", "EMPTY"}, {"children", Json::array()}};
+    });
+    const std::map<QString, std::pair<QString, bool>> fixed = {
+        {u"会员"_s, {u"template:APP_MES_PAGE"_s, true}},
+        {u"商城"_s, {u"ZLVMallHomePage"_s, false}},
+        {u"艺培"_s, {u"ZLVArtTrainingPage"_s, false}},
+        {u"我的"_s, {u"ZLVMineScreenPadPage"_s, false}},
+    };
+    for (const int count : {3, 2, 0}) {
+        serverTabs = count;
+        HomeTopBarViewModel viewModel;
+        QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
+        ASSERT_TRUE(changed.wait(10000)) << count;
+        const std::vector<HomeBarItem> items = viewModel.items();
+        ASSERT_EQ(items.size(), std::size_t(count + 4));
+        const auto expectedOf = [&](const HomeBarItem &item) {
+            const auto it = fixed.find(item.title);
+            return it != fixed.end() ? it->second : std::pair(u"template:"_s + item.code, true);
+        };
+        EXPECT_EQ(pageName(viewModel.pages()[0]), expectedOf(items[0]).first) << count;
+        // Every other tab, then back to the first one.
+        std::vector<int> order;
+        for (int i = 1; i < int(items.size()); ++i)
+            order.push_back(i);
+        order.push_back(0);
+        for (const int index : order) {
+            viewModel.clickTopBarItem(index, items[std::size_t(index)]);
+            const auto [page, topBar] = expectedOf(items[std::size_t(index)]);
+            EXPECT_EQ(pageName(viewModel.pages()[index]), page) << count << " tabs, index " << index;
+            EXPECT_EQ(viewModel.topBarVisible(), topBar) << count << " tabs, index " << index;
+        }
+    }
+}
+
 TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
         return Json::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
@@ -182,6 +229,25 @@ TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
     EXPECT_EQ(viewModel.items()[0].startColor.rgba(), HomeBarItem::kSelectedStartColor);
     EXPECT_EQ(viewModel.items()[0].endColor.rgba(), HomeBarItem::kSelectedEndColor);
     EXPECT_EQ(viewModel.items()[0].fontSize, 20);
+}
+
+TEST_F(HomeTest, AWebTabsPageOpensItsAddressWithTheNavigationHidden) {
+    // The phone stand-in of the web view carries its creation parameters.
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    const std::vector<std::pair<QString, std::string>> cases = {
+        {u"https://h5.example/family"_s, "https://h5.example/family?hideNav=1"},
+        {u"https://h5.example/family?channel=desktop"_s,
+         "https://h5.example/family?channel=desktop&hideNav=1"},
+    };
+    for (const auto &[url, expected] : cases) {
+        HomeBarItem item = homeTab(u"亲子活动"_s, u"NEW_APP_H5_PAGE"_s);
+        item.url = url;
+        const std::unique_ptr<QWidget> page(ZLVHomeScreenTemplateFactory::templateFactoryWithType(item));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(qobject_cast<ZLVHomeScreenTemplate *>(page.get()), nullptr);
+        const Json params = Json::parse(page->property("creationParams").toByteArray().toStdString());
+        EXPECT_EQ(params, Json({{"initUrl", expected}}));
+    }
 }
 
 TEST_F(HomeTest, ABodyThatIsNotAListLeavesTheTabsEmpty) {
