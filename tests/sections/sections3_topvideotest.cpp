@@ -2,6 +2,7 @@
 
 #include "platform/media/zlvfakephonevideocontroller.h"
 #include "platform/media/zlvvlcplayer.h"
+#include "platform/media/zlvvlcsurface.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "sections/core/uisection/mode/zlvvideoclarity.h"
 #include "sections/core/uisection/viewmodel/zlvglobaltopvideowidgetviewmodel.h"
@@ -255,6 +256,54 @@ TEST_F(TopVideoTest, PhoneWaitsForATap) {
 
     delete view;
     EXPECT_FALSE(fake);
+}
+
+TEST_F(TopVideoTest, LayersFromBackToFront) {
+    ZLVGlobalTopVideoWidget *view = section();
+    const QString origin = service().origin();
+    // hdLogoImg is the background behind the section, backgroundImg the frame over the window.
+    EXPECT_EQ(view->background()->url(), origin + u"/img/背景.jpg"_s);
+    EXPECT_EQ(view->frame()->url(), origin + u"/img/边框.png"_s);
+    EXPECT_EQ(view->cover()->url(),
+              origin + u"/img/封面.jpg?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp"_s);
+    ASSERT_NE(view->surface(), nullptr);
+    EXPECT_EQ(view->surface()->player(), view->player());
+    EXPECT_EQ(view->surface()->size(), QSize(582, 335));
+    EXPECT_EQ(view->frame()->size(), QSize(590, 380));
+
+    // Stacking follows the sibling order: a later sibling lies over an earlier one.
+    const auto above = [](QWidget *upper, QWidget *lower) {
+        const QObjectList &siblings = upper->parentWidget()->children();
+        return siblings.indexOf(upper) > siblings.indexOf(lower);
+    };
+    QWidget *window = view->surface()->parentWidget();
+    EXPECT_EQ(window->size(), QSize(582, 335));
+    EXPECT_EQ(window->parentWidget(), view->videoArea());
+    EXPECT_EQ(view->videoArea()->parentWidget(), view);
+    EXPECT_EQ(view->background()->parentWidget(), view);
+    EXPECT_TRUE(above(view->videoArea(), view->background()));
+    EXPECT_EQ(view->cover()->parentWidget(), window);
+    EXPECT_EQ(view->playIcon()->parentWidget(), window);
+    EXPECT_TRUE(above(view->cover(), view->surface()));
+    EXPECT_TRUE(above(view->playIcon(), view->cover()));
+    EXPECT_EQ(view->frame()->parentWidget(), view->videoArea());
+    EXPECT_TRUE(above(view->frame(), window));
+}
+
+TEST_F(TopVideoTest, ANewStateRefillsTheClarityListInsteadOfAppending) {
+    auto viewModel = ZLVGlobalTopVideoWidgetViewModel::fromChild(topBlock(Json::array({work()})));
+    ASSERT_NE(viewModel, nullptr);
+    ZLVGlobalTopVideoWidget *first = place(new ZLVGlobalTopVideoWidget(viewModel), 1000);
+    ZLV_WAIT_FOR(first->player()->count() == 1, kVlcWaitMs);
+    ASSERT_EQ(viewModel->clarityItems().size(), 3u);
+    delete first;
+
+    // The page rebuilds the section around the same view model: a second fetch, same three items.
+    ZLVGlobalTopVideoWidget *second = place(new ZLVGlobalTopVideoWidget(viewModel), 1000);
+    ZLV_WAIT_FOR(second->player()->count() == 1, kVlcWaitMs);
+    EXPECT_EQ(service().requests(u"/aly/getPlayAddressList"_s).size(), 2);
+    EXPECT_EQ(viewModel->clarityItems().size(), 3u);
+    EXPECT_EQ(second->player()->addresses(), QStringList{service().origin() + u"/media/sample-ld.mp4"_s});
 }
 
 TEST_F(TopVideoTest, EmptyBackgroundShowsNone) {

@@ -30,7 +30,6 @@
 #include <QHash>
 #include <utility>
 #include <vector>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
