@@ -4,11 +4,19 @@
 #include "platform/services/zlvtextreader.h"
 
 namespace {
-// "-" between the fields or not ("2024-05-31", "20240531").
+// A four-digit year or a signed six-digit one ("+002024"), then "-" between the fields or not
+// ("2024-05-31", "20240531").
 std::optional<QDate> readDate(ZlvTextReader &in) {
-    const auto year = in.digits(4);
+    int sign = 0;
+    if (in.accept(u'+'))
+        sign = 1;
+    else if (in.accept(u'-'))
+        sign = -1;
+    auto year = in.digits(sign == 0 ? 4 : 6);
     if (!year)
         return std::nullopt;
+    if (sign != 0)
+        year = sign * *year;
     in.accept(u'-');
     const auto month = in.digits(2);
     if (!month)
@@ -102,6 +110,7 @@ std::optional<ZlvDateTime> ZlvIso8601::parse(const QString &text) {
         return std::nullopt;
     if (in.atEnd())
         return ZlvDateTime{QDateTime(*date, time->time, Qt::LocalTime), time->microsecond, false};
+    in.accept(u' '); // "08:00:00 +08:00"
     const auto offset = readOffset(in);
     if (!offset || !in.atEnd())
         return std::nullopt;

@@ -21,6 +21,7 @@
 #include "sections/core/uisection/zlvsectionspacer.h"
 #include "tests/platform/channels/zlvconsolecapture.h"
 #include "tests/support/zlvtestwait.h"
+#include "uikit/utils/zlvthememanager.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -136,6 +137,9 @@ TEST(ZLVBaseSectionPageTest, ShowsNoDataWhileEmptyAndCallsExcuteInitOnce) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), u"没有数据"_s);
     EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(label->font().pixelSize(), 18);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     // A notification while still empty (a load still running) changes nothing.
     viewModel->notifyListeners();
     EXPECT_TRUE(page->showsEmptyText());
@@ -157,6 +161,11 @@ TEST(ZLVBaseSectionPageTest, OneBannerShowsTheBannerThenTheSpacerAndCanAlwaysBeD
     EXPECT_TRUE(qobject_cast<ZLVGlobalSectionTemplateBanner *>(sections[0]));
     EXPECT_EQ(sections[1]->height(), ZLVBaseSectionPage::kSpacerHeight);
     EXPECT_EQ(sections[0]->sectionViewModel(), viewModel->items().front());
+    // The list stands in a box of the page background, as high as the page.
+    EXPECT_EQ(page->scrollArea()->height(), page->height());
+    EXPECT_TRUE(page->scrollArea()->autoFillBackground());
+    EXPECT_EQ(page->scrollArea()->palette().color(QPalette::Window),
+              ZLVThemeManager::shareInstance().backgroundColor());
     // Short content still reacts to dragging.
     QScroller *scroller = QScroller::scroller(page->scrollArea()->viewport());
     EXPECT_EQ(scroller->scrollerProperties()

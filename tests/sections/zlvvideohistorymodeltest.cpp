@@ -48,6 +48,8 @@ TEST(ZlvVideoHistoryModelTest, CreateTimeVariantsAndTheDateTheWriterGives) {
         {"2023-04-05T08:09:10,5-0230", true, "2023-04-05"},
         {"2023-04-05T08:09:10+0800", true, "2023-04-05"},
         {"0999-01-02", false, "0999-01-02"},
+        {"+002023-04-05", false, "2023-04-05"},
+        {"2023-04-05 08:09:10 +08:00", true, "2023-04-05"},
     };
     for (const Case &c : cases) {
         const auto record = ZlvVideoHistoryModel::fromJson(entry(c.text));

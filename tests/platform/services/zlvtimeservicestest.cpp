@@ -40,6 +40,9 @@ TEST(ZlvIso8601Test, ReadsDatesAndDateTimesAndWritesThemBack) {
         {"2024-05-31T08:00:00+08:00", utc(2024, 5, 31, 0), 0, true, "2024-05-31T00:00:00.000Z"},
         {"2024-05-31T01:30:00-0230", utc(2024, 5, 31, 4), 0, true, "2024-05-31T04:00:00.000Z"},
         {"2024-01-01T00:00:00+08", utc(2023, 12, 31, 16), 0, true, "2023-12-31T16:00:00.000Z"},
+        {"+002023-04-05", local(2023, 4, 5), 0, false, "2023-04-05T00:00:00.000"},
+        {"2023-04-05 08:09:10 +08:00", utc(2023, 4, 5, 0, 9, 10), 0, true, "2023-04-05T00:09:10.000Z"},
+        {"2023-04-05T08:09:10 Z", utc(2023, 4, 5, 8, 9, 10), 0, true, "2023-04-05T08:09:10.000Z"},
     };
     for (const auto &c : cases) {
         const auto parsed = ZlvIso8601::parse(QString::fromLatin1(c.text));
@@ -77,7 +80,10 @@ TEST(ZlvIso8601Test, GarbageReadsAsNothing) {
                            "2024-05-31T08:00:00+08:",
                            "2024-05-31T08:00:00+24:00",
                            "2024-05-31T08:00:00Zjunk",
-                           "2024-05-31T08:00:00Z+08:00"};
+                           "2024-05-31T08:00:00Z+08:00",
+                           "+2023-04-05",
+                           "2023-04-05T08:00:00  +08:00",
+                           "2023-04-05T08:00:00 "};
     for (const char *text : cases)
         EXPECT_FALSE(ZlvIso8601::parse(QString::fromLatin1(text)).has_value()) << text;
     EXPECT_FALSE(ZlvIso8601::parse(QString::fromUtf8("２０２４-05-31")).has_value());
