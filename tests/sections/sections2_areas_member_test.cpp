@@ -83,7 +83,16 @@ TEST_F(Sections2Test, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     EXPECT_EQ(currentPage()->arguments, (json{{"categoryFirst", "12"}}));
     m_navigator->pop();
     // An empty name is pushed too; this navigator knows no such route, and nothing goes native.
+    std::vector<ZlvRouteSettings> asked;
+    m_navigator->setRouteGenerator([&asked](const ZlvRouteSettings &settings) {
+        asked.push_back(settings);
+        return std::optional<ZlvGeneratedRoute>();
+    });
     click(view->strip()->itemAt(2));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].name, QString());
+    EXPECT_EQ(asked[0].arguments.json, (json{{"categoryFirst", "3"}}));
+    m_navigator->setRouteGenerator({});
     EXPECT_EQ(m_navigator->depth(), 1);
     EXPECT_TRUE(m_posts.empty());
     // Other kinds open like a card.
