@@ -29,9 +29,11 @@ extern "C" ZLV_PROGRAM_EXPORT int zelvotvdesktop_orvex_main(ZlvEngine *engine) {
     QWidget *window = nullptr;
     QStringList mediaOptions;
     if (engine) {
-        if (const auto host = engine->serviceAs<ZlvHostWindow>(QString::fromLatin1(ZlvEngine::kWindowManagerService)))
+        if (const auto host =
+                engine->serviceAs<ZlvHostWindow>(QString::fromLatin1(ZlvEngine::kWindowManagerService)))
             window = host->window;
-        if (const auto media = engine->serviceAs<ZlvHostMediaPlayer>(QString::fromLatin1(ZlvEngine::kMediaPlayerService)))
+        if (const auto media =
+                engine->serviceAs<ZlvHostMediaPlayer>(QString::fromLatin1(ZlvEngine::kMediaPlayerService)))
             mediaOptions = media->vlcOptions;
     }
     if (!window)

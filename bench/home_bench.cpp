@@ -17,6 +17,8 @@
 #include "routes/zlvroutes.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
 
+#include "bench/zlvbenchratioreporter.h"
+#include "platform/media/zlvvlcengine.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,8 +28,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
-#include "bench/zlvbenchratioreporter.h"
-#include "platform/media/zlvvlcengine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -220,7 +220,6 @@ BENCHMARK(BM_MegabyteTabToSectionsLaidOut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 
 int screenshot(const QString &path) {
     Home home;

@@ -4,9 +4,9 @@
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "zlvconfig.h"
 
+#include "bench/zlvbenchratioreporter.h"
 #include <QCoreApplication>
 #include <QFile>
-#include "bench/zlvbenchratioreporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,10 +9,10 @@
 #include "platform/services/zlvsignature.h"
 #include "zlvconfig.h"
 
+#include "bench/zlvbenchratioreporter.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include "bench/zlvbenchratioreporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,24 +10,21 @@
 
 class ZlvBenchRatioReporter final : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
+    void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     // 0 when the benchmark did not run.
-    [[nodiscard]] double time(const std::string &name) const
-    {
+    [[nodiscard]] double time(const std::string &name) const {
         const auto it = m_times.find(name);
         return it == m_times.end() ? 0.0 : it->second;
     }
 
     // "<what>: <value> vs floor <floor> (<value name> / <floor name>), ratio <r>"; nothing when
     // either did not run.
-    void printRatio(const std::string &what, const std::string &value, const std::string &floor) const
-    {
+    void printRatio(const std::string &what, const std::string &value, const std::string &floor) const {
         const double v = time(value);
         const double f = time(floor);
         if (v <= 0 || f <= 0)

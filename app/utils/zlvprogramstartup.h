@@ -16,6 +16,6 @@ public:
 
     // Returns at once; `shown` receives the frame once it is built (on a later event-loop turn).
     // `mediaOptions` are the host's libVLC settings.
-    static void start(ZlvBinaryMessenger *messenger, QWidget *window,
-                      std::function<void(MyApp *)> shown = {}, const QStringList &mediaOptions = {});
+    static void start(ZlvBinaryMessenger *messenger, QWidget *window, std::function<void(MyApp *)> shown = {},
+                      const QStringList &mediaOptions = {});
 };

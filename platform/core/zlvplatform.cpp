@@ -3,8 +3,7 @@
 namespace {
 std::optional<ZlvPlatformKind> g_override;
 
-constexpr ZlvPlatformKind nativeKind()
-{
+constexpr ZlvPlatformKind nativeKind() {
 #if defined(Q_OS_WIN) || defined(_WIN32)
     return ZlvPlatformKind::windows;
 #elif defined(__APPLE__)
@@ -15,19 +14,17 @@ constexpr ZlvPlatformKind nativeKind()
 }
 } // namespace
 
-ZlvPlatformKind ZlvPlatform::current()
-{
+ZlvPlatformKind ZlvPlatform::current() {
     return g_override.value_or(nativeKind());
 }
 
-bool ZlvPlatform::isDesktop()
-{
+bool ZlvPlatform::isDesktop() {
     const auto kind = current();
-    return kind == ZlvPlatformKind::windows || kind == ZlvPlatformKind::linux || kind == ZlvPlatformKind::macos;
+    return kind == ZlvPlatformKind::windows || kind == ZlvPlatformKind::linux ||
+           kind == ZlvPlatformKind::macos;
 }
 
-QString ZlvPlatform::operatingSystem()
-{
+QString ZlvPlatform::operatingSystem() {
     switch (current()) {
     case ZlvPlatformKind::windows:
         return QStringLiteral("windows");
@@ -45,7 +42,6 @@ QString ZlvPlatform::operatingSystem()
     return QStringLiteral("linux");
 }
 
-void ZlvPlatform::setOverrideForTesting(std::optional<ZlvPlatformKind> kind)
-{
+void ZlvPlatform::setOverrideForTesting(std::optional<ZlvPlatformKind> kind) {
     g_override = kind;
 }

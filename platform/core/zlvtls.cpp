@@ -5,8 +5,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
-bool ZlvTls::installTrustedCa()
-{
+bool ZlvTls::installTrustedCa() {
     static bool installed = false;
     if (installed)
         return true;
@@ -21,12 +20,10 @@ bool ZlvTls::installTrustedCa()
     return true;
 }
 
-QString ZlvTls::trustedCaPath()
-{
+QString ZlvTls::trustedCaPath() {
     return QString::fromUtf8(zlvconfig::kTrustedCa);
 }
 
-QString ZlvTls::trustedCaDir()
-{
+QString ZlvTls::trustedCaDir() {
     return QString::fromUtf8(zlvconfig::kTrustedCaDir);
 }

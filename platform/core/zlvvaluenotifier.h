@@ -9,13 +9,10 @@ template <typename T> class ZlvValueNotifier final : public ZlvChangeNotifier {
 public:
     explicit ZlvValueNotifier(T initial = T{}, QObject *parent = nullptr)
         : ZlvChangeNotifier(parent)
-        , m_value(std::move(initial))
-    {
-    }
+        , m_value(std::move(initial)) {}
 
     [[nodiscard]] const T &value() const { return m_value; }
-    void setValue(T value)
-    {
+    void setValue(T value) {
         if (value == m_value)
             return;
         m_value = std::move(value);

@@ -5,14 +5,12 @@
 #include <limits>
 
 ZlvJsonReader::ZlvJsonReader(const Json &object)
-    : m_object(object)
-{
+    : m_object(object) {
     if (!object.is_object())
         fail("");
 }
 
-const ZlvJsonReader::Json *ZlvJsonReader::lookup(const char *key, bool required)
-{
+const ZlvJsonReader::Json *ZlvJsonReader::lookup(const char *key, bool required) {
     if (!m_ok)
         return nullptr;
     const auto it = m_object.find(key);
@@ -24,23 +22,21 @@ const ZlvJsonReader::Json *ZlvJsonReader::lookup(const char *key, bool required)
     return &*it;
 }
 
-void ZlvJsonReader::fail(const char *key)
-{
+void ZlvJsonReader::fail(const char *key) {
     if (!m_ok)
         return;
     m_ok = false;
     m_failedKey = QString::fromUtf8(key);
 }
 
-bool ZlvJsonReader::isInteger(const Json &value)
-{
+bool ZlvJsonReader::isInteger(const Json &value) {
     if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return value.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     return value.is_number_integer();
 }
 
-void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule)
-{
+void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
@@ -50,8 +46,7 @@ void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString
     out = QString::fromStdString(value->get<std::string>());
 }
 
-void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule)
-{
+void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
@@ -61,8 +56,7 @@ void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule
     out = value->get<std::int64_t>();
 }
 
-void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule)
-{
+void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
@@ -72,8 +66,7 @@ void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<doubl
     out = value->get<double>();
 }
 
-void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule)
-{
+void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
@@ -83,8 +76,7 @@ void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rul
     out = value->get<bool>();
 }
 
-void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule)
-{
+void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
@@ -97,15 +89,13 @@ void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<Zlv
     out = *parsed;
 }
 
-void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule)
-{
+void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule) {
     out = rule.fallback;
     if (const Json *value = lookup(key, rule.required))
         out = *value;
 }
 
-void ZlvJsonReader::anyAsIs(const char *key, Json &out)
-{
+void ZlvJsonReader::anyAsIs(const char *key, Json &out) {
     out = nullptr;
     if (!m_ok)
         return;
@@ -114,15 +104,13 @@ void ZlvJsonReader::anyAsIs(const char *key, Json &out)
         out = *it;
 }
 
-void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missing)
-{
+void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missing) {
     out = missing;
     if (const Json *value = lookup(key, false))
         out = textFormOf(*value);
 }
 
-QString ZlvJsonReader::textFormOf(const Json &value)
-{
+QString ZlvJsonReader::textFormOf(const Json &value) {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     if (value.is_number_unsigned())

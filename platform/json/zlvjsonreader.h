@@ -16,8 +16,12 @@ template <typename T> struct ZlvKeyRule {
     T fallback{};
 };
 
-template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvRequired() { return {true, T{}}; }
-template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvOr(T fallback) { return {false, std::move(fallback)}; }
+template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvRequired() {
+    return {true, T{}};
+}
+template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvOr(T fallback) {
+    return {false, std::move(fallback)};
+}
 
 // Reads a record from one JSON object, one key row at a time, in the order of the record's key
 // table. A row whose value is of another JSON kind, or a required key that is missing or null,
@@ -55,8 +59,7 @@ public:
     // whose reading fails, fails the whole reading. Missing or null: empty (or failure if required).
     template <typename T>
     void list(const char *key, std::vector<T> &out, const std::function<std::optional<T>(const Json &)> &read,
-              bool required)
-    {
+              bool required) {
         const Json *value = lookup(key, required);
         out.clear();
         if (!value)
@@ -73,9 +76,8 @@ public:
 
     // One nested record; missing or null leaves `out` empty (or fails if required).
     template <typename T>
-    void object(const char *key, std::optional<T> &out, const std::function<std::optional<T>(const Json &)> &read,
-                bool required)
-    {
+    void object(const char *key, std::optional<T> &out,
+                const std::function<std::optional<T>(const Json &)> &read, bool required) {
         const Json *value = lookup(key, required);
         out.reset();
         if (!value)

@@ -11,11 +11,11 @@ void installWindowManager(ZlvEngine &engine) {
     // the runner gives it the size a first start should have.
     auto window = std::make_shared<QWidget>();
     window->resize(1280, 800);
-    auto host = std::shared_ptr<ZlvHostWindow>(new ZlvHostWindow{window.get()},
-                                               [window](ZlvHostWindow *h) mutable {
-                                                   delete h;
-                                                   window.reset();
-                                               });
+    auto host =
+        std::shared_ptr<ZlvHostWindow>(new ZlvHostWindow{window.get()}, [window](ZlvHostWindow *h) mutable {
+            delete h;
+            window.reset();
+        });
     engine.setService(QString::fromLatin1(ZlvEngine::kWindowManagerService), host);
 }
 

@@ -275,7 +275,8 @@ void ZlvSampleService::registerDataRoutes() {
             selectParam = QString::fromStdString(select["param"].get<std::string>());
             for (const auto &[value, file] : select["data"].items()) {
                 if (file.is_string())
-                    selected.insert(QString::fromStdString(value), QString::fromStdString(file.get<std::string>()));
+                    selected.insert(QString::fromStdString(value),
+                                    QString::fromStdString(file.get<std::string>()));
             }
         }
         if (entry.value("base", std::string("first")) == "first") {
@@ -283,9 +284,11 @@ void ZlvSampleService::registerDataRoutes() {
                 path,
                 [this, name, selectParam, selected](const ZlvSampleRequest &request) {
                     if (!selectParam.isEmpty() && request.json.is_object()) {
-                        const auto value = request.json.value(selectParam.toStdString(), nlohmann::ordered_json());
+                        const auto value =
+                            request.json.value(selectParam.toStdString(), nlohmann::ordered_json());
                         if (value.is_string()) {
-                            const auto it = selected.constFind(QString::fromStdString(value.get<std::string>()));
+                            const auto it =
+                                selected.constFind(QString::fromStdString(value.get<std::string>()));
                             if (it != selected.constEnd())
                                 return data(it.value());
                         }

@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("TZ", "Asia/Shanghai", 1);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #define ZLV_WAIT_FOR(condition, timeoutMs)                                                                   \
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(condition); }, timeoutMs))                 \
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(condition); }, timeoutMs))                  \
         << "timed out waiting for: " #condition
 
 #define ZLV_EXPECT_WAIT_FOR(condition, timeoutMs)                                                            \
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(condition); }, timeoutMs))                 \
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return static_cast<bool>(condition); }, timeoutMs))                  \
         << "timed out waiting for: " #condition

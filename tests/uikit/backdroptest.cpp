@@ -2,9 +2,9 @@
 // the 54 % black seen at 70 %, filling its stack, and the tap.
 #include "uikit/utils/zlvbackdropfilterblur.h"
 
+#include "tests/support/zlvtestwait.h"
 #include <QPainter>
 #include <QTest>
-#include "tests/support/zlvtestwait.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,7 @@ struct Sample {
     Json extra;
 };
 
-std::optional<Sample> readSample(const Json &json)
-{
+std::optional<Sample> readSample(const Json &json) {
     ZlvJsonReader r(json);
     Sample s;
     r.text("name", s.name, zlvRequired<QString>());
@@ -26,19 +25,18 @@ std::optional<Sample> readSample(const Json &json)
 }
 } // namespace
 
-TEST(ZlvJsonReaderTest, StrictRowsFailTheWholeRecord)
-{
+TEST(ZlvJsonReaderTest, StrictRowsFailTheWholeRecord) {
     struct Case {
         const char *json;
         bool reads;
     };
     const Case cases[] = {
         {R"({"name":"a","count":1})", true},
-        {R"({"name":"a","count":1.0})", false},       // a fraction is not an integer
-        {R"({"name":"a","count":1e2})", false},       // nor is an exponent
+        {R"({"name":"a","count":1.0})", false}, // a fraction is not an integer
+        {R"({"name":"a","count":1e2})", false}, // nor is an exponent
         {R"({"name":"a","count":"1"})", false},
-        {R"({"name":"a"})", false},                   // required and missing
-        {R"({"name":null,"count":1})", false},        // required and null
+        {R"({"name":"a"})", false},                    // required and missing
+        {R"({"name":null,"count":1})", false},         // required and null
         {R"({"name":"a","count":1,"note":3})", false}, // defaulted but of another type
         {R"({"name":"a","count":18446744073709551615})", false},
         {R"([1,2])", false},
@@ -47,8 +45,7 @@ TEST(ZlvJsonReaderTest, StrictRowsFailTheWholeRecord)
         EXPECT_EQ(readSample(Json::parse(c.json)).has_value(), c.reads) << c.json;
 }
 
-TEST(ZlvJsonReaderTest, DefaultsAndAnyValuesKeepTheirOwnRules)
-{
+TEST(ZlvJsonReaderTest, DefaultsAndAnyValuesKeepTheirOwnRules) {
     const auto s = readSample(Json::parse(R"({"name":"a","count":-3,"note":null,"extra":[1,"x"]})"));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->count, -3);
@@ -59,8 +56,7 @@ TEST(ZlvJsonReaderTest, DefaultsAndAnyValuesKeepTheirOwnRules)
     EXPECT_TRUE(bare->extra.is_null());
 }
 
-TEST(ZlvJsonReaderTest, TextFormWritesEveryKindAsText)
-{
+TEST(ZlvJsonReaderTest, TextFormWritesEveryKindAsText) {
     const Json values = Json::parse(R"({"t":"x","i":12,"r":12.0,"b":true,"o":{"k":1}})");
     ZlvJsonReader r(values);
     QString t, i, real, b, o, missing;
@@ -79,8 +75,7 @@ TEST(ZlvJsonReaderTest, TextFormWritesEveryKindAsText)
     EXPECT_EQ(missing, QStringLiteral("null"));
 }
 
-TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement)
-{
+TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement) {
     const std::function<std::optional<Sample>(const Json &)> read = readSample;
     struct Case {
         const char *json;
@@ -113,8 +108,7 @@ TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement)
     EXPECT_EQ(required.failedKey(), QStringLiteral("one"));
 }
 
-TEST(ZlvJsonReaderTest, DatesReadIsoTextAndRejectGarbage)
-{
+TEST(ZlvJsonReaderTest, DatesReadIsoTextAndRejectGarbage) {
     const Json dates = Json::parse(R"({"d":"2024-05-31","bad":"31/05/2024"})");
     ZlvJsonReader r(dates);
     ZlvDateTime d, bad;

@@ -6,9 +6,9 @@
 #include "sample-service/lib/zlvsampleservice.h"
 #include "tests/platform/ui/widgetsrendering.h"
 
+#include "tests/support/zlvtestwait.h"
 #include <QSignalSpy>
 #include <QTest>
-#include "tests/support/zlvtestwait.h"
 
 #include <gtest/gtest.h>
 

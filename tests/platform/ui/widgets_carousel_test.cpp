@@ -2,12 +2,12 @@
 // flicks, resistance at the ends, animated and instant page changes.
 #include "platform/ui/zlvcarousel.h"
 
+#include "tests/support/zlvtestwait.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include "tests/support/zlvtestwait.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "sections/core/uisection/sectioncenter/zlvsectioncentermachine.h"
 
 #include "sections/core/uisection/viewmodel/zlvarttrainingtitlewidgetviewmodel.h"
+#include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionadviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionbannerviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
-#include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvarttrainingtitlewidget.h"
 #include "sections/core/uisection/zlvglobalsectionad.h"
@@ -22,7 +22,8 @@ using Row = ZLVSectionCenterMachine::Row;
 
 // A real row: the view of `View` holding the view model when it is a `ViewModel`.
 template <typename View, typename ViewModel> ZLVSectionCenterMachine::Builder sectionOf() {
-    return [](const std::shared_ptr<ZLVGlobalSectionViewModelBase> &viewModel, QWidget *parent) -> ZLVSectionView * {
+    return [](const std::shared_ptr<ZLVGlobalSectionViewModelBase> &viewModel,
+              QWidget *parent) -> ZLVSectionView * {
         auto typed = std::dynamic_pointer_cast<ViewModel>(viewModel);
         return typed ? new View(typed, parent) : nullptr;
     };
@@ -40,7 +41,8 @@ const std::array<Row, 6> &keyedRows() {
          QLatin1String("ZLVGlobalSectionTemplateProgrammeViewModel"),
          sectionOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>()},
         {QLatin1String("NEW_APP_HOME_AD1"), QLatin1String("ZLVGlobalSectionAd"),
-         QLatin1String("ZLVGlobalSectionAdViewModel"), sectionOf<ZLVGlobalSectionAd, ZLVGlobalSectionAdViewModel>()},
+         QLatin1String("ZLVGlobalSectionAdViewModel"),
+         sectionOf<ZLVGlobalSectionAd, ZLVGlobalSectionAdViewModel>()},
         {QLatin1String("KSECTION_ARTPROGRAMMETYPE"), QLatin1String("ZLVSectionArtProgramme"),
          QLatin1String("ZLVSectionArtProgrammeViewModel"),
          sectionOf<ZLVSectionArtProgramme, ZLVSectionArtProgrammeViewModel>()},
@@ -52,9 +54,10 @@ const std::array<Row, 6> &keyedRows() {
 }
 
 const Row &fallbackRow() {
-    static const Row row{QLatin1String(), QLatin1String("ZLVGlobalSectionTemplateProgramme"),
-                         QLatin1String("ZLVGlobalSectionTemplateProgrammeViewModel"),
-                         sectionOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>()};
+    static const Row row{
+        QLatin1String(), QLatin1String("ZLVGlobalSectionTemplateProgramme"),
+        QLatin1String("ZLVGlobalSectionTemplateProgrammeViewModel"),
+        sectionOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>()};
     return row;
 }
 } // namespace
