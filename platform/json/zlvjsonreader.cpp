@@ -36,57 +36,58 @@ bool ZlvJsonReader::isInteger(const Json &value) {
     return value.is_number_integer();
 }
 
-void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule) {
+// One key row of a scalar kind: the rule's fallback when missing or null, `convert` otherwise, which
+// gives nothing for a value of another JSON kind (the whole reading then fails).
+template <typename T, typename Convert>
+void ZlvJsonReader::row(const char *key, T &out, const ZlvKeyRule<T> &rule, Convert convert) {
     out = rule.fallback;
     const Json *value = lookup(key, rule.required);
     if (!value)
         return;
-    if (!value->is_string())
+    std::optional<T> converted = convert(*value);
+    if (!converted)
         return fail(key);
-    out = QString::fromStdString(value->get<std::string>());
+    out = std::move(*converted);
+}
+
+void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule) {
+    row(key, out, rule, [](const Json &value) -> std::optional<QString> {
+        if (!value.is_string())
+            return std::nullopt;
+        return QString::fromStdString(value.get<std::string>());
+    });
 }
 
 void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule) {
-    out = rule.fallback;
-    const Json *value = lookup(key, rule.required);
-    if (!value)
-        return;
-    if (!isInteger(*value))
-        return fail(key);
-    out = value->get<std::int64_t>();
+    row(key, out, rule, [](const Json &value) -> std::optional<std::int64_t> {
+        if (!isInteger(value))
+            return std::nullopt;
+        return value.get<std::int64_t>();
+    });
 }
 
 void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule) {
-    out = rule.fallback;
-    const Json *value = lookup(key, rule.required);
-    if (!value)
-        return;
-    if (!value->is_number())
-        return fail(key);
-    out = value->get<double>();
+    row(key, out, rule, [](const Json &value) -> std::optional<double> {
+        if (!value.is_number())
+            return std::nullopt;
+        return value.get<double>();
+    });
 }
 
 void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule) {
-    out = rule.fallback;
-    const Json *value = lookup(key, rule.required);
-    if (!value)
-        return;
-    if (!value->is_boolean())
-        return fail(key);
-    out = value->get<bool>();
+    row(key, out, rule, [](const Json &value) -> std::optional<bool> {
+        if (!value.is_boolean())
+            return std::nullopt;
+        return value.get<bool>();
+    });
 }
 
 void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule) {
-    out = rule.fallback;
-    const Json *value = lookup(key, rule.required);
-    if (!value)
-        return;
-    if (!value->is_string())
-        return fail(key);
-    const auto parsed = ZlvIso8601::parse(QString::fromStdString(value->get<std::string>()));
-    if (!parsed)
-        return fail(key);
-    out = *parsed;
+    row(key, out, rule, [](const Json &value) -> std::optional<ZlvDateTime> {
+        if (!value.is_string())
+            return std::nullopt;
+        return ZlvIso8601::parse(QString::fromStdString(value.get<std::string>()));
+    });
 }
 
 void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule) {

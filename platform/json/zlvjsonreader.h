@@ -98,6 +98,8 @@ private:
     // the key is required, or when the reading already failed).
     const Json *lookup(const char *key, bool required);
     void fail(const char *key);
+    template <typename T, typename Convert>
+    void row(const char *key, T &out, const ZlvKeyRule<T> &rule, Convert convert);
 
     const Json &m_object;
     bool m_ok = true;
