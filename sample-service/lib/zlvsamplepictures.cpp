@@ -30,6 +30,22 @@ QSize cardSize(const QString &process) {
     return size.boundedTo({ZlvSamplePictures::kMaxSide, ZlvSamplePictures::kMaxSide}).expandedTo({1, 1});
 }
 
+// A frame picture drawn over a video ("…边框.png"): a coloured border around a transparent window.
+QImage paintFrame(const QString &title, const QSize &size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int hue = int(qHash(title) % 360);
+    const int border = qMax(4, qMin(size.width(), size.height()) / 24);
+    painter.setPen(QPen(QColor::fromHsv(hue, 160, 200), border));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = border / 2.0;
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset), border * 2,
+                            border * 2);
+    return image;
+}
+
 QImage paintCard(const QString &title, const QSize &size) {
     QImage image(size, QImage::Format_RGB32);
     const int hue = int(qHash(title) % 360);
@@ -70,7 +86,9 @@ ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        paintCard(title.isEmpty() ? QStringLiteral("?") : title, size).save(&buffer, png ? "PNG" : "JPG", 85);
+        const bool frame = png && title.endsWith(QStringLiteral("边框"));
+        const QString shown = title.isEmpty() ? QStringLiteral("?") : title;
+        (frame ? paintFrame(shown, size) : paintCard(shown, size)).save(&buffer, png ? "PNG" : "JPG", 85);
         cached = m_cache.insert(key, encoded);
     }
     auto reply = ZlvSampleReply::bytes(*cached, png ? QByteArrayLiteral("image/png")

@@ -326,6 +326,16 @@ TEST_F(SampleServiceTest, PicturesAreGeneratedAtTheAskedSize) {
     EXPECT_EQ(get(cases[0].address).body, get(cases[0].address).body);
 }
 
+TEST_F(SampleServiceTest, FramePicturesLeaveTheVideoWindowClear) {
+    // "边框" (frame) pictures are drawn over a playing video: a border around a transparent window.
+    const Answer answer = get(QStringLiteral("/img/%E8%BE%B9%E6%A1%86.png?x-oss-process=image/resize,w_590,h_380"));
+    ASSERT_EQ(answer.status, 200);
+    const QImage image = QImage::fromData(answer.body);
+    ASSERT_EQ(image.size(), QSize(590, 380));
+    EXPECT_EQ(image.pixelColor(295, 190).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(295, 3).alpha(), 255);
+}
+
 TEST_F(SampleServiceTest, ReportPixelIsSignedOverEmptyParameters) {
     const QString address = QStringLiteral("pg=ZLVMedalPage&ev=view&pj=zelvoMedalCoins&os=Other&uid=null&");
     Call report{.method = "GET", .path = QStringLiteral("/s.gif"), .query = address};
