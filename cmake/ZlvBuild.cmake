@@ -32,10 +32,11 @@ function(zlv_add_package target)
   target_link_libraries(${target} PUBLIC zlv_flags ${ARG_LIBS})
 endfunction()
 
-# zlv_add_test_dir(<target> DIR <dir> LIBS <lib>...)
-# One GoogleTest executable of every .cpp in a test folder, with the shared test main.
+# zlv_add_test_dir(<target> DIR <dir> LIBS <lib>... [DEPENDS <target>...])
+# One GoogleTest executable of every .cpp in a test folder, with the shared test main. DEPENDS
+# names targets built before it that it does not link (plug-in libraries it loads).
 function(zlv_add_test_dir target)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp
                                            ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.h)
   if(NOT srcs)
@@ -43,5 +44,8 @@ function(zlv_add_test_dir target)
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE zlv_test_support ${ARG_LIBS})
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -3,14 +3,6 @@
 ZlvCodecValue::ZlvCodecValue(const char *utf8)
     : ZlvCodecVariant(QString::fromUtf8(utf8)) {}
 
-std::optional<std::int64_t> ZlvCodecValue::toInteger() const {
-    if (const auto *small = get<std::int32_t>())
-        return *small;
-    if (const auto *large = get<std::int64_t>())
-        return *large;
-    return std::nullopt;
-}
-
 const ZlvCodecValue *ZlvCodecValue::find(const QString &key) const {
     const auto *map = get<ZlvCodecMap>();
     if (!map)

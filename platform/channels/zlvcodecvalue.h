@@ -36,8 +36,6 @@ public:
     template <class T> [[nodiscard]] const T *get() const { return std::get_if<T>(this); }
     [[nodiscard]] const ZlvCodecVariant &variant() const { return *this; }
 
-    // The value of an int32 or an int64; nothing for any other kind.
-    [[nodiscard]] std::optional<std::int64_t> toInteger() const;
     // The value stored under a string key of a map; nothing when this is no map or lacks the key.
     [[nodiscard]] const ZlvCodecValue *find(const QString &key) const;
 

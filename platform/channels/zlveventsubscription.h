@@ -33,7 +33,6 @@ public:
 
     // Stops receiving and asks the native side to cancel; later calls do nothing.
     void cancel();
-    [[nodiscard]] bool isActive() const { return m_active; }
 
 private:
     ZlvBinaryMessenger *m_messenger;

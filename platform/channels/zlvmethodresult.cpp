@@ -14,27 +14,22 @@ ZlvMethodResult::~ZlvMethodResult() {
 }
 
 void ZlvMethodResult::success(const ZlvCodecValue &value) {
-    if (!m_answered)
-        answer(m_codec->encodeSuccessEnvelope(value));
-    else
-        qWarning() << "A method result was answered twice; the second answer is dropped.";
+    answer(m_codec->encodeSuccessEnvelope(value));
 }
 
 void ZlvMethodResult::error(const QString &code, const QString &message, const ZlvCodecValue &details) {
-    if (!m_answered)
-        answer(m_codec->encodeErrorEnvelope(code, message, details));
-    else
-        qWarning() << "A method result was answered twice; the second answer is dropped.";
+    answer(m_codec->encodeErrorEnvelope(code, message, details));
 }
 
 void ZlvMethodResult::notImplemented() {
-    if (!m_answered)
-        answer(QByteArray());
-    else
-        qWarning() << "A method result was answered twice; the second answer is dropped.";
+    answer(QByteArray());
 }
 
 void ZlvMethodResult::answer(const QByteArray &envelope) {
+    if (m_answered) {
+        qWarning() << "A method result was answered twice; the second answer is dropped.";
+        return;
+    }
     m_answered = true;
     if (m_reply)
         m_reply(envelope);

@@ -21,9 +21,8 @@ public:
     void error(const QString &code, const QString &message = {}, const ZlvCodecValue &details = {});
     void notImplemented();
 
-    [[nodiscard]] bool isAnswered() const { return m_answered; }
-
 private:
+    // Sends the envelope unless the result has already answered (then warns and drops it).
     void answer(const QByteArray &envelope);
 
     ZlvBinaryReply m_reply;

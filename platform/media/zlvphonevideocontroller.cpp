@@ -44,15 +44,14 @@ void ZlvPhoneVideoController::initialise(Done done) {
         complete(std::move(done));
         return;
     }
+    const bool underWay = isInitialising();
     m_waiting.append(std::move(done));
-    if (m_initialising)
+    if (underWay)
         return;
-    m_initialising = true;
     startInitialising();
 }
 
 void ZlvPhoneVideoController::finishInitialising() {
-    m_initialising = false;
     const auto waiting = std::exchange(m_waiting, {});
     for (const auto &done : waiting)
         complete(done);
@@ -131,7 +130,6 @@ void ZlvPhoneVideoController::dispose() {
         return;
     noteCall(u"dispose"_s);
     m_disposed = true;
-    m_initialising = false;
     m_waiting.clear();
     disposePlayer();
 }

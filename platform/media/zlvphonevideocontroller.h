@@ -64,7 +64,7 @@ protected:
     virtual void startInitialising() = 0;
     // Called by the implementation when its initialisation has ended, well or not.
     void finishInitialising();
-    [[nodiscard]] bool isInitialising() const { return m_initialising; }
+    [[nodiscard]] bool isInitialising() const { return !m_waiting.isEmpty(); }
     virtual void applyPlay() = 0;
     virtual void applyPause() = 0;
     virtual void applySeek(qint64 positionMs) = 0;
@@ -78,6 +78,6 @@ private:
     const QString m_address;
     ZlvPhoneVideoValue m_value;
     bool m_disposed = false;
-    bool m_initialising = false;
+    // The callers of the initialisation under way; empty when none is.
     QList<Done> m_waiting;
 };

@@ -1,8 +1,9 @@
 #include "platform/media/zlvvlcaddress.h"
 
-#include <QUrl>
+#include "platform/core/zlvhttpaddress.h"
+#include "platform/media/zlvvlcrelay.h"
 
-using namespace Qt::StringLiterals;
+#include <QUrl>
 
 bool ZlvVlcAddress::isAllowed(const QString &address) {
     return !toMrl(address).isEmpty();
@@ -10,10 +11,14 @@ bool ZlvVlcAddress::isAllowed(const QString &address) {
 
 QByteArray ZlvVlcAddress::toMrl(const QString &address) {
     const QUrl url(address.trimmed());
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
-    const QString scheme = url.scheme().toLower();
-    if (scheme != u"http"_s && scheme != u"https"_s)
+    if (!ZlvHttpAddress::isHttp(url))
         return {};
     return url.toEncoded(QUrl::FullyEncoded);
+}
+
+QByteArray ZlvVlcAddress::toRelayedMrl(const QString &address) {
+    const QByteArray mrl = toMrl(address);
+    if (mrl.isEmpty())
+        return {};
+    return ZlvVlcRelay::relayed(QUrl::fromEncoded(mrl)).toEncoded();
 }

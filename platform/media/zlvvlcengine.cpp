@@ -66,10 +66,6 @@ void ZlvVlcEngine::setAudioOutput(const QString &module) {
     state().audioOutput = module;
 }
 
-QString ZlvVlcEngine::audioOutput() {
-    return state().audioOutput;
-}
-
 QStringList ZlvVlcEngine::defaultOptions() {
     QStringList options{
         u"--quiet"_s,

@@ -22,7 +22,6 @@ public:
     // The audio output module ("adummy" in tests keeps them silent); empty means libVLC's choice.
     // Takes effect when the instance is created.
     static void setAudioOutput(const QString &module);
-    [[nodiscard]] static QString audioOutput();
     // The options the instance is (or would be) created with, before any extra options.
     [[nodiscard]] static QStringList defaultOptions();
     // Drops the engine's reference and the audio output setting. Players alive keep their own.

@@ -29,11 +29,6 @@ QImage ZlvVlcFrameBuffer::latestFrame() const {
     return m_latest;
 }
 
-QSize ZlvVlcFrameBuffer::frameSize() const {
-    const std::lock_guard guard(m_mutex);
-    return m_latest.size();
-}
-
 unsigned ZlvVlcFrameBuffer::format(void **opaque, char *chroma, unsigned *width, unsigned *height,
                                    unsigned *pitches, unsigned *lines) {
     auto *self = static_cast<ZlvVlcFrameBuffer *>(*opaque);

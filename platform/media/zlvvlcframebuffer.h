@@ -17,14 +17,13 @@
 // that thread uses; display holds the mutex just long enough to swap in the new picture), so
 // stopping or releasing the player from the UI thread cannot deadlock on them. The notifications
 // given to the constructor run on that thread too and must only post to the UI thread.
-// latestFrame(), frameSize() and frameCount() may be called from any thread.
+// latestFrame() and frameCount() may be called from any thread.
 class ZlvVlcFrameBuffer final {
 public:
     ZlvVlcFrameBuffer(std::function<void()> onFrame, std::function<void(QSize)> onSize);
 
     void attach(libvlc_media_player_t *player);
     [[nodiscard]] QImage latestFrame() const;
-    [[nodiscard]] QSize frameSize() const;
     [[nodiscard]] quint64 frameCount() const { return m_frameCount.load(); }
     // The UI thread has taken the last notification; the next picture notifies again.
     void frameNotificationTaken() { m_notified.store(false); }

@@ -42,8 +42,9 @@ void ZlvVlcPhoneVideoController::connectPlayer() {
         v.position = position;
         if (duration > 0)
             v.duration = duration;
-        m_bufferedEnd = std::max(m_bufferedEnd, position);
-        v.buffered = {{0, m_bufferedEnd}};
+        // One range from the start, so its end is the furthest position played so far.
+        const qint64 bufferedEnd = v.buffered.isEmpty() ? 0 : v.buffered.constFirst().second;
+        v.buffered = {{0, std::max(bufferedEnd, position)}};
         setValue(v);
     });
     connect(player, &ZlvVlcPlayer::playbackChanged, this, [this](bool playing, bool completed) {
@@ -79,7 +80,8 @@ void ZlvVlcPhoneVideoController::connectPlayer() {
 }
 
 void ZlvVlcPhoneVideoController::startInitialising() {
-    const QByteArray mrl = ZlvVlcAddress::toMrl(address());
+    // Parsed through the relay as it is played, so that the parser follows no redirect elsewhere.
+    const QByteArray mrl = ZlvVlcAddress::toRelayedMrl(address());
     libvlc_instance_t *instance = ZlvVlcEngine::instance();
     if (!mrl.isEmpty() && instance && m_player->open(address(), false))
         m_parsing.reset(libvlc_media_new_location(instance, mrl.constData()));

@@ -44,5 +44,4 @@ private:
 
     std::unique_ptr<ZlvVlcPlayer> m_player;
     ZlvVlcMediaHandle m_parsing;
-    qint64 m_bufferedEnd = 0;
 };

@@ -176,9 +176,7 @@ void ZlvVlcPlayer::handleEvent(quint64 generation, Event event) {
 
 void ZlvVlcPlayer::handleEnd() {
     m_playing = false;
-    const bool loadedIsCurrent = m_current >= 0 && m_current < count() && !m_currentRemoved &&
-                                 m_items[static_cast<size_t>(m_current)].media.get() == m_loaded;
-    if (loadedIsCurrent) {
+    if (currentIsLoaded()) {
         // A playlist file "ends" once read; its entries are in the medium's sub-items now.
         QStringList entries;
         ZlvVlcMediaListHandle subItems(libvlc_media_subitems(m_loaded));
@@ -199,10 +197,8 @@ void ZlvVlcPlayer::handleEnd() {
             std::vector<Item> expanded;
             for (const auto &address : std::as_const(entries)) {
                 Item item;
-                if (depth <= kMaxPlaylistDepth && makeItem(address, depth, item))
+                if (makeItem(address, depth, item))
                     expanded.push_back(std::move(item));
-                else
-                    refuse(address);
             }
             if (!expanded.empty()) {
                 const auto at = m_items.begin() + m_current;
@@ -225,16 +221,15 @@ void ZlvVlcPlayer::handleFrame() {
 }
 
 bool ZlvVlcPlayer::makeItem(const QString &address, int depth, Item &item) const {
-    const QByteArray mrl = ZlvVlcAddress::toMrl(address);
-    if (mrl.isEmpty() || !m_instance)
-        return false;
     // libVLC reaches the network only through the relay, which follows no redirect to a local file.
-    const QUrl relayed = ZlvVlcRelay::relayed(QUrl::fromEncoded(mrl));
-    if (relayed.isEmpty())
+    const QByteArray relayed =
+        depth <= kMaxPlaylistDepth ? ZlvVlcAddress::toRelayedMrl(address) : QByteArray();
+    if (!relayed.isEmpty() && m_instance)
+        item.media.reset(libvlc_media_new_location(m_instance.get(), relayed.constData()));
+    if (!item.media) {
+        refuse(address);
         return false;
-    item.media.reset(libvlc_media_new_location(m_instance.get(), relayed.toEncoded().constData()));
-    if (!item.media)
-        return false;
+    }
     item.address = address;
     item.depth = depth;
     return true;
@@ -249,6 +244,11 @@ void ZlvVlcPlayer::refuse(const QString &address) const {
                .arg(scheme);
 }
 
+bool ZlvVlcPlayer::currentIsLoaded() const {
+    return m_current >= 0 && m_current < count() && !m_currentRemoved &&
+           m_items[static_cast<size_t>(m_current)].media.get() == m_loaded;
+}
+
 bool ZlvVlcPlayer::open(const QString &address, bool autoStart) {
     return openPlaylist({address}, autoStart);
 }
@@ -261,8 +261,6 @@ bool ZlvVlcPlayer::openPlaylist(const QStringList &addresses, bool autoStart) {
         Item item;
         if (makeItem(address, 0, item))
             items.push_back(std::move(item));
-        else
-            refuse(address);
     }
     if (items.empty())
         return false;
@@ -309,10 +307,9 @@ void ZlvVlcPlayer::play() {
         return;
     if (m_current < 0 || m_current >= count())
         m_current = std::clamp(m_current, 0, count() - 1);
-    const bool loaded = !m_currentRemoved && m_items[static_cast<size_t>(m_current)].media.get() == m_loaded;
     const libvlc_state_t state = libvlc_media_player_get_state(m_player.get());
     // A medium that ended or failed cannot be resumed, only opened again.
-    if (!loaded || m_completed || state == libvlc_Ended || state == libvlc_Error)
+    if (!currentIsLoaded() || m_completed || state == libvlc_Ended || state == libvlc_Error)
         load(m_current);
     startPlayback();
 }
@@ -391,10 +388,8 @@ bool ZlvVlcPlayer::insert(int index, const QString &address) {
     if (m_released || !m_player)
         return false;
     Item item;
-    if (!makeItem(address, 0, item)) {
-        refuse(address);
+    if (!makeItem(address, 0, item))
         return false;
-    }
     index = std::clamp(index, 0, count());
     m_items.insert(m_items.begin() + index, std::move(item));
     if (m_current < 0)

@@ -114,8 +114,12 @@ private:
     void handleEvent(quint64 generation, Event event);
     void handleEnd();
     void handleFrame();
+    // Refuses (with a console line) an address that is not http(s), or one nested too deep in
+    // playlist files.
     bool makeItem(const QString &address, int depth, Item &item) const;
     void refuse(const QString &address) const;
+    // The current item is the medium the player holds, not removed since.
+    [[nodiscard]] bool currentIsLoaded() const;
     void load(int index);
     void startPlayback();
     void reportIndex();

@@ -1,5 +1,6 @@
 #include "platform/media/zlvvlcrelay.h"
 
+#include "platform/core/zlvhttpaddress.h"
 #include "platform/core/zlvtls.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,6 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr qsizetype kMaxRequestHead = 16 * 1024;
 // libVLC's seeks depend on these; the rest of an answer's headers are of no use to it.
 constexpr const char *kPassedHeaders[] = {"Content-Type", "Content-Length", "Content-Range", "Accept-Ranges"};
-
-bool isHttp(const QUrl &url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http"_s || scheme == u"https"_s);
-}
 
 // scheme://[userinfo@]host[:port], the port left out when it is the scheme's own.
 QByteArray originOf(const QUrl &address) {
@@ -147,7 +143,7 @@ private:
             answer(421, "Misdirected Request");
             return;
         }
-        if (!isHttp(request.url())) {
+        if (!ZlvHttpAddress::isHttp(request.url())) {
             answer(400, "Bad Request");
             return;
         }
@@ -194,7 +190,7 @@ private:
 
     void passRedirect(int code, const QByteArray &location) {
         const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(location));
-        const QUrl relayed = isHttp(target) ? relayedOnRelayThread(target) : QUrl();
+        const QUrl relayed = ZlvHttpAddress::isHttp(target) ? relayedOnRelayThread(target) : QUrl();
         if (relayed.isEmpty()) {
             // The scheme is enough to see why; the rest of a server's address may carry keys.
             qDebug().noquote()
@@ -322,7 +318,7 @@ void stopRelay() {
 } // namespace
 
 QUrl ZlvVlcRelay::relayed(const QUrl &address) {
-    if (!isHttp(address))
+    if (!ZlvHttpAddress::isHttp(address))
         return {};
     auto &relay = state();
     const QByteArray origin = originOf(address);

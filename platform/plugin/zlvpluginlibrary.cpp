@@ -17,9 +17,8 @@ QString lastError() {
 }
 } // namespace
 
-ZlvPluginLibrary::ZlvPluginLibrary(QString path, void *handle)
-    : m_path(std::move(path))
-    , m_handle(handle) {}
+ZlvPluginLibrary::ZlvPluginLibrary(void *handle)
+    : m_handle(handle) {}
 
 ZlvPluginLibrary::~ZlvPluginLibrary() {
 #if defined(_WIN32)
@@ -41,7 +40,7 @@ std::unique_ptr<ZlvPluginLibrary> ZlvPluginLibrary::load(const QString &path, QS
             *error = lastError();
         return nullptr;
     }
-    return std::unique_ptr<ZlvPluginLibrary>(new ZlvPluginLibrary(path, handle));
+    return std::unique_ptr<ZlvPluginLibrary>(new ZlvPluginLibrary(handle));
 }
 
 void *ZlvPluginLibrary::resolve(const char *symbol, QString *error) const {

@@ -17,11 +17,9 @@ public:
 
     // The address of an exported symbol, or null with the reason in `error`.
     [[nodiscard]] void *resolve(const char *symbol, QString *error = nullptr) const;
-    [[nodiscard]] const QString &path() const { return m_path; }
 
 private:
-    ZlvPluginLibrary(QString path, void *handle);
+    explicit ZlvPluginLibrary(void *handle);
 
-    QString m_path;
     void *m_handle;
 };

@@ -1,20 +1,17 @@
 #include "platform/plugin/zlvpluginmessenger.h"
 
+#include "platform/plugin/zlvpluginbytes.h"
+
 namespace {
 const uint8_t *bytes(const QByteArray &data) {
     return reinterpret_cast<const uint8_t *>(data.constData());
-}
-
-QByteArray copy(const uint8_t *data, size_t size) {
-    return data && size ? QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))
-                        : QByteArray();
 }
 
 void onMessage(ZlvMessengerRef messenger, const char *, const uint8_t *message, size_t size,
                ZlvResponseRef response, void *userData) {
     const auto &handler = *static_cast<const ZlvBinaryMessageHandler *>(userData);
     auto answered = std::make_shared<bool>(false);
-    handler(copy(message, size), [messenger, response, answered](const QByteArray &reply) {
+    handler(ZlvPluginBytes::copy(message, size), [messenger, response, answered](const QByteArray &reply) {
         if (*answered)
             return;
         *answered = true;
@@ -28,7 +25,7 @@ void releaseHandler(void *userData) {
 
 void onReply(const uint8_t *reply, size_t size, void *userData) {
     const std::unique_ptr<ZlvBinaryReply> callback(static_cast<ZlvBinaryReply *>(userData));
-    (*callback)(copy(reply, size));
+    (*callback)(ZlvPluginBytes::copy(reply, size));
 }
 } // namespace
 

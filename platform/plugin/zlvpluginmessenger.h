@@ -12,8 +12,6 @@ public:
     void send(const QString &channel, const QByteArray &message, ZlvBinaryReply reply = {}) override;
     void setMessageHandler(const QString &channel, ZlvBinaryMessageHandler handler) override;
 
-    [[nodiscard]] ZlvMessengerRef handle() const { return m_messenger; }
-
 private:
     ZlvMessengerRef m_messenger;
 };

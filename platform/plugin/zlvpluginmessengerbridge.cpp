@@ -1,5 +1,7 @@
 #include "platform/plugin/zlvpluginmessengerbridge.h"
 
+#include "platform/plugin/zlvpluginbytes.h"
+
 #include <QDebug>
 
 struct ZlvPluginMessengerBridge::Handler {
@@ -65,15 +67,12 @@ void ZlvPluginMessengerBridge::sendResponse(ZlvResponseRef response, const uint8
     }
     const ZlvBinaryReply callback = std::move(it->second);
     m_pending.erase(it);
-    callback(reply && size ? QByteArray(reinterpret_cast<const char *>(reply), static_cast<qsizetype>(size))
-                           : QByteArray());
+    callback(ZlvPluginBytes::copy(reply, size));
 }
 
 void ZlvPluginMessengerBridge::send(const char *channel, const uint8_t *message, size_t size,
                                     ZlvReplyCallback reply, void *userData) {
-    const QByteArray bytes =
-        message && size ? QByteArray(reinterpret_cast<const char *>(message), static_cast<qsizetype>(size))
-                        : QByteArray();
+    const QByteArray bytes = ZlvPluginBytes::copy(message, size);
     if (m_released) {
         if (reply)
             reply(nullptr, 0, userData);

@@ -29,8 +29,6 @@ public:
     // plug-in code) and forgets the unanswered messages. Later calls from plug-ins do nothing.
     void releaseHandlers();
 
-    [[nodiscard]] std::size_t pendingResponseCount() const { return m_pending.size(); }
-
 private:
     struct Handler;
 

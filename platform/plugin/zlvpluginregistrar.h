@@ -16,7 +16,6 @@ public:
     ZlvPluginRegistrar &operator=(const ZlvPluginRegistrar &) = delete;
 
     [[nodiscard]] ZlvBinaryMessenger *messenger() { return m_messenger; }
-    [[nodiscard]] ZlvRegistrarRef handle() const { return m_registrar; }
 
     // The engine owns the plug-in from now on and destroys it at shutdown.
     void addPlugin(std::unique_ptr<ZlvPlugin> plugin);

@@ -5,13 +5,11 @@
 
 // What a registrar handle points at.
 struct ZlvRegistrarSlot final : ZlvRegistrarHandle {
-    ZlvRegistrarSlot(const ZlvPluginHostApi *api, ZlvPluginRegistrarManager *owner, QString pluginName)
+    ZlvRegistrarSlot(const ZlvPluginHostApi *api, ZlvPluginRegistrarManager *owner)
         : ZlvRegistrarHandle{api}
-        , manager(owner)
-        , name(std::move(pluginName)) {}
+        , manager(owner) {}
 
     ZlvPluginRegistrarManager *manager;
-    QString name;
 };
 
 namespace {
@@ -63,7 +61,7 @@ ZlvPluginRegistrarManager::~ZlvPluginRegistrarManager() {
 ZlvRegistrarRef ZlvPluginRegistrarManager::registrar(const QString &pluginName) {
     auto &slot = m_registrars[pluginName];
     if (!slot)
-        slot = std::make_unique<ZlvRegistrarSlot>(&kHostApi, this, pluginName);
+        slot = std::make_unique<ZlvRegistrarSlot>(&kHostApi, this);
     return slot.get();
 }
 

@@ -28,12 +28,10 @@ public:
 
     // Owns `plugin` from now on; `destroy` runs at shutdown. After shutdown it runs at once.
     void addPlugin(void *plugin, ZlvPluginDestroyCallback destroy);
-    [[nodiscard]] std::size_t pluginCount() const { return m_plugins.size(); }
 
     // Destroys the plug-ins, newest first, then takes the handlers that plug-in code installed off the
     // messenger. Afterwards no plug-in code is called any more, so the libraries may be unloaded.
     void shutdown();
-    [[nodiscard]] bool isShutDown() const { return m_shutDown; }
 
 private:
     struct OwnedPlugin {

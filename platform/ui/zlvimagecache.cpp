@@ -1,13 +1,13 @@
 #include "platform/ui/zlvimagecache.h"
 
+#include "platform/core/zlvhttpaddress.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,8 +68,7 @@ ZlvImageCache::~ZlvImageCache() {
 }
 
 bool ZlvImageCache::isLoadable(const QUrl &url) {
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
+    return ZlvHttpAddress::isHttp(url);
 }
 
 void ZlvImageCache::load(const QUrl &url, QObject *context, Callback done) {
@@ -84,12 +83,11 @@ void ZlvImageCache::load(const QUrl &url, QObject *context, Callback done) {
         done(*image);
         return;
     }
-    auto pending = m_pending.find(key);
-    if (pending != m_pending.end()) {
-        pending->push_back({context, context != nullptr, std::move(done)});
+    auto &waiters = m_pending[key];
+    const bool inFlight = !waiters.empty();
+    waiters.push_back({context, context != nullptr, std::move(done)});
+    if (inFlight)
         return;
-    }
-    m_pending[key].push_back({context, context != nullptr, std::move(done)});
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -1,6 +1,6 @@
 #include "plugins/testing/zlvorvextestplugin.h"
 
-#include "platform/channels/zlvplatformmethodchannel.h"
+#include "plugins/common/zlvorvexpluginregistration.h"
 #include "plugins/common/zlvplatformversionhandler.h"
 
 namespace {
@@ -16,15 +16,8 @@ bool injectedVersionTest(int major, int minor, int servicePackMajor) {
 namespace zlv_orvex_test {
 
 void ZlvOrvexTestPlugin::RegisterWithRegistrar(ZlvPluginRegistrar *registrar) {
-    auto channel =
-        std::make_unique<ZlvPlatformMethodChannel>(registrar->messenger(), QStringLiteral("zlv_orvex_test"));
-    auto plugin = std::make_unique<ZlvOrvexTestPlugin>();
-    ZlvOrvexTestPlugin *target = plugin.get();
-    channel->setMethodCallHandler(
-        [target](const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
-            target->HandleMethodCall(call, std::move(result));
-        });
-    registrar->addPlugin(std::move(plugin));
+    ZlvOrvexPluginRegistration::registerPlugin<ZlvOrvexTestPlugin>(registrar,
+                                                                   QStringLiteral("zlv_orvex_test"));
 }
 
 ZlvOrvexTestPlugin::ZlvOrvexTestPlugin() = default;

@@ -29,7 +29,7 @@ bool ZlvPluginLoader::load(ZlvEngine &engine, const QString &folder, const ZlvPl
         return false;
     }
     const auto registerWithRegistrar =
-        reinterpret_cast<ZlvPluginRegisterFunction>(library->resolve(entry.registerFunction, &error));
+        reinterpret_cast<ZlvPluginRegisterFunction>(library->resolve(entry.registerFunction));
     if (!registerWithRegistrar) {
         qWarning().noquote() << "Plug-in library" << path << "has no function" << entry.registerFunction
                              << "- skipped";

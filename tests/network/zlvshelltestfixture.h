@@ -8,6 +8,7 @@
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/services/zlvpackageversion.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
+#include "tests/support/zlvconsolecapture.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,50 +17,30 @@
 #include <memory>
 #include <optional>
 
-// What the pipeline asked of the global overlay.
+// What the pipeline asked of the global overlay; `calls` holds every call in order ("loading",
+// "hide", "success:<text>", "error:<text>", ...).
 class ZlvRecordingOverlay final : public ZlvOverlaySink {
 public:
-    void showLoading() override { ++shows; }
-    void hideLoading() override { ++hides; }
+    void showLoading() override {
+        ++shows;
+        calls << QStringLiteral("loading");
+    }
+    void hideLoading() override {
+        ++hides;
+        calls << QStringLiteral("hide");
+    }
     void showToast(ZlvToastKind kind, const QString &text) override {
+        static const char *const names[] = {"toast", "success", "error", "info"};
+        calls << QString::fromLatin1(names[static_cast<int>(kind)]) + u':' + text;
         if (kind == ZlvToastKind::error)
             errors << text;
     }
+    [[nodiscard]] int count(const QString &call) const { return int(calls.count(call)); }
 
     int shows = 0;
     int hides = 0;
     QStringList errors;
-};
-
-// Every console line written while it lives.
-class ZlvConsoleCapture final {
-public:
-    ZlvConsoleCapture() {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(capture);
-    }
-    ~ZlvConsoleCapture() {
-        qInstallMessageHandler(s_previous);
-        s_previous = nullptr;
-    }
-    [[nodiscard]] const QStringList &lines() const { return s_lines; }
-    [[nodiscard]] bool contains(const QString &text) const {
-        for (const QString &line : s_lines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        s_lines << message;
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
+    QStringList calls;
 };
 
 // A fresh process state per test: an in-process sample service behind every base, an empty
@@ -113,7 +94,7 @@ inline void ZlvShellTest::TearDown() {
 
 inline void ZlvShellTest::storeToken(const QString &token) {
     bool written = false;
-    ZlvKeyValueStore::instance().set(QStringLiteral("userinfo-token"), token, nullptr,
+    ZlvKeyValueStore::instance().set(ZLVUserInfoViewModel::kTokenKey, token, nullptr,
                                      [&written](const ZlvStoreResult &result) { written = result.ok; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 5000));
 }

@@ -1,50 +1,34 @@
 #include "platform/channels/zlvstandardmethodcodec.h"
 #include "platform/plugin/zlvengine.h"
+#include "runner/core/zlvpluginloader.h"
+#include "runner/core/zlvplugintable.h"
+#include "tests/support/zlvplugintestsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <optional>
+#include <ostream>
+
+// A module is listed by its library's name.
+static void PrintTo(const ZlvPluginTableEntry &module, std::ostream *out) {
+    *out << module.library;
+}
 
 namespace {
-struct Module {
-    const char *library;
-    const char *function;
-    const char *channel;
-};
+// The five modules as the runner finds them: in bin/plugins.
+QString moduleFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plugins"));
+}
 
-const Module kModules[] = {
-    {"libzlv_orvex_routes_plugin.so", "ZlvOrvexRoutesPluginCApiRegisterWithRegistrar", "zlv_orvex_routes"},
-    {"libzlv_orvex_utils_plugin.so", "ZlvOrvexUtilsPluginCApiRegisterWithRegistrar", "zlv_orvex_utils"},
-    {"libzlv_orvex_mine_plugin.so", "ZlvOrvexMinePluginCApiRegisterWithRegistrar", "zlv_orvex_mine"},
-    {"libzlv_orvex_widgetsection_plugin.so", "ZlvOrvexWidgetsectionPluginCApiRegisterWithRegistrar",
-     "zlv_orvex_widgetsection"},
-    {"libzlv_orvex_network_plugin.so", "ZlvOrvexNetworkPluginCApiRegisterWithRegistrar", "zlv_orvex_network"},
-};
-
-QString modulePath(const Module &module) {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(u"plugins/" + QString::fromLatin1(module.library));
+QString modulePath(const ZlvPluginTableEntry &module) {
+    return QDir(moduleFolder()).filePath(ZlvPluginTable::fileName(module));
 }
 
 const ZlvStandardMethodCodec &codec() {
     return ZlvStandardMethodCodec::instance();
-}
-
-// Registers the library's plug-in with the engine the way the runner does.
-void loadInto(ZlvEngine &engine, const QString &path, const char *function, const QString &name) {
-    QString error;
-    auto library = ZlvPluginLibrary::load(path, &error);
-    ASSERT_TRUE(library) << error.toStdString();
-    auto registerWithRegistrar =
-        reinterpret_cast<ZlvPluginRegisterFunction>(library->resolve(function, &error));
-    ASSERT_TRUE(registerWithRegistrar) << error.toStdString();
-    engine.adoptLibrary(std::move(library));
-    registerWithRegistrar(engine.registrarManager().registrar(name));
 }
 
 // The raw reply to a message; nothing when no reply came.
@@ -64,13 +48,6 @@ std::optional<QByteArray> call(ZlvEngine &engine, const QString &channel, const 
     return send(engine, channel, codec().encodeMethodCall(ZlvMethodCall{method, arguments}));
 }
 
-bool isLoaded(const QString &path) {
-    void *handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
-
 QStringList symbols(const QStringList &nmArguments, const QString &path) {
     QProcess nm;
     nm.start(QStringLiteral("nm"), nmArguments + QStringList{path});
@@ -84,14 +61,14 @@ QStringList symbols(const QStringList &nmArguments, const QString &path) {
     return names;
 }
 
-class ZlvOrvexPluginModule : public ::testing::TestWithParam<Module> {};
+class ZlvOrvexPluginModule : public ::testing::TestWithParam<ZlvPluginTableEntry> {};
 } // namespace
 
 TEST_P(ZlvOrvexPluginModule, AnswersGetPlatformVersionOnItsChannel) {
-    const Module module = GetParam();
+    const ZlvPluginTableEntry module = GetParam();
     ZlvEngine engine;
-    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
-    const QString channel = QString::fromLatin1(module.channel);
+    ASSERT_TRUE(ZlvPluginLoader::load(engine, moduleFolder(), module));
+    const QString channel = ZlvPluginTestSupport::channelOf(module);
 
     const std::vector<ZlvCodecValue> arguments = {
         ZlvCodecValue(),
@@ -110,10 +87,10 @@ TEST_P(ZlvOrvexPluginModule, AnswersGetPlatformVersionOnItsChannel) {
 }
 
 TEST_P(ZlvOrvexPluginModule, EveryOtherMethodIsNotImplemented) {
-    const Module module = GetParam();
+    const ZlvPluginTableEntry module = GetParam();
     ZlvEngine engine;
-    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
-    const QString channel = QString::fromLatin1(module.channel);
+    ASSERT_TRUE(ZlvPluginLoader::load(engine, moduleFolder(), module));
+    const QString channel = ZlvPluginTestSupport::channelOf(module);
     for (const QString &method : {QStringLiteral("GetPlatformVersion"), QStringLiteral("getPlatformVersion "),
                                   QStringLiteral("getplatformversion"), QStringLiteral(" getPlatformVersion"),
                                   QStringLiteral("getPlatformVersio"), QString()}) {
@@ -130,70 +107,60 @@ TEST_P(ZlvOrvexPluginModule, EveryOtherMethodIsNotImplemented) {
 }
 
 TEST_P(ZlvOrvexPluginModule, NothingAnswersOnAnotherModulesChannel) {
-    const Module module = GetParam();
+    const ZlvPluginTableEntry module = GetParam();
     ZlvEngine engine;
-    loadInto(engine, modulePath(module), module.function, QString::fromLatin1(module.library));
-    for (const auto &other : kModules) {
-        if (QLatin1StringView(other.channel) == QLatin1StringView(module.channel))
+    ASSERT_TRUE(ZlvPluginLoader::load(engine, moduleFolder(), module));
+    for (const auto &other : ZlvPluginTable::entries()) {
+        const QString channel = ZlvPluginTestSupport::channelOf(other);
+        if (channel == ZlvPluginTestSupport::channelOf(module))
             continue;
-        const auto reply =
-            call(engine, QString::fromLatin1(other.channel), QStringLiteral("getPlatformVersion"));
+        const auto reply = call(engine, channel, QStringLiteral("getPlatformVersion"));
         ASSERT_TRUE(reply.has_value());
-        EXPECT_TRUE(reply->isEmpty()) << other.channel;
+        EXPECT_TRUE(reply->isEmpty()) << channel.toStdString();
     }
 }
 
 TEST_P(ZlvOrvexPluginModule, IsUnloadedOnlyAfterShutdown) {
-    const Module module = GetParam();
+    const ZlvPluginTableEntry module = GetParam();
     const QString path = modulePath(module);
     ZlvEngine engine;
-    loadInto(engine, path, module.function, QString::fromLatin1(module.library));
-    EXPECT_TRUE(isLoaded(path));
+    ASSERT_TRUE(ZlvPluginLoader::load(engine, moduleFolder(), module));
+    EXPECT_TRUE(ZlvPluginTestSupport::isLoaded(path));
     engine.shutdown();
-    EXPECT_FALSE(isLoaded(path));
+    EXPECT_FALSE(ZlvPluginTestSupport::isLoaded(path));
     const auto reply =
-        call(engine, QString::fromLatin1(module.channel), QStringLiteral("getPlatformVersion"));
+        call(engine, ZlvPluginTestSupport::channelOf(module), QStringLiteral("getPlatformVersion"));
     ASSERT_TRUE(reply.has_value());
     EXPECT_TRUE(reply->isEmpty());
 }
 
 TEST_P(ZlvOrvexPluginModule, ExportsOnlyItsRegistrationFunctionAndRunsNothingAtLoad) {
-    const Module module = GetParam();
+    const ZlvPluginTableEntry module = GetParam();
     const QString path = modulePath(module);
     EXPECT_EQ(symbols({QStringLiteral("-D"), QStringLiteral("--defined-only")}, path),
-              QStringList{QString::fromLatin1(module.function)});
+              QStringList{QString::fromLatin1(module.registerFunction)});
     // C++ static initialisers are named _GLOBAL__sub_I_<unit>; the sanitisers' own start-up
     // functions (_sub_I_00099_...) are the instrumentation, not code of the module.
     for (const auto &name : symbols({}, path))
         EXPECT_FALSE(name.startsWith(u"_GLOBAL__sub_I_")) << name.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFive, ZlvOrvexPluginModule, ::testing::ValuesIn(kModules), [](const auto &info) {
-    std::string name = info.param.channel;
-    return name.substr(std::string("zlv_orvex_").size());
-});
+INSTANTIATE_TEST_SUITE_P(AllFive, ZlvOrvexPluginModule, ::testing::ValuesIn(ZlvPluginTable::entries()),
+                         [](const auto &info) {
+                             const std::string name =
+                                 ZlvPluginTestSupport::channelOf(info.param).toStdString();
+                             return name.substr(std::string("zlv_orvex_").size());
+                         });
 
 namespace {
 // The test build of the handler, with its version test injected.
 class ZlvOrvexTestPlugin : public ::testing::Test {
 protected:
-    using VersionTest = int (*)(int, int, int);
-    using DestroyHook = void (*)(void *);
-
-    static QString path() {
-        return QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral("testplugins/libzlv_orvex_test_plugin.so"));
-    }
-
     void SetUp() override {
-        loadInto(m_engine, path(), "ZlvOrvexTestPluginCApiRegisterWithRegistrar", QStringLiteral("test"));
-        void *handle = dlopen(path().toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(handle, nullptr);
-        m_setVersionTest =
-            reinterpret_cast<void (*)(VersionTest)>(dlsym(handle, "ZlvOrvexTestPluginSetVersionTest"));
-        m_setDestroyHook = reinterpret_cast<void (*)(DestroyHook, void *)>(
-            dlsym(handle, "ZlvOrvexTestPluginSetDestroyHook"));
-        dlclose(handle);
+        ASSERT_TRUE(ZlvPluginLoader::load(m_engine, ZlvPluginTestSupport::testPluginFolder(),
+                                          ZlvPluginTestSupport::kTestPlugin));
+        m_setVersionTest = ZlvPluginTestSupport::setVersionTest();
+        m_setDestroyHook = ZlvPluginTestSupport::setDestroyHook();
         ASSERT_TRUE(m_setVersionTest && m_setDestroyHook);
     }
 
@@ -215,8 +182,8 @@ protected:
     }
 
     ZlvEngine m_engine;
-    void (*m_setVersionTest)(VersionTest) = nullptr;
-    void (*m_setDestroyHook)(DestroyHook, void *) = nullptr;
+    decltype(ZlvPluginTestSupport::setVersionTest()) m_setVersionTest = nullptr;
+    decltype(ZlvPluginTestSupport::setDestroyHook()) m_setDestroyHook = nullptr;
 };
 
 // The pretended operating system, and the questions asked of it.
@@ -257,28 +224,13 @@ TEST_F(ZlvOrvexTestPlugin, TheFourVersionAnswers) {
     EXPECT_EQ(platformVersion(), QStringLiteral("Windows "));
 }
 
-namespace {
-struct DestroyRecord {
-    int destroyed = 0;
-    bool libraryLoadedThen = false;
-};
-
-void recordDestroy(void *userData) {
-    auto *record = static_cast<DestroyRecord *>(userData);
-    ++record->destroyed;
-    record->libraryLoadedThen =
-        isLoaded(QDir(QCoreApplication::applicationDirPath())
-                     .filePath(QStringLiteral("testplugins/libzlv_orvex_test_plugin.so")));
-}
-} // namespace
-
 TEST_F(ZlvOrvexTestPlugin, ThePluginIsDestroyedAtShutdownBeforeItsLibraryIsUnloaded) {
-    DestroyRecord record;
-    m_setDestroyHook(&recordDestroy, &record);
+    ZlvPluginTestSupport::DestroyRecord record;
+    m_setDestroyHook(&ZlvPluginTestSupport::recordDestroy, &record);
     EXPECT_EQ(platformVersion(), QStringLiteral("Windows "));
     EXPECT_EQ(record.destroyed, 0);
     m_engine.shutdown();
     EXPECT_EQ(record.destroyed, 1);
     EXPECT_TRUE(record.libraryLoadedThen);
-    EXPECT_FALSE(isLoaded(path()));
+    EXPECT_FALSE(ZlvPluginTestSupport::isLoaded(ZlvPluginTestSupport::testPluginPath()));
 }

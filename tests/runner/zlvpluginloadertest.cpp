@@ -3,7 +3,8 @@
 #include "platform/plugin/zlvhostservices.h"
 #include "runner/core/zlvrunnerservices.h"
 #include "runner/core/zlvrunnerstartup.h"
-#include "tests/platform/channels/zlvconsolecapture.h"
+#include "tests/support/zlvconsolecapture.h"
+#include "tests/support/zlvplugintestsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,13 +18,6 @@
 #include <optional>
 
 namespace {
-QString channelOf(const ZlvPluginTableEntry &entry) {
-    // zlv_orvex_<package>_plugin answers on zlv_orvex_<package>.
-    QString name = QString::fromLatin1(entry.library);
-    name.chop(QStringLiteral("_plugin").size());
-    return name;
-}
-
 std::optional<ZlvMethodResponse> platformVersion(ZlvEngine &engine, const QString &channel) {
     std::optional<ZlvMethodResponse> response;
     ZlvPlatformMethodChannel(&engine.messenger(), channel)
@@ -33,7 +27,7 @@ std::optional<ZlvMethodResponse> platformVersion(ZlvEngine &engine, const QStrin
 }
 
 bool answers(ZlvEngine &engine, const ZlvPluginTableEntry &entry) {
-    const auto response = platformVersion(engine, channelOf(entry));
+    const auto response = platformVersion(engine, ZlvPluginTestSupport::channelOf(entry));
     return response && response->isSuccess() && response->value == ZlvCodecValue("Windows ");
 }
 
@@ -53,7 +47,7 @@ TEST(ZlvPluginTable, ListsTheFiveModulesWithTheirFunctions) {
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(ZlvPluginTable::fileName(entries[0]), QStringLiteral("libzlv_orvex_routes_plugin.so"));
     EXPECT_STREQ(entries[3].registerFunction, "ZlvOrvexWidgetsectionPluginCApiRegisterWithRegistrar");
-    EXPECT_EQ(channelOf(entries[4]), QStringLiteral("zlv_orvex_network"));
+    EXPECT_EQ(ZlvPluginTestSupport::channelOf(entries[4]), QStringLiteral("zlv_orvex_network"));
 }
 
 TEST(ZlvPluginLoader, RegistersEveryModuleOfTheRunnersFolder) {
@@ -79,7 +73,7 @@ TEST(ZlvPluginLoader, SkipsAMissingLibraryAndRegistersTheRest) {
     EXPECT_TRUE(console.contains(QDir(folder).filePath(QStringLiteral("libzlv_orvex_mine_plugin.so"))));
     for (const auto &entry : all) {
         if (QLatin1StringView(entry.library) == QLatin1StringView("zlv_orvex_mine_plugin")) {
-            const auto response = platformVersion(engine, channelOf(entry));
+            const auto response = platformVersion(engine, ZlvPluginTestSupport::channelOf(entry));
             ASSERT_TRUE(response.has_value());
             EXPECT_TRUE(response->isNotImplemented());
         } else {
@@ -111,7 +105,7 @@ TEST(ZlvPluginLoader, SkipsALibraryWithoutItsFunctionOrThatIsNoLibrary) {
     EXPECT_TRUE(console.contains(QStringLiteral("libjunk_plugin.so")));
     EXPECT_EQ(engine.libraryCount(), 1u);
     EXPECT_TRUE(answers(engine, all[2]));
-    const auto routes = platformVersion(engine, channelOf(all[0]));
+    const auto routes = platformVersion(engine, ZlvPluginTestSupport::channelOf(all[0]));
     ASSERT_TRUE(routes.has_value());
     EXPECT_TRUE(routes->isNotImplemented());
 }
@@ -156,39 +150,19 @@ TEST(ZlvRunnerServices, RegisterTheHostWindowAndTheMediaPlayerLayer) {
     engine.shutdown();
 }
 
-namespace {
-struct DestroyRecord {
-    int destroyed = 0;
-    int librariesThen = -1;
-    ZlvEngine *engine = nullptr;
-};
-
-void recordDestroy(void *userData) {
-    auto *record = static_cast<DestroyRecord *>(userData);
-    ++record->destroyed;
-    record->librariesThen = static_cast<int>(record->engine->libraryCount());
-}
-} // namespace
-
 TEST(ZlvPluginLoader, ThePluginsItRegistersAreDestroyedAtShutdownBeforeTheirLibrariesGo) {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("testplugins"));
-    const ZlvPluginTableEntry table[] = {
-        {"zlv_orvex_test_plugin", "ZlvOrvexTestPluginCApiRegisterWithRegistrar"}};
+    const QString folder = ZlvPluginTestSupport::testPluginFolder();
+    const ZlvPluginTableEntry table[] = {ZlvPluginTestSupport::kTestPlugin};
     // Declared first: it outlives the engine whatever the test's outcome.
-    DestroyRecord record;
+    ZlvPluginTestSupport::DestroyRecord record;
     ZlvEngine engine;
     record.engine = &engine;
     ASSERT_EQ(ZlvPluginLoader::loadAll(engine, folder, table), 1);
 
-    const QString path = QDir(folder).filePath(ZlvPluginTable::fileName(table[0]));
-    void *handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(handle, nullptr);
-    const auto setDestroyHook = reinterpret_cast<void (*)(void (*)(void *), void *)>(
-        dlsym(handle, "ZlvOrvexTestPluginSetDestroyHook"));
-    dlclose(handle);
+    const QString path = ZlvPluginTestSupport::testPluginPath();
+    const auto setDestroyHook = ZlvPluginTestSupport::setDestroyHook();
     ASSERT_NE(setDestroyHook, nullptr);
-    setDestroyHook(&recordDestroy, &record);
+    setDestroyHook(&ZlvPluginTestSupport::recordDestroy, &record);
 
     const auto response = platformVersion(engine, QStringLiteral("zlv_orvex_test"));
     ASSERT_TRUE(response && response->isSuccess());

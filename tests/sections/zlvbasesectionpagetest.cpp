@@ -19,7 +19,8 @@
 #include "sections/core/uisection/zlvglobalsectiontemplateprogramme.h"
 #include "sections/core/uisection/zlvsectionartprogramme.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
-#include "tests/platform/channels/zlvconsolecapture.h"
+#include "tests/sections/pageblocks.h"
+#include "tests/support/zlvconsolecapture.h"
 #include "tests/support/zlvtestwait.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -44,20 +45,7 @@ struct Card final : ZLVGlobalSectionBaseItem {};
 
 // A page block of `blockIndex` with `cards` programme cards and an integer type id.
 std::shared_ptr<const Child> pageBlock(const char *blockIndex, int cards = 3) {
-    Json items = Json::array();
-    for (int i = 0; i < cards; ++i) {
-        const std::string n = std::to_string(i);
-        items.push_back({{"itemTitle", "t" + n},
-                         {"itemDesc", "d" + n},
-                         {"detailId", "v" + n},
-                         {"skipType", "4f235f1c60249c3aeee54f35191be858"}});
-    }
-    const Json json = {{"blockName", "精选"}, {"blockIndex", blockIndex},
-                       {"typeId", 1},         {"moreLabel", "更多"},
-                       {"jumpUrl", ""},       {"blockItems", items}};
-    std::optional<Child> child = Child::fromJson(json);
-    EXPECT_TRUE(child.has_value());
-    return child ? std::make_shared<const Child>(*child) : nullptr;
+    return block(programmeItems(cards, kProgrammeCardSkipType, false), Json{{"blockIndex", blockIndex}});
 }
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel> banner() {

@@ -1,8 +1,8 @@
 #include "platform/channels/zlveventchannel.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/channels/zlvplatformmethodchannel.h"
-#include "tests/platform/channels/zlvconsolecapture.h"
 #include "tests/platform/channels/zlvmessengerpair.h"
+#include "tests/support/zlvconsolecapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/channels/zlvplatformmethodchannel.h"
 #include "platform/channels/zlvinprocessmessenger.h"
-#include "tests/platform/channels/zlvconsolecapture.h"
 #include "tests/platform/channels/zlvmessengerpair.h"
+#include "tests/support/zlvconsolecapture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,8 @@ TEST_F(ZlvMethodChannelTest, AResultAnswersExactlyOnce) {
     ASSERT_TRUE(response && response->isSuccess());
     EXPECT_EQ(response->value, ZlvCodecValue("first"));
     EXPECT_TRUE(console.contains(QStringLiteral("answered twice")));
+    // One line for each later answer, none for releasing the answered result.
+    EXPECT_EQ(console.lines().filter(QStringLiteral("answered twice")).size(), 2);
 }
 
 TEST_F(ZlvMethodChannelTest, AResultReleasedUnansweredIsNotImplemented) {

@@ -1,4 +1,5 @@
 #include "platform/channels/zlvstandardmessagecodec.h"
+#include "tests/platform/channels/zlvwirebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const ZlvStandardMessageCodec &codec() {
     return ZlvStandardMessageCodec::instance();
-}
-
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
 }
 
 ZlvCodecValue roundTrip(const ZlvCodecValue &value) {

@@ -1,17 +1,11 @@
 #include "platform/channels/zlvstandardmethodcodec.h"
+#include "tests/platform/channels/zlvwirebytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 const ZlvStandardMethodCodec &codec() {
     return ZlvStandardMethodCodec::instance();
-}
-
-QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
 }
 } // namespace
 

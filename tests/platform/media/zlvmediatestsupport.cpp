@@ -1,28 +1,9 @@
 #include "zlvmediatestsupport.h"
 
 #include "platform/media/zlvvlcengine.h"
-
-#include <QMutex>
-#include <QtGlobal>
+#include "sample-service/lib/zlvsampleservice.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QMutex captureMutex;
-QStringList captured;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    {
-        const QMutexLocker locker(&captureMutex);
-        captured.append(message);
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
 
 void ZlvMediaTestSupport::ensureSilentEngine() {
     if (ZlvVlcEngine::isInitialised())
@@ -31,25 +12,14 @@ void ZlvMediaTestSupport::ensureSilentEngine() {
     ZlvVlcEngine::initialise();
 }
 
-ZlvConsoleCapture::ZlvConsoleCapture() {
-    const QMutexLocker locker(&captureMutex);
-    captured.clear();
-    previousHandler = qInstallMessageHandler(captureMessage);
-}
-
-ZlvConsoleCapture::~ZlvConsoleCapture() {
-    qInstallMessageHandler(previousHandler);
-    const QMutexLocker locker(&captureMutex);
-    previousHandler = nullptr;
-    captured.clear();
-}
-
-QStringList ZlvConsoleCapture::lines() const {
-    const QMutexLocker locker(&captureMutex);
-    return captured;
-}
-
-bool ZlvConsoleCapture::contains(const QString &part) const {
-    const auto all = lines();
-    return std::any_of(all.begin(), all.end(), [&](const QString &line) { return line.contains(part); });
+void ZlvMediaTestSupport::addRedirect(ZlvSampleService &service, const QString &path,
+                                      const QByteArray &location) {
+    service.addPlainRoute(
+        u"GET"_s, path,
+        [location](const ZlvSampleRequest &) {
+            ZlvSampleReply reply = ZlvSampleReply::bytes({}, "text/plain", 302);
+            reply.headers.append({"Location", location});
+            return reply;
+        },
+        false, false);
 }

@@ -2,10 +2,13 @@
 #include "platform/media/zlvvlcphonevideocontroller.h"
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
+#include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvmediatestsupport.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,7 +52,7 @@ TEST(ZlvFakePhoneVideoController, InitialisesOnTheNextTurnWithTheScriptedValues)
     // Never inside the call.
     EXPECT_EQ(recorder.done, 0);
     EXPECT_FALSE(video.value().isInitialized);
-    ZLV_WAIT_UNTIL(recorder.done == 2);
+    ZLV_WAIT_FOR(recorder.done == 2, kWaitMs);
     EXPECT_TRUE(video.value().isInitialized);
     EXPECT_EQ(video.value().duration, 90000);
     EXPECT_EQ(video.value().size, QSize(720, 1280));
@@ -65,7 +68,7 @@ TEST(ZlvFakePhoneVideoController, ManualInitialisationAndScriptedFailure) {
     video.initialise(recorder.callback());
     EXPECT_FALSE(QTest::qWaitFor([&] { return recorder.done > 0; }, 50));
     video.finishInitialisation();
-    ZLV_WAIT_UNTIL(recorder.done == 1);
+    ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);
     EXPECT_FALSE(video.value().isInitialized);
     EXPECT_TRUE(video.value().hasError());
     EXPECT_EQ(video.value().errorDescription, u"boom"_s);
@@ -205,7 +208,7 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
     ZlvVlcPhoneVideoController video(m_service.origin() + u"/media/sample-sd.mp4"_s);
     Recorder recorder;
     video.initialise(recorder.callback());
-    ZLV_WAIT_UNTIL(recorder.done == 1);
+    ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);
     const auto initialised = video.value();
     EXPECT_TRUE(initialised.isInitialized) << initialised.errorDescription.toStdString();
     EXPECT_GT(initialised.duration, 2000);
@@ -218,7 +221,7 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
 
     video.setLooping(false);
     video.play(recorder.callback());
-    ZLV_WAIT_UNTIL(video.value().isPlaying && video.value().position > 300);
+    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position > 300, kWaitMs);
     // The parser's size is the coded one; the first decoded picture gives the shown one.
     EXPECT_EQ(video.value().size, video.player()->videoSize());
     EXPECT_NEAR(video.value().aspectRatio(), initialised.aspectRatio(), 0.2);
@@ -227,20 +230,20 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
 
     video.setVolume(0.0);
     EXPECT_EQ(video.value().volume, 0.0);
-    ZLV_WAIT_UNTIL(video.player()->volume() == 0.0);
+    ZLV_WAIT_FOR(video.player()->volume() == 0.0, kWaitMs);
     video.setPlaybackSpeed(2.0);
-    ZLV_WAIT_UNTIL(video.player()->rate() == 2.0);
+    ZLV_WAIT_FOR(video.player()->rate() == 2.0, kWaitMs);
 
     video.pause();
-    ZLV_WAIT_UNTIL(!video.value().isPlaying);
+    ZLV_WAIT_FOR(!video.value().isPlaying, kWaitMs);
     video.seekTo(99999);
     EXPECT_EQ(video.value().position, initialised.duration);
     video.seekTo(0);
     video.play();
-    ZLV_WAIT_UNTIL(video.value().isPlaying && video.value().position < 1500);
+    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position < 1500, kWaitMs);
 
     // The end of the clip: stopped at the end, as the phone controls expect it.
-    ZLV_WAIT_UNTIL(!video.value().isPlaying && video.value().position >= video.value().duration);
+    ZLV_WAIT_FOR(!video.value().isPlaying && video.value().position >= video.value().duration, kWaitMs);
 
     video.dispose();
     EXPECT_TRUE(video.player()->isReleased());
@@ -252,10 +255,34 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisationFailuresCarryAnErrorDescrip
         ZlvVlcPhoneVideoController video(address);
         Recorder recorder;
         video.initialise(recorder.callback());
-        ZLV_WAIT_UNTIL(recorder.done == 1);
+        ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);
         EXPECT_FALSE(video.value().isInitialized) << address.toStdString();
         EXPECT_TRUE(video.value().hasError()) << address.toStdString();
     }
+}
+
+TEST_F(ZlvVlcPhoneVideoControllerTest, ParsesThroughTheRelaySoARedirectToALocalFileIsNotFollowed) {
+    // The clip as a local file, which the server's answer points to.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString local = dir.filePath(u"local.mp4"_s);
+    ASSERT_TRUE(QFile::copy(ZlvSampleClips::defaultFolder() + u"/sample-ld.mp4"_s, local));
+    const QString path = u"/media/moved.mp4"_s;
+    ZlvMediaTestSupport::addRedirect(m_service, path, QUrl::fromLocalFile(local).toEncoded());
+
+    ZlvConsoleCapture console;
+    ZlvVlcPhoneVideoController video(m_service.origin() + path);
+    Recorder recorder;
+    video.initialise(recorder.callback());
+    ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);
+    // Nothing plays yet: the request the server saw is the parser's.
+    EXPECT_FALSE(m_service.requests(path).isEmpty());
+    EXPECT_TRUE(
+        console.contains(u"media relay: refused a server redirect to an address with the scheme \"file\""_s));
+    EXPECT_FALSE(video.value().isInitialized);
+    EXPECT_EQ(video.value().duration, 0);
+    EXPECT_TRUE(video.value().hasError());
+    EXPECT_EQ(video.player()->frameCount(), 0u);
 }
 
 TEST_F(ZlvVlcPhoneVideoControllerTest, DisposedWhileInitialisingCompletesNothing) {

@@ -1,4 +1,5 @@
 #include "platform/media/zlvvlcaddress.h"
+#include "platform/media/zlvvlcrelay.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,13 @@ TEST(ZlvVlcAddress, MrlIsPercentEncoded) {
     EXPECT_EQ(ZlvVlcAddress::toMrl(u"https://cdn.example.com/a b/视频.mp4?x=1"_s),
               QByteArray("https://cdn.example.com/a%20b/%E8%A7%86%E9%A2%91.mp4?x=1"));
     EXPECT_TRUE(ZlvVlcAddress::toMrl(u"file:///tmp/a.mp4"_s).isEmpty());
+}
+
+TEST(ZlvVlcAddress, RelayedMrlStandsForTheAddressOnTheRelay) {
+    const QString address = u"https://cdn.example.com/a b.mp4?x=1"_s;
+    const QUrl relayed = QUrl::fromEncoded(ZlvVlcAddress::toRelayedMrl(address));
+    EXPECT_EQ(relayed.host(), u"127.0.0.1"_s);
+    EXPECT_EQ(ZlvVlcRelay::original(relayed), QUrl::fromEncoded(ZlvVlcAddress::toMrl(address)));
+    for (const auto &refused : {u"file:///tmp/a.mp4"_s, u"smb://server/a.mp4"_s, u"https://"_s})
+        EXPECT_TRUE(ZlvVlcAddress::toRelayedMrl(refused).isEmpty()) << refused.toStdString();
 }

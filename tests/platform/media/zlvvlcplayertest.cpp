@@ -31,18 +31,6 @@ protected:
         return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
     }
 
-    // A route of the service answering "302 Found" with that Location.
-    static void addRedirect(ZlvSampleService &service, const QString &path, const QByteArray &location) {
-        service.addPlainRoute(
-            u"GET"_s, path,
-            [location](const ZlvSampleRequest &) {
-                ZlvSampleReply reply = ZlvSampleReply::bytes({}, "text/plain", 302);
-                reply.headers.append({"Location", location});
-                return reply;
-            },
-            false, false);
-    }
-
     ZlvSampleService m_service;
 };
 
@@ -121,9 +109,9 @@ TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPositi
     QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
     ASSERT_TRUE(player.open(clip()));
 
-    ZLV_WAIT_UNTIL(player.isPlaying());
-    ZLV_WAIT_UNTIL(player.frameCount() >= 5);
-    ZLV_WAIT_UNTIL(player.position() >= 500);
+    ZLV_WAIT_FOR(player.isPlaying(), kWaitMs);
+    ZLV_WAIT_FOR(player.frameCount() >= 5, kWaitMs);
+    ZLV_WAIT_FOR(player.position() >= 500, kWaitMs);
     EXPECT_GT(player.duration(), 2000);
     EXPECT_LT(player.duration(), 4000);
     EXPECT_FALSE(player.latestFrame().isNull());
@@ -140,7 +128,7 @@ TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPositi
     }
 
     // At the end: not playing, completed, and it stays there.
-    ZLV_WAIT_UNTIL(player.isCompleted()) << " at " << player.position() << " of " << player.duration();
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs) << " at " << player.position() << " of " << player.duration();
     EXPECT_FALSE(player.isPlaying());
     ASSERT_FALSE(playback.isEmpty());
     EXPECT_EQ(playback.last(), (QList<QVariant>{false, true}));
@@ -148,9 +136,9 @@ TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPositi
 
     // play() after the end starts the item again; the completed flag clears.
     player.play();
-    ZLV_WAIT_UNTIL(player.isPlaying());
+    ZLV_WAIT_FOR(player.isPlaying(), kWaitMs);
     EXPECT_FALSE(player.isCompleted());
-    ZLV_WAIT_UNTIL(player.position() > 0 && player.position() < 2000);
+    ZLV_WAIT_FOR(player.position() > 0 && player.position() < 2000, kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SeeksBackWhilePlayingAndAppliesASeekGivenBeforeStart) {
@@ -159,7 +147,7 @@ TEST_F(ZlvVlcPlayerTest, SeeksBackWhilePlayingAndAppliesASeekGivenBeforeStart) {
     player.seek(2000); // before the medium has started: applied once it plays
     QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
     player.play();
-    ZLV_WAIT_UNTIL(!positions.isEmpty() && positions.last().at(0).toLongLong() > 0);
+    ZLV_WAIT_FOR(!positions.isEmpty() && positions.last().at(0).toLongLong() > 0, kWaitMs);
     for (const auto &event : std::as_const(positions)) {
         if (event.at(0).toLongLong() > 0) {
             EXPECT_GE(event.at(0).toLongLong(), 1900);
@@ -168,16 +156,16 @@ TEST_F(ZlvVlcPlayerTest, SeeksBackWhilePlayingAndAppliesASeekGivenBeforeStart) {
 
     // Paused past the middle, a seek back to the start is reported.
     player.pause();
-    ZLV_WAIT_UNTIL(!player.isPlaying());
+    ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
     player.seek(0);
     player.play();
-    ZLV_WAIT_UNTIL(player.isPlaying() && player.position() < 1500);
+    ZLV_WAIT_FOR(player.isPlaying() && player.position() < 1500, kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, ReleaseWhilePlayingReturnsAndReportsNothingMore) {
     ZlvVlcPlayer player(9);
     ASSERT_TRUE(player.open(clip(u"hd"_s)));
-    ZLV_WAIT_UNTIL(player.frameCount() >= 3);
+    ZLV_WAIT_FOR(player.frameCount() >= 3, kWaitMs);
     QSignalSpy frames(&player, &ZlvVlcPlayer::frameReady);
     QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
     player.release();
@@ -194,10 +182,10 @@ TEST_F(ZlvVlcPlayerTest, PlayersAreDestroyedAtAnyMomentOfTheirStart) {
         auto player = std::make_unique<ZlvVlcPlayer>(10 + wait);
         ASSERT_TRUE(player->open(clip()));
         if (wait == 1) {
-            ZLV_WAIT_UNTIL(player->isPlaying());
+            ZLV_WAIT_FOR(player->isPlaying(), kWaitMs);
         }
         if (wait == 2) {
-            ZLV_WAIT_UNTIL(player->frameCount() > 0);
+            ZLV_WAIT_FOR(player->frameCount() > 0, kWaitMs);
         }
         player.reset();
     }
@@ -208,11 +196,11 @@ TEST_F(ZlvVlcPlayerTest, PlayersWithTheSameIdShareNothing) {
     ZlvVlcPlayer second(42);
     ASSERT_TRUE(first.open(clip(u"ld"_s)));
     ASSERT_TRUE(second.open(clip(u"sd"_s)));
-    ZLV_WAIT_UNTIL(first.frameCount() > 0 && second.frameCount() > 0);
+    ZLV_WAIT_FOR(first.frameCount() > 0 && second.frameCount() > 0, kWaitMs);
     EXPECT_NE(first.videoSize(), second.videoSize());
     first.release();
     const quint64 before = second.frameCount();
-    ZLV_WAIT_UNTIL(second.frameCount() > before);
+    ZLV_WAIT_FOR(second.frameCount() > before, kWaitMs);
     EXPECT_TRUE(second.isPlaying() || second.isCompleted());
 }
 
@@ -220,7 +208,7 @@ TEST_F(ZlvVlcPlayerTest, ReplacingTheCurrentItemPlaysTheNewOneFromTheLastPositio
     // The clarity switch: pause, remove the current item, insert another at its index, play, seek.
     ZlvVlcPlayer player(123);
     ASSERT_TRUE(player.open(clip(u"ld"_s)));
-    ZLV_WAIT_UNTIL(player.position() >= 800);
+    ZLV_WAIT_FOR(player.position() >= 800, kWaitMs);
     const QSize ldSize = player.videoSize();
     const qint64 at = player.position();
     const int index = player.currentIndex();
@@ -230,8 +218,8 @@ TEST_F(ZlvVlcPlayerTest, ReplacingTheCurrentItemPlaysTheNewOneFromTheLastPositio
     player.play();
     player.seek(at);
 
-    ZLV_WAIT_UNTIL(player.isPlaying() && player.videoSize() != ldSize);
-    ZLV_WAIT_UNTIL(player.position() >= at - 100);
+    ZLV_WAIT_FOR(player.isPlaying() && player.videoSize() != ldSize, kWaitMs);
+    ZLV_WAIT_FOR(player.position() >= at - 100, kWaitMs);
     EXPECT_EQ(player.addresses(), QStringList{clip(u"sd"_s)});
     EXPECT_EQ(player.currentIndex(), index);
 }
@@ -240,12 +228,12 @@ TEST_F(ZlvVlcPlayerTest, NextMovesOnAndStopsAtTheLastItem) {
     ZlvVlcPlayer player(3);
     QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
     ASSERT_TRUE(player.openPlaylist({clip(u"ld"_s), clip(u"sd"_s)}));
-    ZLV_WAIT_UNTIL(player.frameCount() > 0);
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
     const QSize first = player.videoSize();
     player.next();
     EXPECT_EQ(player.currentIndex(), 1);
-    ZLV_WAIT_UNTIL(player.isPlaying() && player.videoSize() != first);
-    ZLV_WAIT_UNTIL(!index.isEmpty() && index.last().at(0).toInt() == 1);
+    ZLV_WAIT_FOR(player.isPlaying() && player.videoSize() != first, kWaitMs);
+    ZLV_WAIT_FOR(!index.isEmpty() && index.last().at(0).toInt() == 1, kWaitMs);
     player.next(); // the last item: nothing happens
     EXPECT_EQ(player.currentIndex(), 1);
 }
@@ -255,7 +243,7 @@ TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
     QSignalSpy rate(&player, &ZlvVlcPlayer::rateChanged);
     QSignalSpy volume(&player, &ZlvVlcPlayer::volumeChanged);
     ASSERT_TRUE(player.open(clip()));
-    ZLV_WAIT_UNTIL(player.isPlaying());
+    ZLV_WAIT_FOR(player.isPlaying(), kWaitMs);
     player.setRate(1.5);
     EXPECT_EQ(player.rate(), 1.5);
     ASSERT_TRUE(rate.wait(kWaitMs));
@@ -264,9 +252,9 @@ TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
     EXPECT_EQ(player.rate(), 1.5);
 
     player.setVolume(0.0);
-    ZLV_WAIT_UNTIL(player.volume() == 0.0);
+    ZLV_WAIT_FOR(player.volume() == 0.0, kWaitMs);
     player.setVolume(100.0);
-    ZLV_WAIT_UNTIL(player.volume() == 100.0);
+    ZLV_WAIT_FOR(player.volume() == 100.0, kWaitMs);
     ASSERT_GE(volume.count(), 2);
     EXPECT_EQ(volume.last().at(0).toDouble(), 100.0);
 }
@@ -283,8 +271,8 @@ TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
     ZlvConsoleCapture console;
     ZlvVlcPlayer player(6);
     ASSERT_TRUE(player.open(m_service.origin() + u"/media/list.m3u"_s));
-    ZLV_WAIT_UNTIL(player.addresses() == (QStringList{clip(u"sd"_s), clip(u"hd"_s), clip(u"ld"_s)}));
-    ZLV_WAIT_UNTIL(player.frameCount() > 0);
+    ZLV_WAIT_FOR(player.addresses() == (QStringList{clip(u"sd"_s), clip(u"hd"_s), clip(u"ld"_s)}), kWaitMs);
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
     EXPECT_EQ(player.currentIndex(), 0);
     EXPECT_TRUE(console.contains(u"\"file\""_s));
     EXPECT_TRUE(console.contains(u"\"smb\""_s));
@@ -311,14 +299,14 @@ TEST_F(ZlvVlcPlayerTest, ServerRedirectToALocalFileIsNotFollowed) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.location.toStdString());
         const QString path = u"/media/moved-%1.mp4"_s.arg(++n);
-        addRedirect(m_service, path, c.location);
+        ZlvMediaTestSupport::addRedirect(m_service, path, c.location);
 
         ZlvConsoleCapture console;
         ZlvVlcPlayer player(8);
         QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
         ASSERT_TRUE(player.open(m_service.origin() + path));
-        ZLV_WAIT_UNTIL(!m_service.requests(path).isEmpty());
-        ZLV_WAIT_UNTIL(!errors.isEmpty() || player.isCompleted() || player.frameCount() > 0);
+        ZLV_WAIT_FOR(!m_service.requests(path).isEmpty(), kWaitMs);
+        ZLV_WAIT_FOR(!errors.isEmpty() || player.isCompleted() || player.frameCount() > 0, kWaitMs);
         EXPECT_EQ(player.frameCount(), 0u);
         EXPECT_FALSE(player.isPlaying());
         EXPECT_FALSE(player.isCompleted());
@@ -338,8 +326,9 @@ TEST_F(ZlvVlcPlayerTest, ServerRedirectsToHttpsAreFollowed) {
     // A CDN's usual answers: another path of the same server, or another server altogether.
     ZlvSampleService cdn;
     ASSERT_TRUE(cdn.listen(0));
-    addRedirect(m_service, u"/media/here.mp4"_s, "/media/sample-sd.mp4");
-    addRedirect(m_service, u"/media/there.mp4"_s, cdn.origin().toUtf8() + "/media/sample-ld.mp4");
+    ZlvMediaTestSupport::addRedirect(m_service, u"/media/here.mp4"_s, "/media/sample-sd.mp4");
+    ZlvMediaTestSupport::addRedirect(m_service, u"/media/there.mp4"_s,
+                                     cdn.origin().toUtf8() + "/media/sample-ld.mp4");
     struct Case {
         QString path;
         ZlvSampleService *server;
@@ -353,7 +342,7 @@ TEST_F(ZlvVlcPlayerTest, ServerRedirectsToHttpsAreFollowed) {
         SCOPED_TRACE(c.path.toStdString());
         ZlvVlcPlayer player(20);
         ASSERT_TRUE(player.open(m_service.origin() + c.path));
-        ZLV_WAIT_UNTIL(player.frameCount() > 0);
+        ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
         EXPECT_FALSE(c.server->requests(c.servedPath).isEmpty());
         EXPECT_EQ(player.addresses(), QStringList{m_service.origin() + c.path});
     }
@@ -366,7 +355,7 @@ TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
     surface.show();
     EXPECT_TRUE(surface.pictureRect().isEmpty());
     ASSERT_TRUE(player.open(clip()));
-    ZLV_WAIT_UNTIL(surface.paintedFrames() >= 2);
+    ZLV_WAIT_FOR(surface.paintedFrames() >= 2, kWaitMs);
 
     const QRect picture = surface.pictureRect();
     const QSize video = player.videoSize();
@@ -379,7 +368,7 @@ TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
     EXPECT_LE(std::abs(picture.center().y() - surface.rect().center().y()), 1);
 
     player.pause();
-    ZLV_WAIT_UNTIL(!player.isPlaying());
+    ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
     const QImage shot = surface.grab().toImage();
     if (picture.left() > 1) {
         EXPECT_EQ(shot.pixelColor(0, surface.height() / 2), QColor(Qt::black));

@@ -2,6 +2,7 @@
 // widget, nested navigators with a generator, transitions and unknown names.
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
+#include "tests/support/zlvconsolecapture.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -16,24 +17,6 @@ using namespace Qt::StringLiterals;
 using json = nlohmann::ordered_json;
 
 namespace {
-
-// Captures the console while alive.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&ConsoleCapture::handle);
-    }
-    ~ConsoleCapture() { qInstallMessageHandler(m_previous); }
-    [[nodiscard]] static const QStringList &lines() { return s_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) {
-        s_lines.append(message);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // A page that records what its route carried when it was built.
 class RecordingPage : public QLabel {
@@ -182,7 +165,7 @@ TEST_F(NavigatorTest, RoutesRegisteredLaterAreSeenThroughTheLiveTableAndALookup)
 TEST_F(NavigatorTest, UnknownNamesAreWrittenToTheConsoleAndIgnored) {
     m_nav->start();
     m_nav->pushNamed(u"detail"_s);
-    ConsoleCapture console;
+    ZlvConsoleCapture console;
     EXPECT_EQ(m_nav->pushNamed(u"Detail"_s), nullptr); // names are case-sensitive
     EXPECT_EQ(m_nav->pushReplacementNamed(u"nowhere"_s), nullptr);
     EXPECT_EQ(names(), (QStringList{u"/"_s, u"detail"_s}));
@@ -308,7 +291,7 @@ TEST_F(NavigatorTest, NestedNavigatorGeneratesItsRoutesAndKeepsTheOuterStack) {
     EXPECT_EQ(asked[1].arguments.json.dump(), R"({"label":"x"})");
     EXPECT_EQ(pageOf(generated)->seenNavigator, pane);
 
-    ConsoleCapture console;
+    ZlvConsoleCapture console;
     EXPECT_EQ(pane->pushNamed(u"refused"_s), nullptr);
     EXPECT_EQ(pane->depth(), 2);
     EXPECT_EQ(console.lines().size(), 1);
