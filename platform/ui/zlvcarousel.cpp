@@ -43,17 +43,11 @@ ZlvCarousel::~ZlvCarousel() {
 
 void ZlvCarousel::setPages(int count, Builder builder) {
     m_animation->stop();
-    for (auto &[page, widget] : m_pages) {
-        if (widget) {
-            widget->hide();
-            widget->deleteLater();
-        }
-    }
-    m_pages.clear();
+    while (!m_pages.empty())
+        dropPage(m_pages.begin()->first);
     m_count = qMax(0, count);
     m_builder = std::move(builder);
     setPosition(m_count == 0 ? 0 : qBound<qreal>(0, std::round(m_position), m_count - 1));
-    relayout();
 }
 
 void ZlvCarousel::setViewportFraction(qreal fraction) {

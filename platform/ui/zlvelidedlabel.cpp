@@ -42,12 +42,14 @@ void ZlvElidedLabel::setText(const QString &text) {
     if (text == m_text)
         return;
     m_text = text;
+    m_layout.reset();
     updateGeometry();
     update();
 }
 
 void ZlvElidedLabel::setMaxLines(int lines) {
     m_maxLines = qMax(0, lines);
+    m_layout.reset();
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(m_maxLines != 1);
     setSizePolicy(policy);
@@ -111,14 +113,21 @@ QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
     return lines;
 }
 
+const ZlvElidedLabel::Layout &ZlvElidedLabel::layoutFor(int width) const {
+    if (!m_layout || m_layout->width != width) {
+        Layout layout{width, {}, false};
+        layout.lines = layoutLines(width, &layout.elided);
+        m_layout = std::move(layout);
+    }
+    return *m_layout;
+}
+
 QStringList ZlvElidedLabel::linesForWidth(int width) const {
-    return layoutLines(width, nullptr);
+    return layoutFor(width).lines;
 }
 
 bool ZlvElidedLabel::isElided() const {
-    bool elided = false;
-    static_cast<void>(layoutLines(contentsRect().width(), &elided));
-    return elided;
+    return layoutFor(contentsRect().width()).elided;
 }
 
 QSize ZlvElidedLabel::sizeHint() const {
@@ -172,6 +181,7 @@ void ZlvElidedLabel::paintEvent(QPaintEvent *) {
 
 void ZlvElidedLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
+        m_layout.reset();
         updateGeometry();
         update();
     }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // Text that wraps on at most `maxLines` lines (0: as many as it needs) and ends in "…" where it
 // does not fit. One line by default.
 class ZlvElidedLabel final : public QWidget {
@@ -38,9 +40,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Layout {
+        int width = 0;
+        QStringList lines;
+        bool elided = false;
+    };
     [[nodiscard]] QStringList layoutLines(int width, bool *elided) const;
+    // The layout at `width`, made again only when the width differs from the last one asked for.
+    [[nodiscard]] const Layout &layoutFor(int width) const;
 
     QString m_text;
     int m_maxLines = 1;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Painting, sizing and isElided() share it; a change of text, line count or font drops it.
+    mutable std::optional<Layout> m_layout;
 };

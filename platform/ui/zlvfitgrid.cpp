@@ -55,17 +55,23 @@ void ZlvFitGrid::setItems(int count, const Builder &builder) {
     clear();
     for (int i = 0; i < count && builder; ++i) {
         if (QWidget *item = builder(i))
-            addItem(item);
+            adopt(item);
     }
+    // One layout pass for all of them.
+    relayout();
 }
 
 void ZlvFitGrid::addItem(QWidget *item) {
     if (!item)
         return;
+    adopt(item);
+    relayout();
+}
+
+void ZlvFitGrid::adopt(QWidget *item) {
     item->setParent(this);
     m_items.emplace_back(item);
     item->show();
-    relayout();
 }
 
 void ZlvFitGrid::clear() {

@@ -52,6 +52,8 @@ protected:
 
 private:
     void relayout();
+    // Takes and shows the item without laying it out.
+    void adopt(QWidget *item);
     [[nodiscard]] QRectF geometryFor(int index, qreal width) const;
 
     std::vector<QPointer<QWidget>> m_items;

@@ -1,6 +1,5 @@
 #include "platform/ui/zlvhorizontalstrip.h"
 
-#include <QEvent>
 #include <QScrollBar>
 
 ZlvHorizontalStrip::ZlvHorizontalStrip(QWidget *parent)
@@ -72,6 +71,7 @@ void ZlvHorizontalStrip::scrollToItem(int index) {
     horizontalScrollBar()->setValue(itemRect(index).left() - m_padLeft);
 }
 
+// A scroll area gets its viewport's resizes here, also when the scroll bar comes or goes.
 void ZlvHorizontalStrip::resizeEvent(QResizeEvent *event) {
     QScrollArea::resizeEvent(event);
     relayout();
@@ -80,16 +80,6 @@ void ZlvHorizontalStrip::resizeEvent(QResizeEvent *event) {
 void ZlvHorizontalStrip::showEvent(QShowEvent *event) {
     QScrollArea::showEvent(event);
     relayout();
-}
-
-bool ZlvHorizontalStrip::viewportEvent(QEvent *event) {
-    // The viewport's height changes when the scroll bar comes or goes.
-    if (event->type() == QEvent::Resize) {
-        const bool handled = QScrollArea::viewportEvent(event);
-        relayout();
-        return handled;
-    }
-    return QScrollArea::viewportEvent(event);
 }
 
 void ZlvHorizontalStrip::relayout() {

@@ -44,7 +44,6 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
 
 private:
     void relayout();

@@ -85,15 +85,13 @@ void ZlvNetworkImage::fail() {
 }
 
 void ZlvNetworkImage::setPlaceholder(const QString &asset) {
-    m_placeholderPath = ZlvAssets::path(asset);
-    m_placeholder = ZlvImageCache::instance().asset(m_placeholderPath);
+    m_placeholder = ZlvImageCache::instance().asset(ZlvAssets::path(asset));
     m_scaledFallback = {};
     update();
 }
 
 void ZlvNetworkImage::setErrorImage(const QString &asset) {
-    m_errorPath = ZlvAssets::path(asset);
-    m_error = ZlvImageCache::instance().asset(m_errorPath);
+    m_error = ZlvImageCache::instance().asset(ZlvAssets::path(asset));
     m_scaledFallback = {};
     update();
 }

@@ -74,8 +74,6 @@ private:
     void drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity);
 
     QString m_url;
-    QString m_placeholderPath;
-    QString m_errorPath;
     QImage m_placeholder;
     QImage m_error;
     QImage m_image;

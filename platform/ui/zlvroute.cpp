@@ -74,7 +74,6 @@ void ZlvRoute::makeDialog(const ZlvDialogOptions &options) {
     m_dialog = true;
     m_dialogOptions = options;
     setAutoFillBackground(false);
-    m_transition = options.transition;
 }
 
 void ZlvRoute::setPage(QWidget *page) {

@@ -1,5 +1,7 @@
 #include "platform/ui/zlvroutearguments.h"
 
+#include "platform/services/zlvjsontext.h"
+
 using namespace Qt::StringLiterals;
 
 ZlvRouteArguments::ZlvRouteArguments(nlohmann::ordered_json json)
@@ -13,8 +15,7 @@ ZlvRouteArguments ZlvRouteArguments::fromValue(std::any value) {
 
 QString ZlvRouteArguments::toDebugText() const {
     if (!json.is_null())
-        return QString::fromStdString(
-            json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        return ZlvJsonText::compact(json);
     if (value.has_value())
         return u"<typed value>"_s;
     return u"null"_s;

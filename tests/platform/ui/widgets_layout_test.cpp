@@ -2,6 +2,8 @@
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 
+#include "tests/support/zlvtestwait.h"
+
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -70,6 +72,32 @@ TEST(HorizontalStripTest, ReplacingTheItemsStartsOverAndHandlesNone) {
     EXPECT_EQ(second.built, (std::set<int>{0, 1, 2}));
 }
 
+TEST(HorizontalStripTest, ItemsFollowTheViewHeightAsTheScrollBarComesAndGoes) {
+    ZlvHorizontalStrip strip;
+    strip.resize(300, 200);
+    strip.setItemExtent(100);
+    strip.show();
+    const QScrollBar *bar = strip.horizontalScrollBar();
+
+    StripProbe many;
+    strip.setItems(10, many.builder());
+    ZLV_WAIT_FOR(bar->isVisible(), 2000);
+    EXPECT_EQ(strip.viewport()->height(), 200 - bar->height());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(strip.itemAt(i), nullptr) << i;
+        EXPECT_EQ(strip.itemAt(i)->height(), strip.viewport()->height()) << i;
+    }
+    EXPECT_EQ(strip.widget()->height(), strip.viewport()->height());
+
+    StripProbe one;
+    strip.setItems(1, one.builder());
+    ZLV_WAIT_FOR(!bar->isVisible(), 2000);
+    EXPECT_EQ(strip.viewport()->height(), 200);
+    ASSERT_NE(strip.itemAt(0), nullptr);
+    EXPECT_EQ(strip.itemAt(0)->height(), 200);
+    EXPECT_EQ(strip.widget()->height(), 200);
+}
+
 TEST(FitGridTest, ColumnCountFollowsTheWidth) {
     // Largest item 230, spacing 10: columns = width / 240 rounded up, at least 1.
     const std::pair<qreal, int> table[] = {{0, 1},   {1, 1},   {240, 1},  {240.5, 2}, {480, 2},
@@ -107,6 +135,24 @@ TEST(FitGridTest, PlacesItemsInRowsAndIsAsHighAsThem) {
 
     grid.setItems(0, {});
     EXPECT_EQ(grid.heightForWidth(730), 0);
+}
+
+TEST(FitGridTest, PlacesItemsGivenToAGridAlreadyInView) {
+    ZlvFitGrid grid;
+    grid.setSpacing(10, 10);
+    grid.setMaxItemWidth(230);
+    grid.setItemHeight(150);
+    grid.resize(730, 400);
+    grid.show();
+    // Four columns of 175; the builder makes nothing for index 2.
+    grid.setItems(7, [](int index) { return index == 2 ? nullptr : new QWidget; });
+    ASSERT_EQ(grid.count(), 6);
+    grid.addItem(new QWidget);
+    ASSERT_EQ(grid.count(), 7);
+    for (int i = 0; i < grid.count(); ++i) {
+        EXPECT_EQ(grid.itemAt(i)->geometry(), QRect((i % 4) * 185, (i / 4) * 160, 175, 150)) << i;
+        EXPECT_TRUE(grid.itemAt(i)->isVisible()) << i;
+    }
 }
 
 TEST(FitGridTest, TakesTheHeightOfItsRowsInAColumn) {

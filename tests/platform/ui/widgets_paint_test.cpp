@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +100,61 @@ TEST(ElidedLabelTest, IsAsHighAsItsLinesAndPaintsThem) {
             inked = image.pixelColor(x, y).alpha() > 0;
     }
     EXPECT_TRUE(inked);
+}
+
+TEST(ElidedLabelTest, ShowsTheNewLayoutWhenChangedAfterPainting) {
+    const QString longLatin = u"The quick brown fox jumps over the lazy dog again and again"_s;
+    using Change = std::function<void(QWidget &, ZlvElidedLabel &)>;
+    struct Case {
+        const char *name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"shorter text", [](QWidget &, ZlvElidedLabel &label) { label.setText(u"熊猫"_s); }},
+        {"other long text",
+         [](QWidget &, ZlvElidedLabel &label) {
+             label.setText(u"Pandas eat bamboo all day long in the hills"_s);
+         }},
+        {"two lines", [](QWidget &, ZlvElidedLabel &label) { label.setMaxLines(2); }},
+        {"unlimited lines", [](QWidget &, ZlvElidedLabel &label) { label.setMaxLines(0); }},
+        {"larger point size",
+         [](QWidget &, ZlvElidedLabel &label) { label.setPointSize(label.font().pointSizeF() * 2); }},
+        {"larger font from the parent",
+         [](QWidget &parent, ZlvElidedLabel &) {
+             QFont font = parent.font();
+             font.setPointSizeF(font.pointSizeF() * 2);
+             parent.setFont(font);
+         }},
+    };
+    const auto makeLabel = [&](QWidget &parent) {
+        auto *label = new ZlvElidedLabel(longLatin, &parent);
+        label->setColor(Qt::black);
+        label->resize(120, 80);
+        return label;
+    };
+    for (const Case &c : cases) {
+        QWidget parent;
+        ZlvElidedLabel *label = makeLabel(parent);
+        // Lay it out and paint it first.
+        const QStringList before = label->shownLines();
+        EXPECT_TRUE(label->isElided()) << c.name;
+        static_cast<void>(label->heightForWidth(120));
+        static_cast<void>(zlvRendered(*label));
+        c.change(parent, *label);
+
+        // A label made with the change from the start.
+        QWidget freshParent;
+        ZlvElidedLabel *fresh = makeLabel(freshParent);
+        c.change(freshParent, *fresh);
+
+        // Paint first: sizeHint() lays out at another width, which would hide a stale layout.
+        EXPECT_EQ(zlvRendered(*label), zlvRendered(*fresh)) << c.name;
+        EXPECT_NE(label->shownLines(), before) << c.name;
+        EXPECT_EQ(label->shownLines(), fresh->shownLines()) << c.name;
+        EXPECT_EQ(label->isElided(), fresh->isElided()) << c.name;
+        EXPECT_EQ(label->heightForWidth(120), fresh->heightForWidth(120)) << c.name;
+        EXPECT_EQ(label->sizeHint(), fresh->sizeHint()) << c.name;
+    }
 }
 
 } // namespace
