@@ -325,12 +325,11 @@ void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<Js
 ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url, const std::optional<Json> &headers,
                                                        const std::optional<Json> &params) {
     const bool hasParams = params && !params->is_null();
-    const std::optional<Json> query = hasParams ? params : std::nullopt;
     ZLVPreparedRequest prepared{
-        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(query.value_or(Json())))),
+        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(params.value_or(Json())))),
         hasParams ? QByteArray::fromStdString(params->dump()) : QByteArrayLiteral("null")};
     prepared.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    writeHeaders(prepared.request, headers, query);
+    writeHeaders(prepared.request, headers, params);
     return prepared;
 }
 

@@ -16,4 +16,12 @@ struct ZLVResponse {
 
     // The body as text, for the few console lines that print an answer.
     [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
+    // The envelope's "body" member when `data` is an object holding one; null otherwise.
+    [[nodiscard]] const nlohmann::ordered_json &envelopeBody() const {
+        static const nlohmann::ordered_json none;
+        if (!data.is_object())
+            return none;
+        const auto it = data.find("body");
+        return it == data.end() ? none : *it;
+    }
 };

@@ -20,13 +20,10 @@ std::optional<PrivilegeList> PrivilegeList::fromJson(const Json &json) {
 }
 
 Json PrivilegeList::toJson() const {
-    Json items = Json::array();
-    for (const auto &item : privilegeList)
-        items.push_back(item.toJson());
     return Json{
         {"privilegeType", W::text(privilegeType)},
         {"privilegeName", W::text(privilegeName)},
         {"privilegeDesc", W::text(privilegeDesc)},
-        {"privilegeList", std::move(items)},
+        {"privilegeList", zlvRecordListJson(privilegeList)},
     };
 }

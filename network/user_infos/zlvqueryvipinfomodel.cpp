@@ -40,12 +40,6 @@ std::optional<ZlvQueryVipInfoModel> ZlvQueryVipInfoModel::fromJson(const Json &j
 }
 
 Json ZlvQueryVipInfoModel::toJson() const {
-    Json groups = Json::array();
-    for (const auto &group : privilegeList)
-        groups.push_back(group.toJson());
-    Json welfare = Json::array();
-    for (const auto &item : welfarePrivilegeList)
-        welfare.push_back(item.toJson());
     return Json{
         {"id", id},
         {"userId", W::text(userId)},
@@ -67,7 +61,7 @@ Json ZlvQueryVipInfoModel::toJson() const {
         {"viewingTicketAmount", viewingTicketAmount},
         {"welfareTicketAmount", welfareTicketAmount},
         {"giftTicketAmount", giftTicketAmount},
-        {"privilegeList", std::move(groups)},
-        {"welfarePrivilegeList", std::move(welfare)},
+        {"privilegeList", zlvRecordListJson(privilegeList)},
+        {"welfarePrivilegeList", zlvRecordListJson(welfarePrivilegeList)},
     };
 }

@@ -12,16 +12,12 @@ using Json = nlohmann::ordered_json;
 namespace {
 ZLVUserInfoViewModel *g_instance = nullptr;
 
-const QString kTokenKey = u"userinfo-token"_s;
-
 // The envelope's "body" when it is an object.
 const Json *envelopeBody(const std::optional<ZLVResponse> &response) {
-    if (!response || !response->data.is_object())
+    if (!response)
         return nullptr;
-    const auto it = response->data.find("body");
-    if (it == response->data.end() || !it->is_object())
-        return nullptr;
-    return &*it;
+    const Json &body = response->envelopeBody();
+    return body.is_object() ? &body : nullptr;
 }
 } // namespace
 

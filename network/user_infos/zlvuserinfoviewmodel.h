@@ -25,6 +25,8 @@ public:
     static void resetForTesting();
     // The avatar shown while nobody is signed in, on the image host.
     [[nodiscard]] static QString defaultUserIcon();
+    // The key-value store key the token is kept under.
+    static inline const QString kTokenKey = QStringLiteral("userinfo-token");
 
     ~ZLVUserInfoViewModel() override;
 

@@ -1,6 +1,6 @@
 #include "platform/json/zlvjsonreader.h"
 
-#include "platform/services/zlvnumbertext.h"
+#include "platform/services/zlvscalartext.h"
 
 #include <limits>
 
@@ -34,6 +34,15 @@ bool ZlvJsonReader::isInteger(const Json &value) {
         return value.get<std::uint64_t>() <=
                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     return value.is_number_integer();
+}
+
+std::optional<QString> ZlvJsonReader::optionalText(const Json &value, const char *key) {
+    if (!value.is_object())
+        return std::nullopt;
+    const auto it = value.find(key);
+    if (it == value.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
 }
 
 // One key row of a scalar kind: the rule's fallback when missing or null, `convert` otherwise, which
@@ -112,16 +121,8 @@ void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missi
 }
 
 QString ZlvJsonReader::textFormOf(const Json &value) {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number_unsigned())
-        return QString::fromStdString(ZlvNumberText::unsignedInteger(value.get<std::uint64_t>()));
-    if (value.is_number_integer())
-        return QString::fromStdString(ZlvNumberText::integer(value.get<std::int64_t>()));
-    if (value.is_number_float())
-        return QString::fromStdString(ZlvNumberText::real(value.get<double>()));
-    if (value.is_boolean())
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    if (const std::optional<std::string> text = ZlvScalarText::of(value))
+        return QString::fromStdString(*text);
     if (value.is_null())
         return QStringLiteral("null");
     return QString::fromStdString(value.dump());

@@ -92,6 +92,9 @@ public:
     // The text form of a value, shared with the writers.
     [[nodiscard]] static QString textFormOf(const Json &value);
     [[nodiscard]] static bool isInteger(const Json &value);
+    // The text under `key` of an object; nothing when `value` is not an object or the value
+    // under `key` is missing or not a text.
+    [[nodiscard]] static std::optional<QString> optionalText(const Json &value, const char *key);
 
 private:
     // The value under `key` when it is present and not null; nullptr otherwise (and a failure when

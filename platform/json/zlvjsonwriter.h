@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 // Small conversions the record writers share, so that a writer emits the same value kinds its
 // reader takes.
@@ -15,3 +16,11 @@ public:
     [[nodiscard]] static Json date(const ZlvDateTime &value);
     [[nodiscard]] static Json optionalDate(const std::optional<ZlvDateTime> &value);
 };
+
+// A list of records written as a JSON array of the records' own written objects, in list order.
+template <typename T> [[nodiscard]] nlohmann::ordered_json zlvRecordListJson(const std::vector<T> &records) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto &record : records)
+        array.push_back(record.toJson());
+    return array;
+}

@@ -1,7 +1,7 @@
 #include "platform/services/zlvsignature.h"
 
 #include "platform/services/zlvmd5.h"
-#include "platform/services/zlvnumbertext.h"
+#include "platform/services/zlvscalartext.h"
 
 namespace {
 void appendValue(std::string &out, const nlohmann::ordered_json &value);
@@ -21,22 +21,11 @@ void appendMap(std::string &out, const nlohmann::ordered_json &map) {
 }
 
 void appendValue(std::string &out, const nlohmann::ordered_json &value) {
+    if (const std::optional<std::string> text = ZlvScalarText::of(value)) {
+        out += *text;
+        return;
+    }
     switch (value.type()) {
-    case nlohmann::ordered_json::value_t::string:
-        out += value.get_ref<const std::string &>();
-        break;
-    case nlohmann::ordered_json::value_t::boolean:
-        out += value.get<bool>() ? "true" : "false";
-        break;
-    case nlohmann::ordered_json::value_t::number_integer:
-        out += ZlvNumberText::integer(value.get<std::int64_t>());
-        break;
-    case nlohmann::ordered_json::value_t::number_unsigned:
-        out += ZlvNumberText::unsignedInteger(value.get<std::uint64_t>());
-        break;
-    case nlohmann::ordered_json::value_t::number_float:
-        out += ZlvNumberText::real(value.get<double>());
-        break;
     case nlohmann::ordered_json::value_t::object:
         appendMap(out, value);
         break;
@@ -52,9 +41,7 @@ void appendValue(std::string &out, const nlohmann::ordered_json &value) {
         out += ']';
         break;
     }
-    case nlohmann::ordered_json::value_t::null:
-    case nlohmann::ordered_json::value_t::discarded:
-    case nlohmann::ordered_json::value_t::binary:
+    default:
         out += "null";
         break;
     }

@@ -1,6 +1,7 @@
 #include "platform/services/zlvurlencoding.h"
 
-#include "platform/services/zlvnumbertext.h"
+#include "platform/services/zlvjsontext.h"
+#include "platform/services/zlvscalartext.h"
 
 #include <QStringList>
 
@@ -60,31 +61,11 @@ QString percentDecode(const QString &text, bool plusAsBlank) {
     return QString::fromUtf8(out);
 }
 
-QString scalarText(const nlohmann::ordered_json &value) {
-    switch (value.type()) {
-    case nlohmann::ordered_json::value_t::string:
-        return ZlvUrlEncoding::queryComponent(QString::fromStdString(value.get_ref<const std::string &>()));
-    case nlohmann::ordered_json::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case nlohmann::ordered_json::value_t::number_integer:
-        return QString::fromStdString(ZlvNumberText::integer(value.get<std::int64_t>()));
-    case nlohmann::ordered_json::value_t::number_unsigned:
-        return QString::fromStdString(ZlvNumberText::unsignedInteger(value.get<std::uint64_t>()));
-    case nlohmann::ordered_json::value_t::number_float:
-        return ZlvUrlEncoding::queryComponent(
-            QString::fromStdString(ZlvNumberText::real(value.get<double>())));
-    default:
-        // A map (or a list inside a list) travels as its JSON text.
-        return ZlvUrlEncoding::queryComponent(QString::fromStdString(
-            value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)));
-    }
-}
-
 void appendPair(QStringList &pairs, const QString &key, const nlohmann::ordered_json &value) {
     if (value.is_null())
         pairs.append(key);
     else
-        pairs.append(key % u'=' % scalarText(value));
+        pairs.append(key % u'=' % ZlvUrlEncoding::queryValue(value));
 }
 } // namespace
 
@@ -102,6 +83,13 @@ QString ZlvUrlEncoding::queryComponent(const QString &text) {
 
 QString ZlvUrlEncoding::decodeQueryComponent(const QString &text) {
     return percentDecode(text, true);
+}
+
+QString ZlvUrlEncoding::queryValue(const nlohmann::ordered_json &value) {
+    if (const std::optional<std::string> text = ZlvScalarText::of(value))
+        return queryComponent(QString::fromStdString(*text));
+    // A map (or a list inside a list) travels as its JSON text.
+    return ZlvUrlEncoding::queryComponent(ZlvJsonText::compact(value));
 }
 
 QString ZlvUrlEncoding::queryString(const nlohmann::ordered_json &params) {
@@ -131,4 +119,11 @@ QList<QPair<QString, QString>> ZlvUrlEncoding::parseQuery(const QString &query) 
                 {decodeQueryComponent(part.left(equals)), decodeQueryComponent(part.mid(equals + 1))});
     }
     return pairs;
+}
+
+nlohmann::ordered_json ZlvUrlEncoding::queryArguments(const QString &encodedQuery) {
+    nlohmann::ordered_json arguments = nlohmann::ordered_json::object();
+    for (const auto &[key, value] : parseQuery(encodedQuery))
+        arguments[key.toStdString()] = value.toStdString();
+    return arguments;
 }

@@ -22,7 +22,13 @@ public:
     // per item (an empty list gives nothing); a map, or a list inside a list, is its JSON text.
     // Anything but a map gives the empty text.
     [[nodiscard]] static QString queryString(const nlohmann::ordered_json &params);
+    // One value as queryString writes it after "key=": a text or a real encoded, an integer in
+    // decimal, true/false; anything else (null, a list, a map) is its JSON text, encoded.
+    [[nodiscard]] static QString queryValue(const nlohmann::ordered_json &value);
     // Splits "a=1&b=x+y" into decoded (key, value) pairs in order; a pair without "=" has an
     // empty value; empty pieces ("a=1&&b=2") are skipped.
     [[nodiscard]] static QList<QPair<QString, QString>> parseQuery(const QString &query);
+    // The pairs of parseQuery(encodedQuery) as a map of texts, in order of first appearance; a
+    // repeated key keeps its last value.
+    [[nodiscard]] static nlohmann::ordered_json queryArguments(const QString &encodedQuery);
 };

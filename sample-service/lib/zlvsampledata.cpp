@@ -35,7 +35,8 @@ nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &o
         qWarning("sample service: bad data name");
         return nullptr;
     }
-    auto cached = m_cache.constFind(name);
+    const QPair<QString, QString> key(name, origin);
+    auto cached = m_cache.constFind(key);
     if (cached == m_cache.constEnd()) {
         QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".json"));
         nlohmann::ordered_json parsed;
@@ -48,9 +49,8 @@ nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &o
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
             parsed = nullptr;
         }
-        cached = m_cache.insert(name, parsed);
+        replaceOrigin(parsed, origin.toStdString());
+        cached = m_cache.insert(key, std::move(parsed));
     }
-    nlohmann::ordered_json value = *cached;
-    replaceOrigin(value, origin.toStdString());
-    return value;
+    return *cached;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -17,5 +18,6 @@ public:
 
 private:
     QString m_folder;
-    mutable QHash<QString, nlohmann::ordered_json> m_cache;
+    // By name and origin, with "{origin}" already replaced.
+    mutable QHash<QPair<QString, QString>, nlohmann::ordered_json> m_cache;
 };

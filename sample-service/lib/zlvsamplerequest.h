@@ -14,6 +14,7 @@ struct ZlvSampleRequest {
     QList<QPair<QString, QString>> headers; // in arrival order
     QByteArray body;
     nlohmann::ordered_json json; // the parsed body; null for an empty, "null" or unreadable body
+    bool bodyUnreadable = false; // a body that is not empty and is no JSON text
 
     // First header of that name, compared without case; empty when absent.
     [[nodiscard]] QString header(const QString &name) const;

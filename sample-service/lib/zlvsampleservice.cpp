@@ -101,7 +101,9 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
     if (!request.body.trimmed().isEmpty()) {
         auto parsed = nlohmann::ordered_json::parse(
             request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
-        if (!parsed.is_discarded())
+        if (parsed.is_discarded())
+            request.bodyUnreadable = true;
+        else
             request.json = std::move(parsed);
     }
     return request;

@@ -1,6 +1,6 @@
 #include "sample-service/lib/zlvsamplesigncheck.h"
 
-#include "platform/services/zlvnumbertext.h"
+#include "platform/services/zlvscalartext.h"
 #include "platform/services/zlvsignature.h"
 
 #include <optional>
@@ -8,23 +8,11 @@
 namespace {
 // The query text of a scalar; nullopt for a list or map, whose encoding is not compared.
 std::optional<QString> scalarText(const nlohmann::ordered_json &value) {
-    using Type = nlohmann::ordered_json::value_t;
-    switch (value.type()) {
-    case Type::null:
+    if (value.is_null())
         return QString();
-    case Type::string:
-        return QString::fromStdString(value.get<std::string>());
-    case Type::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case Type::number_integer:
-        return QString::fromStdString(ZlvNumberText::integer(value.get<std::int64_t>()));
-    case Type::number_unsigned:
-        return QString::fromStdString(ZlvNumberText::unsignedInteger(value.get<std::uint64_t>()));
-    case Type::number_float:
-        return QString::fromStdString(ZlvNumberText::real(value.get<double>()));
-    default:
-        return std::nullopt;
-    }
+    if (const std::optional<std::string> text = ZlvScalarText::of(value))
+        return QString::fromStdString(*text);
+    return std::nullopt;
 }
 
 struct Expected {
@@ -50,11 +38,7 @@ QList<Expected> expectedPairs(const nlohmann::ordered_json &params) {
 } // namespace
 
 bool ZlvSampleSignCheck::bodyIsParameterMap(const ZlvSampleRequest &request) {
-    if (request.body.trimmed().isEmpty())
-        return true;
-    const auto parsed = nlohmann::ordered_json::parse(
-        request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
-    return !parsed.is_discarded() && (parsed.is_null() || parsed.is_object());
+    return !request.bodyUnreadable && (request.json.is_null() || request.json.is_object());
 }
 
 bool ZlvSampleSignCheck::signMatches(const ZlvSampleRequest &request, const QString &salt) {

@@ -348,3 +348,21 @@ TEST(ZlvStringCryptoTest, Md5OfUtf8Bytes) {
     EXPECT_EQ(StringCrypto::generateMd5(QString()), u"d41d8cd98f00b204e9800998ecf8427e"_s);
     EXPECT_EQ(StringCrypto::generateMd5(u"abc"_s), u"900150983cd24fb0d6963f7d28e17f72"_s);
 }
+
+TEST(ZlvResponseTest, EnvelopeBodyIsTheBodyMemberOfAMapAnswer) {
+    const std::pair<Json, Json> cases[] = {
+        {Json::parse(R"({"msgCd":"00000","body":{"a":1}})"), Json::parse(R"({"a":1})")},
+        {Json::parse(R"({"body":[1,2]})"), Json::parse(R"([1,2])")},
+        {Json::parse(R"({"body":"text"})"), Json("text")},
+        {Json::parse(R"({"body":null})"), Json()},
+        {Json::parse(R"({"msgCd":"00000"})"), Json()},
+        {Json::parse(R"([{"body":{}}])"), Json()},
+        {Json("body"), Json()},
+        {Json(), Json()},
+    };
+    for (const auto &[data, body] : cases) {
+        ZLVResponse response;
+        response.data = data;
+        EXPECT_EQ(response.envelopeBody(), body) << data.dump();
+    }
+}

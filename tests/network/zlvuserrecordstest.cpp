@@ -1,6 +1,7 @@
 #include "network/user_infos/zlvquerymesuserinfomodel.h"
 #include "network/user_infos/zlvqueryvipinfomodel.h"
 #include "network/user_infos/zlvuserinfomodel.h"
+#include "tests/support/zlvjsonkeys.h"
 #include "zlvconfig.h"
 
 #include <QFile>
@@ -16,13 +17,6 @@ Json sampleData(const char *name) {
                QString::fromUtf8(name) + u".json"_s);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return Json::parse(file.readAll().toStdString());
-}
-
-std::vector<std::string> keysOf(const Json &object) {
-    std::vector<std::string> keys;
-    for (const auto &[key, value] : object.items())
-        keys.push_back(key);
-    return keys;
 }
 
 Json loginRecord() {
@@ -91,7 +85,7 @@ TEST(ZlvUserRecordsTest, SampleProfileReadsAndWritesBackEveryKeyInOrder) {
     EXPECT_EQ(profile->zelId, u"ZL20480917"_s);
     EXPECT_EQ(profile->getLisksNumber, 132);
     const Json written = profile->toJson();
-    EXPECT_EQ(keysOf(written).size(), 44u);
+    EXPECT_EQ(zlvJsonKeys(written).size(), 44u);
     EXPECT_EQ(written, json);
 }
 
@@ -109,10 +103,10 @@ TEST(ZlvUserRecordsTest, SampleVipRecordReadsWithItsPrivileges) {
     EXPECT_EQ(vip->expireTime.dateTime, QDateTime::fromString(expiry, u"yyyy-MM-dd HH:mm:ss"_s));
 
     const Json written = vip->toJson();
-    EXPECT_EQ(keysOf(written), keysOf(json));
+    EXPECT_EQ(zlvJsonKeys(written), zlvJsonKeys(json));
     EXPECT_EQ(QString::fromStdString(written["expireTime"].get<std::string>()),
               QString(expiry).replace(u' ', u'T') + u".000"_s);
-    EXPECT_EQ(keysOf(written["privilegeList"][0]["privilegeList"][1]),
+    EXPECT_EQ(zlvJsonKeys(written["privilegeList"][0]["privilegeList"][1]),
               (std::vector<std::string>{"privilegeId", "privilegeCode", "privilegeName", "privilegeIcon",
                                         "privilegeType", "privilegeUrl", "privilegeDesc"}));
 }
@@ -134,7 +128,7 @@ TEST(ZlvUserRecordsTest, LoginRecordReadsDefaultsAndWritesBackInOrder) {
     EXPECT_TRUE(login->akExpiration.utc);
     EXPECT_EQ(login->akExpiration.microsecond, 456);
     const Json written = login->toJson();
-    EXPECT_EQ(keysOf(written), keysOf(json));
+    EXPECT_EQ(zlvJsonKeys(written), zlvJsonKeys(json));
     EXPECT_EQ(written["akExpiration"], "2026-01-01T08:00:00.123456Z");
     EXPECT_EQ(written["provinceId"], 11);
 
@@ -148,7 +142,7 @@ TEST(ZlvUserRecordsTest, LoginRecordReadsDefaultsAndWritesBackInOrder) {
     const auto sparse = ZLVUserInfoModel::fromJson(noOptional);
     ASSERT_TRUE(sparse);
     // Keys the reader lets go missing are written back all the same, in table order.
-    EXPECT_EQ(keysOf(sparse->toJson()), keysOf(json));
+    EXPECT_EQ(zlvJsonKeys(sparse->toJson()), zlvJsonKeys(json));
     EXPECT_TRUE(sparse->toJson()["wxInfo"].is_null());
 }
 

@@ -2,6 +2,7 @@
 // clips by range and generated pictures.
 #include "sample-service/lib/zlvsampleservice.h"
 #include "sample-service/lib/zlvsampleclips.h"
+#include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
 
@@ -17,6 +18,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,6 +49,7 @@ struct Call {
     QString token = ZlvSampleService::validToken();
     QByteArray range{};
     int transferTimeoutMs = 0;
+    std::optional<QByteArray> body{}; // replaces the body written from params when set
 };
 
 class SampleServiceTest : public ::testing::Test {
@@ -72,8 +75,9 @@ protected:
             request.setRawHeader("Range", call.range);
         if (call.transferTimeoutMs > 0)
             request.setTransferTimeout(call.transferTimeoutMs);
-        const QByteArray body =
-            call.params.is_null() ? QByteArrayLiteral("null") : QByteArray::fromStdString(call.params.dump());
+        const QByteArray body = call.body               ? *call.body
+                                : call.params.is_null() ? QByteArrayLiteral("null")
+                                                        : QByteArray::fromStdString(call.params.dump());
         std::unique_ptr<QNetworkReply> reply(m_manager.sendCustomRequest(request, call.method, body));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         EXPECT_TRUE(finished.wait(10000));
@@ -162,6 +166,11 @@ TEST_F(SampleServiceTest, SignAndQueryAreCheckedAgainstTheBody) {
           .addressQuery = QStringLiteral("v=2&k=x")},
          200},
         {"null body", {.method = "GET", .path = QStringLiteral("/api/v2/echo")}, 200},
+        {"blank body", {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .body = " \n"}, 200},
+        {"body that is no JSON",
+         {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .body = "{\"a\":"},
+         400},
+        {"list body", {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .body = "[1]"}, 400},
         {"missing sign",
          {.method = "GET", .path = QStringLiteral("/api/v2/echo"), .params = kParams, .dropSign = true},
          403},
@@ -328,7 +337,8 @@ TEST_F(SampleServiceTest, PicturesAreGeneratedAtTheAskedSize) {
 
 TEST_F(SampleServiceTest, FramePicturesLeaveTheVideoWindowClear) {
     // "边框" (frame) pictures are drawn over a playing video: a border around a transparent window.
-    const Answer answer = get(QStringLiteral("/img/%E8%BE%B9%E6%A1%86.png?x-oss-process=image/resize,w_590,h_380"));
+    const Answer answer =
+        get(QStringLiteral("/img/%E8%BE%B9%E6%A1%86.png?x-oss-process=image/resize,w_590,h_380"));
     ASSERT_EQ(answer.status, 200);
     const QImage image = QImage::fromData(answer.body);
     ASSERT_EQ(image.size(), QSize(590, 380));
@@ -353,6 +363,30 @@ TEST_F(SampleServiceTest, ReportPixelIsSignedOverEmptyParameters) {
     report.dropSign = true;
     EXPECT_EQ(send(report).status, 403);
     EXPECT_EQ(get(QStringLiteral("/no/such/endpoint")).status, 404);
+}
+
+TEST(SampleDataTest, EachOriginGetsItsOwnReplacedCopy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("pics.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"icon":"{origin}/img/a.png","list":["{origin}{origin}",{"x":"no origin"}]})");
+    file.close();
+    const ZlvSampleData data(folder.path());
+
+    const auto expected = [](const std::string &origin) {
+        return Json{{"icon", origin + "/img/a.png"},
+                    {"list", Json::array({origin + origin, Json{{"x", "no origin"}}})}};
+    };
+    Json first = data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:1"));
+    EXPECT_EQ(first, expected("https://127.0.0.1:1"));
+    // Changing a returned document leaves the next one as it was.
+    first["icon"] = "changed";
+    EXPECT_EQ(data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:2")),
+              expected("https://127.0.0.1:2"));
+    EXPECT_EQ(data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:1")),
+              expected("https://127.0.0.1:1"));
+    EXPECT_TRUE(data.load(QStringLiteral("missing"), QStringLiteral("https://127.0.0.1:1")).is_null());
 }
 
 TEST(SampleServiceScopeTest, PointsTheServiceBasesAtTheServiceForItsLifetime) {

@@ -2,7 +2,7 @@
 #include "network/core/zlvquibnetworkrequest.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
 
-#include "tests/sections/zlvjsonkeys.h"
+#include "tests/support/zlvjsonkeys.h"
 #include "tests/support/zlvtestwait.h"
 #include <QtTest/QTest>
 

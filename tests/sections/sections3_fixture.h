@@ -1,34 +1,17 @@
 #pragma once
 
 // The third batch of sections in the frame of Sections2Test (root navigator, bridge, message
-// centre, sample service), with every overlay message recorded and a silent libVLC.
-#include "platform/core/zlvoverlayhub.h"
+// centre, sample service, every overlay message recorded in m_overlay), with a silent libVLC.
 #include "platform/media/zlvvlcengine.h"
 #include "sections2_fixture.h"
 
-#include <QStringList>
 #include <utility>
 #include <vector>
-
-// Every overlay call, in order ("loading", "hide", "success:<text>", "error:<text>", ...).
-class Sections3Overlay final : public ZlvOverlaySink {
-public:
-    void showLoading() override { calls << QStringLiteral("loading"); }
-    void hideLoading() override { calls << QStringLiteral("hide"); }
-    void showToast(ZlvToastKind kind, const QString &text) override {
-        static const char *const names[] = {"toast", "success", "error", "info"};
-        calls << QString::fromLatin1(names[static_cast<int>(kind)]) + u':' + text;
-    }
-    [[nodiscard]] int count(const QString &call) const { return int(calls.count(call)); }
-
-    QStringList calls;
-};
 
 class Sections3Test : public Sections2Test {
 protected:
     void SetUp() override {
         Sections2Test::SetUp();
-        ZlvOverlayHub::setSink(&m_overlay3);
         const auto page = [](QWidget *context) -> QWidget * { return new BridgeTestPage(context); };
         // The knowledge page is not a route of the program; here it records what was asked of it.
         ZLVRoutes::instance().registerRoutesWithMap({{QStringLiteral("ZLVArtTrainingDetailPage"), page},
@@ -54,6 +37,4 @@ protected:
         }
         return bodies;
     }
-
-    Sections3Overlay m_overlay3;
 };

@@ -106,7 +106,7 @@ TEST_F(TopVideoTest, DesktopPlaysTheFirstAddressByItself) {
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].json, (Json{{"videoId", "v100"}}));
     // Quiet: no loading indicator.
-    EXPECT_EQ(m_overlay3.count(u"loading"_s), 0);
+    EXPECT_EQ(m_overlay.count(u"loading"_s), 0);
     ASSERT_EQ(view->viewModel()->clarityItems().size(), 3u);
     EXPECT_EQ(view->player()->addresses(), QStringList{service().origin() + u"/media/sample-ld.mp4"_s});
     EXPECT_TRUE(

@@ -4,7 +4,7 @@
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
 #include "sections/core/uisection/mode/art/zlvartsubcategorylistmodel.h"
 
-#include "tests/sections/zlvjsonkeys.h"
+#include "tests/support/zlvjsonkeys.h"
 
 #include <gtest/gtest.h>
 

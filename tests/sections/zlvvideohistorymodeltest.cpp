@@ -1,6 +1,6 @@
 #include "sections/core/uisection/mode/zlvvideohistorymodel.h"
 
-#include "tests/sections/zlvjsonkeys.h"
+#include "tests/support/zlvjsonkeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/core/zlvservicehosts.h"
-#include "platform/json/zlvjsonreader.h"
 #include "platform/services/zlvdeviceid.h"
 #include "platform/services/zlvurlencoding.h"
 
@@ -45,7 +44,7 @@ QString ZLVCommonModel::reportUrl(const Json &params) {
     QString url = ZlvServiceHosts::reportBase() + u"/s.gif?"_s;
     for (const auto &[key, value] : params.items()) {
         url += ZlvUrlEncoding::queryComponent(QString::fromStdString(key)) + u'=' +
-               ZlvUrlEncoding::queryComponent(ZlvJsonReader::textFormOf(value)) + u'&';
+               ZlvUrlEncoding::queryValue(value) + u'&';
     }
     return url;
 }

@@ -2,6 +2,7 @@
 // pipeline and the sample service rely on to agree byte for byte.
 #include "platform/services/zlvmd5.h"
 #include "platform/services/zlvnumbertext.h"
+#include "platform/services/zlvscalartext.h"
 #include "platform/services/zlvsignature.h"
 #include "platform/services/zlvurlencoding.h"
 
@@ -124,6 +125,52 @@ TEST(ZlvUrlEncodingTest, QueryStringOfParameterMaps) {
     };
     for (const auto &[params, query] : cases)
         EXPECT_EQ(ZlvUrlEncoding::queryString(params), query) << params.dump();
+}
+
+TEST(ZlvScalarTextTest, ScalarsAsTextAndNothingForTheRest) {
+    const std::pair<json, std::optional<std::string>> cases[] = {
+        {json("a \"b\" {c}"), "a \"b\" {c}"},
+        {json(""), ""},
+        {json(true), "true"},
+        {json(false), "false"},
+        {json(-3), "-3"},
+        {json(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+        {json(12.0), "12.0"},
+        {json(1e21), "1e+21"},
+        {json(), std::nullopt},
+        {json::array({1}), std::nullopt},
+        {json::object(), std::nullopt},
+        {json(json::value_t::discarded), std::nullopt},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(ZlvScalarText::of(value), text) << value.dump();
+}
+
+TEST(ZlvUrlEncodingTest, QueryValueOfOneValue) {
+    const std::pair<json, QString> cases[] = {
+        {json("x y&z"), QStringLiteral("x+y%26z")},
+        {json(-7), QStringLiteral("-7")},
+        {json(1e21), QStringLiteral("1e%2B21")},
+        {json(true), QStringLiteral("true")},
+        {json(), QStringLiteral("null")},
+        {json::parse(R"([1,"a"])"), QStringLiteral("%5B1%2C%22a%22%5D")},
+        {json::parse(R"({"k":"v"})"), QStringLiteral("%7B%22k%22%3A%22v%22%7D")},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(ZlvUrlEncoding::queryValue(value), text) << value.dump();
+}
+
+TEST(ZlvUrlEncodingTest, QueryArgumentsAreTextsAndTheLastValueWins) {
+    const std::pair<QString, json> cases[] = {
+        {QString(), json::object()},
+        {QStringLiteral("id=7&title=a+b%2Bc"), json::parse(R"({"id":"7","title":"a b+c"})")},
+        // A repeated key keeps the place of its first appearance and its last value.
+        {QStringLiteral("a=1&b=2&a=3"), json::parse(R"({"a":"3","b":"2"})")},
+        {QStringLiteral("flag&&e="), json::parse(R"({"flag":"","e":""})")},
+        {QStringLiteral("city=%E9%95%BF%E6%B2%99"), json::parse(R"({"city":"长沙"})")},
+    };
+    for (const auto &[query, arguments] : cases)
+        EXPECT_EQ(ZlvUrlEncoding::queryArguments(query).dump(), arguments.dump()) << query.toStdString();
 }
 
 TEST(ZlvUrlEncodingTest, ParseQueryReadsPairsInOrder) {

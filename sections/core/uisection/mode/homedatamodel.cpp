@@ -2,7 +2,6 @@
 
 #include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/zlvpagedatareader.h"
-#include "sections/core/uisection/mode/zlvrecordlistjson.h"
 
 using W = ZlvJsonWriter;
 

@@ -43,10 +43,9 @@ void ZLVGlobalTopVideoWidgetViewModel::fetchVideoPlayClarity(const QString &vide
             if (!response)
                 return;
             // The envelope's result code is not examined: the list is what counts.
-            const auto &data = response->data;
-            if (!data.is_object() || !data.contains("body") || !data["body"].is_object())
+            const auto &body = response->envelopeBody();
+            if (!body.is_object())
                 return;
-            const auto &body = data["body"];
             if (!body.contains("playInfo") || !body["playInfo"].is_array())
                 return;
             m_clarityItems.clear();

@@ -1,7 +1,7 @@
 #include "sections/core/uisection/mode/art/zlvartbannermodel.h"
 
 #include "platform/json/zlvjsonreader.h"
-#include "sections/core/uisection/mode/zlvrecordlistjson.h"
+#include "platform/json/zlvjsonwriter.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -1,7 +1,7 @@
 #include "sections/core/uisection/mode/art/zlvartsubcategorylistmodel.h"
 
+#include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/art/zlvartcategoryfields.h"
-#include "sections/core/uisection/mode/zlvrecordlistjson.h"
 
 using Json = nlohmann::ordered_json;
 
