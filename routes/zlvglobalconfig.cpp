@@ -1,7 +1,5 @@
 #include "routes/zlvglobalconfig.h"
 
-using namespace Qt::StringLiterals;
-
 namespace zlvroutes {
 
 ZLVGlobalConfig &ZLVGlobalConfig::sharedInstance() {
@@ -13,15 +11,15 @@ kZLVGlobalJumpType ZLVGlobalConfig::videoPlayType(const std::optional<QString> &
     if (!skipType)
         return kZLVGlobalJumpType::kOther;
     const QString &type = *skipType;
-    if (type == u"39a6af18b90352b50f0a5a1a46f41820"_s)
+    if (type == kKnowledgeSkipType)
         return kZLVGlobalJumpType::kKnowledge;
-    if (type == u"35eb8339f34b4531b7238a23b55f0418"_s)
+    if (type == kH5SkipType)
         return kZLVGlobalJumpType::kH5;
-    if (type == u"4f235f1c60249c3aeee54f35191be858"_s)
+    if (type == kProgramSkipType)
         return kZLVGlobalJumpType::kProgram;
-    if (type == u"5a278eda9b1d4dfbbbcda00b81f0492d"_s)
+    if (type == kNewBabyShowSkipType)
         return kZLVGlobalJumpType::kNewBabyShow;
-    if (type == u"orvex"_s)
+    if (type == kOrvexSkipType)
         return kZLVGlobalJumpType::kOrvexJump;
     return kZLVGlobalJumpType::kOther;
 }

@@ -3,6 +3,8 @@
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/channels/zlvcodecjson.h"
 #include "platform/channels/zlvplatformmethodchannel.h"
+#include "platform/json/zlvjsonreader.h"
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvnavigator.h"
 #include "routes/zlvappmessenger.h"
@@ -21,19 +23,8 @@ using json = nlohmann::ordered_json;
 namespace {
 std::unique_ptr<ZLVMethodChannel> g_bridge;
 
-QString jsonText(const json &value) {
-    return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
-}
-
 void console(const QString &line) {
     qInfo().noquote() << line;
-}
-
-std::optional<QString> textOf(const json &map, const char *key) {
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_string())
-        return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
 }
 
 ZlvNavigator *enclosingNavigator(QWidget *context) {
@@ -95,6 +86,18 @@ ZlvNavigator *ZLVMethodChannel::anchorNavigator() const {
     return below ? ZlvNavigator::root(below) : nullptr;
 }
 
+void ZLVMethodChannel::pushOnNavigator(ZlvNavigator *navigator, const QString &route, const Json &arguments,
+                                       bool replace) {
+    if (!navigator) {
+        console(u"没有可用的导航："_s + route);
+        return;
+    }
+    if (replace)
+        navigator->pushReplacementNamed(route, arguments);
+    else
+        navigator->pushNamed(route, arguments);
+}
+
 void ZLVMethodChannel::excuteJumpWithRoutePath(const QString &routePath,
                                                const std::optional<Json> &arguments) {
     console(u"执行跳转---："_s + routePath);
@@ -118,15 +121,8 @@ void ZLVMethodChannel::verificationExecuteJumpPage(QWidget *context, const QStri
         return;
     }
     // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
-    Json arguments = Json::object();
-    for (const auto &[key, value] : ZlvUrlEncoding::parseQuery(uri.query(QUrl::FullyEncoded)))
-        arguments[key.toStdString()] = value.toStdString();
-    ZlvNavigator *navigator = enclosingNavigator(context);
-    if (!navigator) {
-        console(u"没有可用的导航：" + path);
-        return;
-    }
-    navigator->pushNamed(path, arguments);
+    const Json arguments = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
+    pushOnNavigator(enclosingNavigator(context), path, arguments);
 }
 
 void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const QString &id,
@@ -145,12 +141,7 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const 
                                                                      arguments);
         return;
     }
-    ZlvNavigator *navigator = enclosingNavigator(context);
-    if (!navigator) {
-        console(u"没有可用的导航：tv/tvPlayer"_s);
-        return;
-    }
-    navigator->pushNamed(u"tv/tvPlayer"_s, arguments);
+    pushOnNavigator(enclosingNavigator(context), u"tv/tvPlayer"_s, arguments);
 }
 
 void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, const QString &jumpUrl,
@@ -179,13 +170,13 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, cons
         return;
     }
     if (target.startsWith(u"http"_s))
-        target = ZLVNativeRouteUtils::routePrefix() + u"activity/web?webUrl="_s +
-                 ZlvUrlEncoding::uriComponent(target);
+        target = ZLVNativeRouteUtils::webRoute(target);
     invokeListMethod(target, std::nullopt);
 }
 
 void ZLVMethodChannel::invokeListMethod(const QString &method, const std::optional<Json> &arguments) {
-    console(u"执行方法 ： "_s + method + u" , 参数为："_s + (arguments ? jsonText(*arguments) : u"null"_s));
+    console(u"执行方法 ： "_s + method + u" , 参数为："_s +
+            (arguments ? ZlvJsonText::compact(*arguments) : u"null"_s));
     if (isDeskTop()) {
         // No native side on the desktop: the home screen answers with the download guide
         // (signed in) or the login dialog.
@@ -225,11 +216,10 @@ void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_pt
     const json arguments = ZlvCodecJson::toJson(call.arguments);
     json shown = arguments.is_object() ? arguments : json::object();
     shown.erase("token");
-    console(u"--pushreplacement："_s + jsonText(shown));
+    console(u"--pushreplacement："_s + ZlvJsonText::compact(shown));
 
-    const std::optional<QString> token = arguments.is_object() ? textOf(arguments, "token") : std::nullopt;
-    const std::optional<QString> routePath =
-        arguments.is_object() ? textOf(arguments, "routePath") : std::nullopt;
+    const std::optional<QString> token = ZlvJsonReader::optionalText(arguments, "token");
+    const std::optional<QString> routePath = ZlvJsonReader::optionalText(arguments, "routePath");
     // Check everything before touching the session: a bad call changes nothing.
     if (!token || !routePath || !ZLVRoutes::instance().isSupportOrvexRouteJump(*routePath)) {
         console(u"pushreplacement 参数无效"_s);
@@ -240,17 +230,14 @@ void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_pt
     }
     auto &session = ZLVUserInfoViewModel::shareInstance();
     session.setToken(*token);
-    session.setBabyName(textOf(arguments, "babyName"));
-    session.setUserId(textOf(arguments, "userId"));
-    if (const std::optional<QString> userIcon = textOf(arguments, "userIcon"))
+    session.setBabyName(ZlvJsonReader::optionalText(arguments, "babyName"));
+    session.setUserId(ZlvJsonReader::optionalText(arguments, "userId"));
+    if (const std::optional<QString> userIcon = ZlvJsonReader::optionalText(arguments, "userIcon"))
         session.setUserIcon(*userIcon);
     const auto isVip = arguments.find("isVip");
     session.setIsVip(isVip != arguments.end() && isVip->is_string() && isVip->get<std::string>() == "1");
 
-    if (ZlvNavigator *navigator = anchorNavigator())
-        navigator->pushReplacementNamed(*routePath);
-    else
-        console(u"没有可用的导航："_s + *routePath);
+    pushOnNavigator(anchorNavigator(), *routePath, Json(), /*replace=*/true);
     if (result)
         result->success();
 }

@@ -38,6 +38,10 @@ public:
     // The navigator of the anchor: the one enclosing it, or for the frame (above every
     // navigator) the root navigator. Null without an anchor.
     [[nodiscard]] ZlvNavigator *anchorNavigator() const;
+    // Pushes the named route on `navigator` (in place of its current route when `replace`);
+    // without a navigator it prints "没有可用的导航：<route>" instead.
+    static void pushOnNavigator(ZlvNavigator *navigator, const QString &route, const Json &arguments = Json(),
+                                bool replace = false);
 
     // Prints the route URI and hands it to native code (on the desktop: the post above).
     void excuteJumpWithRoutePath(const QString &routePath,

@@ -1,6 +1,7 @@
 #include "routes/zlvnativerouteutils.h"
 
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvurlencoding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,4 +11,8 @@ QString ZLVNativeRouteUtils::getRoute() {
 
 QString ZLVNativeRouteUtils::routePrefix() {
     return u"zlv://"_s + ZlvServiceHosts::routeHost() + u"/"_s;
+}
+
+QString ZLVNativeRouteUtils::webRoute(const QString &address) {
+    return routePrefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(address);
 }

@@ -11,4 +11,7 @@ public:
     [[nodiscard]] static QString getRoute();
     // "zlv://<route host>/": what every route URI starts with.
     [[nodiscard]] static QString routePrefix();
+    // The web route URI of a web address: routePrefix() + "activity/web?webUrl=" + the address as
+    // one URI component.
+    [[nodiscard]] static QString webRoute(const QString &address);
 };

@@ -28,6 +28,46 @@ TEST_F(BridgeTest, RouteUrisUseTheRouteHost) {
               u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) + u"/app/fromOrvex"_s);
 }
 
+TEST_F(BridgeTest, WebRoutesCarryTheAddressAsOneUriComponent) {
+    const QString web = u"https://shop.example.org/a b?x=1&y=中"_s;
+    EXPECT_EQ(ZLVNativeRouteUtils::webRoute(web),
+              prefix() +
+                  u"activity/web?webUrl=https%3A%2F%2Fshop.example.org%2Fa%20b%3Fx%3D1%26y%3D%E4%B8%AD"_s);
+    EXPECT_EQ(ZLVNativeRouteUtils::webRoute(QString()), prefix() + u"activity/web?webUrl="_s);
+}
+
+TEST_F(BridgeTest, PushOnNavigatorPushesOrReplacesAndPrintsWithoutANavigator) {
+    ZLVMethodChannel::pushOnNavigator(m_navigator, u"medal"_s, json{{"a", "1"}});
+    ASSERT_EQ(m_navigator->depth(), 2);
+    EXPECT_EQ(currentPage()->name, u"medal"_s);
+    EXPECT_EQ(currentPage()->arguments, (json{{"a", "1"}}));
+
+    ZLVMethodChannel::pushOnNavigator(m_navigator, u"filterpage"_s, json(), /*replace=*/true);
+    EXPECT_EQ(m_navigator->depth(), 2);
+    ZLV_WAIT_FOR(currentPage()->name == u"filterpage"_s, 10000);
+    EXPECT_TRUE(currentPage()->arguments.is_null());
+
+    ZLVMethodChannel::pushOnNavigator(nullptr, u"medal"_s, json{{"a", "1"}});
+    ZLVMethodChannel::pushOnNavigator(nullptr, u"filterpage"_s, json(), /*replace=*/true);
+    EXPECT_EQ(m_navigator->depth(), 2);
+    EXPECT_TRUE(m_console->contains(u"没有可用的导航：medal"_s));
+    EXPECT_TRUE(m_console->contains(u"没有可用的导航：filterpage"_s));
+}
+
+TEST_F(BridgeTest, JumpsWithoutAnEnclosingNavigatorOnlyPrint) {
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    QWidget alone;
+    bridge().verificationExecuteJumpPage(&alone, prefix() + u"filterpage?label=5"_s);
+    bridge().verificationExecuteJumpPage(nullptr, prefix() + u"medal"_s);
+    bridge().excuteJumpVideoPlayDetailToOrvex(&alone, u"77"_s, u""_s, kProgram);
+    EXPECT_TRUE(m_console->contains(u"没有可用的导航：filterpage"_s));
+    EXPECT_TRUE(m_console->contains(u"没有可用的导航：medal"_s));
+    EXPECT_TRUE(m_console->contains(u"没有可用的导航：tv/tvPlayer"_s));
+    EXPECT_EQ(m_navigator->depth(), 1);
+    EXPECT_TRUE(m_posts.empty());
+    EXPECT_TRUE(m_native.calls.empty());
+}
+
 // Desktop: whatever goes to native code becomes the download guide (signed in) or the login
 // dialog (signed out); native code is never called.
 TEST_F(BridgeTest, DesktopExitsToNativeCodeBecomePostsByTheSessionToken) {

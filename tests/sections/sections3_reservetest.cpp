@@ -14,7 +14,7 @@ namespace {
 
 const QColor kBlue(ZLVThemeManager::kMaterialBlue);
 const QColor kRed(ZLVThemeManager::kMaterialRed);
-const QColor kYellow(ZLVSectionReserveItem::kMaterialYellow);
+const QColor kYellow(ZLVThemeManager::kMaterialYellow);
 
 nlohmann::ordered_json reserveItem(const char *detailId, const char *tag, const char *jumpUrl = "") {
     return {{"itemTitle", std::string("节目") + detailId},
@@ -87,12 +87,12 @@ TEST_F(ReserveTest, ReservingTurnsTheTagAndASecondPressSendsNothing) {
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].json, (nlohmann::ordered_json{{"progamId", "p1"}}));
     EXPECT_EQ(view->viewModel()->items()[0].tagColors[0], kYellow);
-    EXPECT_EQ(m_overlay3.count(u"loading"_s), 1);
-    EXPECT_EQ(m_overlay3.count(u"success:预约成功，上线后会通知您"_s), 1);
+    EXPECT_EQ(m_overlay.count(u"loading"_s), 1);
+    EXPECT_EQ(m_overlay.count(u"success:预约成功，上线后会通知您"_s), 1);
 
     click(tag);
     // The pipeline would have shown its indicator at once had anything been sent.
-    EXPECT_EQ(m_overlay3.count(u"loading"_s), 1);
+    EXPECT_EQ(m_overlay.count(u"loading"_s), 1);
     EXPECT_EQ(reservationRequests(), 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ReserveTest, ServerTagReservedSendsNothing) {
     bool done = false;
     view->viewModel()->items()[0].excuteAddMyProgramReservation([&] { done = true; }, view);
     click(view->tagButton(0));
-    EXPECT_TRUE(m_overlay3.calls.isEmpty());
+    EXPECT_TRUE(m_overlay.calls.isEmpty());
     EXPECT_FALSE(done);
     EXPECT_EQ(reservationRequests(), 0);
 }
@@ -119,8 +119,8 @@ TEST_F(ReserveTest, FailureCodeKeepsTheTagAndStillCallsOnDone) {
     const auto &item = second->viewModel()->items()[0];
     EXPECT_EQ(item.itemTag, u"预约"_s);
     EXPECT_EQ(item.tagColors[0], kBlue);
-    EXPECT_EQ(m_overlay3.count(u"success:预约失败"_s), 1);
-    EXPECT_EQ(m_overlay3.count(u"error:预约失败"_s), 0);
+    EXPECT_EQ(m_overlay.count(u"success:预约失败"_s), 1);
+    EXPECT_EQ(m_overlay.count(u"error:预约失败"_s), 0);
 }
 
 TEST_F(ReserveTest, NoAnswerLeavesTheTagAndSkipsOnDone) {
@@ -128,7 +128,7 @@ TEST_F(ReserveTest, NoAnswerLeavesTheTagAndSkipsOnDone) {
     ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "预约")}));
     bool done = false;
     view->viewModel()->items()[0].excuteAddMyProgramReservation([&] { done = true; }, view);
-    ZLV_WAIT_FOR(m_overlay3.count(u"hide"_s) == 1 && !m_overlay3.calls.filter(u"error:"_s).isEmpty(), 15000);
+    ZLV_WAIT_FOR(m_overlay.count(u"hide"_s) == 1 && !m_overlay.calls.filter(u"error:"_s).isEmpty(), 15000);
     EXPECT_FALSE(done);
     EXPECT_EQ(view->viewModel()->items()[0].itemTag, u"预约"_s);
 }

@@ -3,6 +3,7 @@
 #include "platform/channels/zlvcodecjson.h"
 #include "platform/channels/zlveventchannel.h"
 #include "platform/core/zlvplatform.h"
+#include "platform/services/zlvjsontext.h"
 #include "routes/zlvappmessenger.h"
 #include "zlvconfig.h"
 
@@ -13,10 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 std::unique_ptr<ZLVOrvexMessageCenter> g_center;
-
-QString jsonText(const json &value) {
-    return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
-}
 } // namespace
 
 bool isDeskTop() {
@@ -89,7 +86,7 @@ ZlvEventChannel *ZLVOrvexMessageCenter::eventChannel() const {
 }
 
 void ZLVOrvexMessageCenter::invokeMessageForwarding(const json &message) {
-    qDebug().noquote() << u"开始分发消息："_s + jsonText(message);
+    qDebug().noquote() << u"开始分发消息："_s + ZlvJsonText::compact(message);
     if (!message.is_object())
         return;
     const auto nameIt = message.find("messageName");
@@ -127,7 +124,7 @@ void ZLVOrvexMessageCenter::listenToEventChannel() {
                                     message["messageName"].is_string() && message.contains("body") &&
                                     message["body"].is_object();
             if (!wellFormed) {
-                qInfo().noquote() << u"忽略无法识别的原生消息："_s + jsonText(message);
+                qInfo().noquote() << u"忽略无法识别的原生消息："_s + ZlvJsonText::compact(message);
                 return;
             }
             invokeMessageForwarding(message);

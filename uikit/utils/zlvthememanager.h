@@ -19,6 +19,7 @@ public:
     static constexpr QRgb kMaterialBlueAccent = 0xFF448AFF;
     static constexpr QRgb kMaterialOrangeAccent = 0xFFFFAB40;
     static constexpr QRgb kMaterialBlue = 0xFF2196F3;
+    static constexpr QRgb kMaterialYellow = 0xFFFFEB3B;
 
 private:
     ZLVThemeManager() = default;

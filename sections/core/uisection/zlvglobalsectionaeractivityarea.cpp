@@ -19,12 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-nlohmann::ordered_json textOrNull(const std::optional<QString> &text) {
-    return text ? nlohmann::ordered_json(text->toStdString()) : nlohmann::ordered_json();
-}
-} // namespace
-
 ZLVGlobalSectionAerActivityArea::ZLVGlobalSectionAerActivityArea(
     std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel> viewModel, QWidget *parent)
     : ZLVSectionView(parent)
@@ -106,23 +100,9 @@ QWidget *ZLVGlobalSectionAerActivityArea::buildTile(int index, int pictureWidth,
     return tile;
 }
 
-bool ZLVGlobalSectionAerActivityArea::jumpInsideProgram(QWidget *cell,
-                                                        const ZLVGlobalSectionActivityAreaItem &item) {
-    if (zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(item.skipType) !=
-            kZLVGlobalJumpType::kOrvexJump ||
-        !item.jumpUrl)
-        return false;
-    if (ZlvNavigator *navigator = ZlvNavigator::of(cell))
-        navigator->pushNamed(*item.jumpUrl,
-                             nlohmann::ordered_json{{"categoryFirst", textOrNull(item.detailId)}});
-    else
-        qInfo().noquote() << u"没有可用的导航："_s + *item.jumpUrl;
-    return true;
-}
-
 void ZLVGlobalSectionAerActivityArea::pressGridItem(QWidget *cell,
                                                     const ZLVGlobalSectionActivityAreaItem &item) {
-    if (jumpInsideProgram(cell, item))
+    if (ZLVGlobalSectionTemplateActivityArea::jumpInsideProgram(cell, item))
         return;
     // Without a detail id there is nothing to open.
     if (!item.detailId)
@@ -140,17 +120,13 @@ void ZLVGlobalSectionAerActivityArea::pressGridItem(QWidget *cell,
         qInfo().noquote() << u"跳转类型错误"_s;
         return;
     }
-    ZlvNavigator *navigator = ZlvNavigator::of(cell);
-    if (!navigator) {
-        qInfo().noquote() << u"没有可用的导航："_s + kPlayerRoute;
-        return;
-    }
-    navigator->pushNamed(kPlayerRoute, nlohmann::ordered_json{{key, target->toStdString()}});
+    ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(cell), kPlayerRoute,
+                                      nlohmann::ordered_json{{key, target->toStdString()}});
 }
 
 void ZLVGlobalSectionAerActivityArea::pressListItem(QWidget *cell,
                                                     const ZLVGlobalSectionActivityAreaItem &item) {
-    if (jumpInsideProgram(cell, item))
+    if (ZLVGlobalSectionTemplateActivityArea::jumpInsideProgram(cell, item))
         return;
     if (!item.detailId || !item.jumpUrl)
         return;

@@ -46,8 +46,6 @@ public:
 private:
     void pressGridItem(QWidget *cell, const ZLVGlobalSectionActivityAreaItem &item);
     void pressListItem(QWidget *cell, const ZLVGlobalSectionActivityAreaItem &item);
-    // The program's own page jump of both modes; false when it does not apply.
-    static bool jumpInsideProgram(QWidget *cell, const ZLVGlobalSectionActivityAreaItem &item);
     [[nodiscard]] QWidget *buildTile(int index, int pictureWidth, qreal pictureRadius, int gap,
                                      qreal captionSize, bool gridMode);
 

@@ -10,6 +10,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionicontile.h"
+#include "sections/core/uisection/zlvsectionvideojump.h"
 #include "uikit/utils/hexcolor.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -31,11 +32,10 @@ ZLVGlobalSectionTemplateActivityArea::ZLVGlobalSectionTemplateActivityArea(
     const QColor textColor = gridMode ? QColor(Qt::white) : ZLVThemeManager::shareInstance().fontColor();
     m_header = new ZLVSectionHeaderRow({textColor, 20, 14, 25}, this);
     m_header->setContent(m_viewModel->title(), std::nullopt, m_viewModel->moreLabel());
-    m_header->setVisible(m_viewModel->title() && m_viewModel->moreLabel());
+    m_header->showWhenComplete(m_viewModel->title(), m_viewModel->moreLabel());
     // The "more" text of this section opens nothing.
-    connect(m_header, &ZLVSectionHeaderRow::moreClicked, this, [this] {
-        qInfo().noquote() << u"点击:"_s + m_viewModel->moreLabel().value_or(QString()) + u" >"_s;
-    });
+    connect(m_header, &ZLVSectionHeaderRow::moreClicked, this,
+            [this] { ZLVSectionHeaderRow::printMoreTap(m_viewModel->moreLabel()); });
     const int count = int(m_viewModel->items().size());
 
     auto *layout = new QVBoxLayout(this);
@@ -101,17 +101,21 @@ QWidget *ZLVGlobalSectionTemplateActivityArea::_buildItemWidget(int index) {
 
 void ZLVGlobalSectionTemplateActivityArea::itemClicked(const ZLVGlobalSectionActivityAreaItem &item) {
     qInfo().noquote() << u"-----判断是否有orvex内部跳转"_s;
-    const auto type = zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(item.skipType);
-    if (type == kZLVGlobalJumpType::kOrvexJump && item.jumpUrl) {
-        // Pushed registered or not: the home pane shows its tab pages for a name it does not know.
-        if (ZlvNavigator *navigator = ZlvNavigator::of(this)) {
-            navigator->pushNamed(
-                *item.jumpUrl,
-                nlohmann::ordered_json{{"categoryFirst", item.detailId.value_or(QString()).toStdString()}});
-        }
+    if (jumpInsideProgram(this, item))
         return;
-    }
-    ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),
-                                                                  item.jumpUrl.value_or(QString()),
-                                                                  item.skipType.value_or(QString()));
+    ZLVSectionVideoJump::open(this, item);
+}
+
+bool ZLVGlobalSectionTemplateActivityArea::jumpInsideProgram(QWidget *cell,
+                                                             const ZLVGlobalSectionActivityAreaItem &item) {
+    if (zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(item.skipType) !=
+            kZLVGlobalJumpType::kOrvexJump ||
+        !item.jumpUrl)
+        return false;
+    // Pushed registered or not: the home pane shows its tab pages for a name it does not know.
+    const nlohmann::ordered_json categoryFirst =
+        item.detailId ? nlohmann::ordered_json(item.detailId->toStdString()) : nlohmann::ordered_json();
+    ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(cell), *item.jumpUrl,
+                                      nlohmann::ordered_json{{"categoryFirst", categoryFirst}});
+    return true;
 }

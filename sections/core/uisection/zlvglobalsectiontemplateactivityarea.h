@@ -38,6 +38,10 @@ public:
 
     // The widest a grid tile may be: the window width ÷ `columns`, or 100 when `columns` is 0 or less.
     [[nodiscard]] static qreal gridTileMaxWidth(int windowWidth, int columns);
+    // The jump inside the program of an icon of skip type "orvex" with a jump URL, shared with the
+    // art look's icon section: its jump URL pushed as a route name on the navigator nearest `cell`,
+    // with {"categoryFirst": the detail id, null when unset}. False when it does not apply.
+    static bool jumpInsideProgram(QWidget *cell, const ZLVGlobalSectionActivityAreaItem &item);
 
 private:
     [[nodiscard]] QWidget *_buildItemWidget(int index);

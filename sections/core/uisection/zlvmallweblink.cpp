@@ -22,8 +22,7 @@ QString ZLVMallWebLink::categoryGoodsAddress(const QString &detailId) {
 }
 
 QString ZLVMallWebLink::webRouteUri(const QString &address) {
-    return ZLVNativeRouteUtils::routePrefix() + u"activity/web?webUrl="_s +
-           ZlvUrlEncoding::uriComponent(address);
+    return ZLVNativeRouteUtils::webRoute(address);
 }
 
 void ZLVMallWebLink::open(const QString &address) {

@@ -4,6 +4,7 @@
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -90,11 +91,7 @@ void ZLVSectionArtProgramme::open(const ZLVSectionArtProgrammeViewModelItem &car
     qInfo().noquote() << u"点击了item.title："_s + card.itemTitle.value_or(QString());
     qInfo().noquote() << u"点击了item.skipType："_s + card.skipType.value_or(QString());
     qInfo().noquote() << u"点击了item.id："_s + card.id.value_or(QString());
-    ZlvNavigator *navigator = ZlvNavigator::of(this);
-    if (!navigator) {
-        qInfo().noquote() << u"没有可用的导航："_s + kDetailRoute;
-        return;
-    }
-    navigator->pushNamed(kDetailRoute,
-                         nlohmann::ordered_json{{"id", card.id.value_or(QString()).toStdString()}});
+    ZLVMethodChannel::pushOnNavigator(
+        ZlvNavigator::of(this), kDetailRoute,
+        nlohmann::ordered_json{{"id", card.id.value_or(QString()).toStdString()}});
 }

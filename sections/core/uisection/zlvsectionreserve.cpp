@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvsectionreserve.h"
 
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
@@ -20,14 +21,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString jsonText(const nlohmann::ordered_json &value) {
-    return QString::fromStdString(
-        value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-}
-} // namespace
 
 ZLVSectionReserve::ZLVSectionReserve(std::shared_ptr<ZLVSectionReserveViewModel> viewModel, QWidget *parent)
     : ZLVSectionView(parent)
@@ -141,12 +134,10 @@ void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
     }
     const QString path = uri.path().mid(1);
     // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
-    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto &[key, value] : ZlvUrlEncoding::parseQuery(uri.query(QUrl::FullyEncoded)))
-        parameters[key.toStdString()] = value.toStdString();
+    const nlohmann::ordered_json parameters = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
     qInfo().noquote() << u"path: "_s + path;
     qInfo().noquote() << u"detailId: "_s + item.detailId.value_or(QString());
-    qInfo().noquote() << u"uri.queryParameters: "_s + jsonText(parameters);
+    qInfo().noquote() << u"uri.queryParameters: "_s + ZlvJsonText::compact(parameters);
 
     if (isDeskTop()) {
         ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
@@ -154,10 +145,7 @@ void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
         return;
     }
     if (ZLVRoutes::instance().isSupportOrvexRouteJump(path)) {
-        if (ZlvNavigator *navigator = ZlvNavigator::of(this))
-            navigator->pushNamed(path, parameters);
-        else
-            qInfo().noquote() << u"没有可用的导航："_s + path;
+        ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), path, parameters);
         return;
     }
     ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),

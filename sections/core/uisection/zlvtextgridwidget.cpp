@@ -3,10 +3,10 @@
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -55,10 +55,5 @@ void ZLVTextGridWidget::open(const ZLVTextGridWidgetItem &item) {
         {"blockIndex", blockIndexOf(item.detailId.value_or(QString())).toStdString()},
         {"title", QString(u"知识频道."_s + item.itemTitle.value_or(QString())).toStdString()},
     };
-    ZlvNavigator *navigator = ZlvNavigator::of(this);
-    if (!navigator) {
-        qInfo().noquote() << u"没有可用的导航："_s + kKnowledgeRoute;
-        return;
-    }
-    navigator->pushNamed(kKnowledgeRoute, arguments);
+    ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), kKnowledgeRoute, arguments);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routes/kzlvglobaljumptype.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionbaseitem.h"
 
 #include <QLatin1String>
@@ -9,7 +10,7 @@
 // One work of the baby-show strip: its cover, its author and its likes.
 struct BabyShowItem final : ZLVGlobalSectionBaseItem {
     // The kind code that opens a web page.
-    static constexpr QLatin1String kSkipType{"35eb8339f34b4531b7238a23b55f0418"};
+    static constexpr QLatin1String kSkipType = zlvroutes::kH5SkipType;
 
     std::int64_t likes = 0;
     QString userName;

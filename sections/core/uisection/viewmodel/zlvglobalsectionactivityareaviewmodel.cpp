@@ -1,5 +1,6 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 
+#include "routes/kzlvglobaljumptype.h"
 #include "sections/core/uisection/mode/art/zlvartcategorymodel.h"
 #include "sections/core/uisection/mode/child.h"
 #include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
@@ -40,7 +41,7 @@ ZLVGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(const std::vecto
         item.imgUrl = category.typeIcon;
         item.jumpUrl = QString(kArtSearchRoute);
         item.detailId = QString::number(category.id);
-        item.skipType = u"orvex"_s;
+        item.skipType = QString(zlvroutes::kOrvexSkipType);
         viewModel->items().push_back(std::move(item));
     }
     viewModel->m_columns = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routes/kzlvglobaljumptype.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvmallhomeitem.h"
 #include "sections/core/uisection/viewmodel/zlvsectionprogrammeitem.h"
@@ -27,8 +28,8 @@ public:
     static constexpr QLatin1String kKindTag{"ZLVGlobalSectionTemplateProgrammeViewModel"};
     static constexpr int kPortraitColumnCount = 3;
     // The programme kind code and the knowledge kind code of history cards.
-    static constexpr QLatin1String kProgrammeSkipType{"4f235f1c60249c3aeee54f35191be858"};
-    static constexpr QLatin1String kKnowledgeSkipType{"39a6af18b90352b50f0a5a1a46f41820"};
+    static constexpr QLatin1String kProgrammeSkipType = zlvroutes::kProgramSkipType;
+    static constexpr QLatin1String kKnowledgeSkipType = zlvroutes::kKnowledgeSkipType;
 
     // From a page block; nullptr when the block's "typeId" is not an integer (or there is none).
     // A jump URL with "tv/videoLabelSort" has its first occurrence made "filterpage".

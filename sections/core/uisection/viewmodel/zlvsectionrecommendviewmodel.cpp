@@ -1,6 +1,7 @@
 #include "sections/core/uisection/viewmodel/zlvsectionrecommendviewmodel.h"
 
 #include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/services/zlvjsontext.h"
 #include "sections/core/uisection/mode/child.h"
 #include "sections/core/uisection/viewmodel/zlvsectionblockcards.h"
 
@@ -11,8 +12,7 @@ std::optional<QString> textOf(const nlohmann::ordered_json &value) {
         return std::nullopt;
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(
-        value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return ZlvJsonText::compact(value);
 }
 } // namespace
 

@@ -27,7 +27,7 @@ std::array<QColor, 2> ZLVSectionReserveItem::colorsForTag(const QString &tag) {
     const QColor red(ZLVThemeManager::kMaterialRed);
     if (tag == u"预约"_s)
         return {QColor(ZLVThemeManager::kMaterialBlue), red};
-    return {QColor(kMaterialYellow), red};
+    return {QColor(ZLVThemeManager::kMaterialYellow), red};
 }
 
 void ZLVSectionReserveItem::excuteAddMyProgramReservation(std::function<void()> onDone,

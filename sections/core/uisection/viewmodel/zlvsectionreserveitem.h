@@ -11,8 +11,6 @@
 // One card of the reservation strip: a programme that comes soon, with the tag button that
 // reserves it.
 struct ZLVSectionReserveItem final : ZLVGlobalSectionBaseItem {
-    static constexpr QRgb kMaterialYellow = 0xFFFFEB3B;
-
     ZLVSectionReserveItem(QString itemDesc, QString detailId, QString imgUrl, QString jumpUrl,
                           QString skipType, QString itemTag, QString itemTitle);
 
