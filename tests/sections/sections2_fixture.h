@@ -5,6 +5,7 @@
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/child.h"
 #include "tests/routes/bridgetestfixture.h"
+#include "tests/sections/pageblocks.h"
 
 #include <QtTest/QTest>
 #include <memory>
@@ -28,31 +29,6 @@ protected:
 
     static void setWindow(int width, int height) {
         ZlvWindow::instance().setSizeForTesting(QSize(width, height));
-    }
-
-    // A page block with an integer type id; `extra` keys are added as they are.
-    static std::shared_ptr<const Child> block(const Json &items, const Json &extra = Json::object()) {
-        Json json = {{"blockName", "精选"}, {"blockIndex", "NEW_APP_CHOICE_BLOCK"},
-                     {"typeId", 1},         {"moreLabel", "更多"},
-                     {"jumpUrl", ""},       {"blockItems", items}};
-        for (const auto &[key, value] : extra.items())
-            json[key] = value;
-        std::optional<Child> child = Child::fromJson(json);
-        EXPECT_TRUE(child.has_value());
-        return child ? std::make_shared<const Child>(*child) : nullptr;
-    }
-    // `count` programme cards titled "t0", "t1", ... with detail ids "v0", "v1", ...
-    static Json programmeItems(int count, const char *skipType = "4f235f1c60249c3aeee54f35191be858") {
-        Json items = Json::array();
-        for (int i = 0; i < count; ++i) {
-            const std::string n = std::to_string(i);
-            items.push_back({{"itemTitle", "t" + n},
-                             {"itemDesc", "d" + n},
-                             {"detailId", "v" + n},
-                             {"imgUrl", "https://127.0.0.1:1/img/c" + n + ".jpg"},
-                             {"skipType", skipType}});
-        }
-        return items;
     }
 
     // Puts a section on the home page of the root navigator, `width` wide, laid out.

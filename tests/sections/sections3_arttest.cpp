@@ -139,6 +139,37 @@ TEST_F(ArtTest, LocationChipsAndTheirCallback) {
     EXPECT_EQ(view->height(), 50 + 3 * 60);
 }
 
+TEST_F(ArtTest, ChipTextIsCutToTheChipsOwnWidth) {
+    setWindow(1280, 800);
+    const QString longTitle = u"少儿舞蹈美术书法钢琴围棋综合培训课程"_s;
+    auto viewModel = ZLVArtCategoryWidgetViewModel::buildWithArtLocationModelList(
+        {{longTitle, u"1"_s}, {u"1km"_s, u"2"_s}});
+    auto *view = place(new ZLVArtCategoryWidget(viewModel), 1000);
+    // The chips get narrower and wider again after they were made.
+    for (const int width : {1000, 500, 1400}) {
+        SCOPED_TRACE(testing::Message() << "block " << width << " wide");
+        view->resize(width, view->height());
+        QCoreApplication::processEvents();
+        const QPushButton *cut = view->chip(0);
+        ASSERT_NE(cut, nullptr);
+        ASSERT_GT(cut->width(), 8);
+        EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width() - 8);
+        EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
+        EXPECT_EQ(cut->toolTip(), longTitle);
+        EXPECT_EQ(view->chip(1)->text(), u"1km"_s);
+    }
+    // A new selection keeps the cut of the chip's width.
+    viewModel->chipCallback = [&viewModel](ZLVArtCategoryWidgetViewModelItem &item) {
+        for (auto &chip : viewModel->items())
+            chip.isSelected = &chip == &item;
+    };
+    click(view->chip(0));
+    ASSERT_TRUE(viewModel->items()[0].isSelected);
+    const QPushButton *cut = view->chip(0);
+    EXPECT_TRUE(cut->styleSheet().contains(u"black"_s));
+    EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width() - 8);
+}
+
 TEST_F(ArtTest, SubCategoryChipsCarryThreeLevels) {
     setWindow(1280, 800);
     ZlvArtSubCategoryListModel record;

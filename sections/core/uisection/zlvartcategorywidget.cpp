@@ -2,8 +2,10 @@
 
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvwindow.h"
+#include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/hexcolor.h"
+#include "uikit/utils/zlvthememanager.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +13,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-constexpr QRgb kMaterialYellow = 0xFFFFEB3B;
-}
 
 ZLVArtCategoryWidget::ZLVArtCategoryWidget(std::shared_ptr<ZLVArtCategoryWidgetViewModel> viewModel,
                                            QWidget *parent)
@@ -35,7 +33,7 @@ ZLVArtCategoryWidget::ZLVArtCategoryWidget(std::shared_ptr<ZLVArtCategoryWidgetV
                      [this](int index) { return buildChip(index); });
     column->addWidget(m_grid);
     column->addStretch(1);
-    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { rebuild(); });
+    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { fitHeight(); });
     rebuild();
 }
 
@@ -57,8 +55,12 @@ int ZLVArtCategoryWidget::chipBoxHeight(int chips, int windowWidth) {
     return static_cast<int>(std::ceil(chips / perRow)) * 60 + 50;
 }
 
-void ZLVArtCategoryWidget::rebuild() {
+void ZLVArtCategoryWidget::fitHeight() {
     setFixedHeight(chipBoxHeight(static_cast<int>(m_viewModel->items().size()), ZlvWindow::size().width()));
+}
+
+void ZLVArtCategoryWidget::rebuild() {
+    fitHeight();
     const auto &items = m_viewModel->items();
     for (std::size_t i = 0; i < m_chips.size() && i < items.size(); ++i) {
         if (m_chips[i])
@@ -67,7 +69,7 @@ void ZLVArtCategoryWidget::rebuild() {
 }
 
 QWidget *ZLVArtCategoryWidget::buildChip(int index) {
-    auto *button = new QPushButton;
+    auto *button = new ZLVArtCategoryChip;
     button->setObjectName(u"artCategoryChip"_s);
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [this, index] {
@@ -79,16 +81,14 @@ QWidget *ZLVArtCategoryWidget::buildChip(int index) {
     return button;
 }
 
-void ZLVArtCategoryWidget::styleChip(QPushButton *button, const ZLVArtCategoryWidgetViewModelItem &item) {
-    const QString title = item.itemTitle.value_or(QString());
-    const QColor background = item.isSelected ? QColor(kMaterialYellow) : QColor(HexColor(u"#3e3d42"_s));
+void ZLVArtCategoryWidget::styleChip(ZLVArtCategoryChip *button,
+                                     const ZLVArtCategoryWidgetViewModelItem &item) {
+    const QColor background =
+        item.isSelected ? QColor(ZLVThemeManager::kMaterialYellow) : QColor(HexColor(u"#3e3d42"_s));
     QFont font = button->font();
     font.setPointSize(18);
     button->setFont(font);
     button->setStyleSheet(u"QPushButton { border: none; color: %1; background: %2; }"_s.arg(
         item.isSelected ? u"black"_s : u"white"_s, background.name(QColor::HexArgb)));
-    // Cut with an ellipsis where the tile is too narrow.
-    const int room = std::max(0, button->width() - 8);
-    button->setText(button->fontMetrics().elidedText(title, Qt::ElideRight, room > 0 ? room : 122));
-    button->setToolTip(title);
+    button->setTitle(item.itemTitle.value_or(QString()));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPushButton;
+class ZLVArtCategoryChip;
 class ZlvFitGrid;
 
 // A titled block of chips of the art filter panel. A pressed chip goes to the view model's chip
@@ -37,10 +38,12 @@ public:
     void rebuild() override;
 
 private:
+    // The block's height for the window's width.
+    void fitHeight();
     QWidget *buildChip(int index);
-    static void styleChip(QPushButton *button, const ZLVArtCategoryWidgetViewModelItem &item);
+    static void styleChip(ZLVArtCategoryChip *button, const ZLVArtCategoryWidgetViewModelItem &item);
 
     std::shared_ptr<ZLVArtCategoryWidgetViewModel> m_viewModel;
     ZlvFitGrid *m_grid = nullptr;
-    std::vector<QPointer<QPushButton>> m_chips;
+    std::vector<QPointer<ZLVArtCategoryChip>> m_chips;
 };

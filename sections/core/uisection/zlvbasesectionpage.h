@@ -32,7 +32,6 @@ public:
     ~ZLVBaseSectionPage() override;
 
     [[nodiscard]] ZLVBaseViewModel *viewModel() const { return m_viewModel; }
-    template <typename T> [[nodiscard]] T *viewModelAs() const { return qobject_cast<T *>(m_viewModel); }
 
     // The entries built so far, in list order: section views, then the spacer once reached.
     [[nodiscard]] QList<ZLVSectionView *> sections() const;

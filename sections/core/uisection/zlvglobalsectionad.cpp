@@ -46,6 +46,7 @@ ZLVGlobalSectionAd::ZLVGlobalSectionAd(std::shared_ptr<ZLVGlobalSectionAdViewMod
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tap);
+    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -84,11 +85,8 @@ void ZLVGlobalSectionAd::open() {
     const std::optional<QString> name = routeNameOf(target);
     if (name && ZLVRoutes::instance().isSupportOrvexRouteJump(*name)) {
         if (ZlvNavigator *navigator = ZlvNavigator::of(this)) {
-            nlohmann::ordered_json arguments = nlohmann::ordered_json::object();
             const QUrl uri(target, QUrl::StrictMode);
-            for (const auto &[key, value] : ZlvUrlEncoding::parseQuery(uri.query(QUrl::FullyEncoded)))
-                arguments[key.toStdString()] = value.toStdString();
-            navigator->pushNamed(*name, arguments);
+            navigator->pushNamed(*name, ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded)));
             return;
         }
     }

@@ -1,12 +1,8 @@
 #include "sections/core/uisection/zlvglobalsectiontemplateactivityprogramme.h"
 
-#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionimages.h"
-
-#include <QDebug>
-
-using namespace Qt::StringLiterals;
 
 ZLVGlobalSectionTemplateActivityProgramme::ZLVGlobalSectionTemplateActivityProgramme(
     std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel> viewModel, QWidget *parent)
@@ -24,12 +20,9 @@ qreal ZLVGlobalSectionTemplateActivityProgramme::tileHeight(qreal cardWidth, con
 }
 
 void ZLVGlobalSectionTemplateActivityProgramme::moreTapped() {
-    qInfo().noquote() << u"点击:"_s + viewModel()->moreLabel().value_or(QString()) + u" >"_s;
+    ZLVSectionHeaderRow::printMoreTap(viewModel()->moreLabel());
 }
 
 void ZLVGlobalSectionTemplateActivityProgramme::cardTapped(const ZLVSectionProgrammeItem &item) {
-    printCardTap(item, false);
-    ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),
-                                                                  item.jumpUrl.value_or(QString()),
-                                                                  item.skipType.value_or(QString()));
+    openCard(this, item, false);
 }

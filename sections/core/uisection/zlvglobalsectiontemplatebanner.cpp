@@ -4,11 +4,11 @@
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
-#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionbannerviewmodel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectiontext.h"
+#include "sections/core/uisection/zlvsectionvideojump.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -56,6 +56,7 @@ ZLVGlobalSectionTemplateBanner::ZLVGlobalSectionTemplateBanner(
     layers->addWidget(m_indicator, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
 
     rebuild();
+    refreshHighlights();
     m_pageView->jumpToPage(m_initialPage);
     connect(m_pageView, &ZlvCarousel::currentPageChanged, this, &ZLVGlobalSectionTemplateBanner::pageChanged);
     connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { rebuild(); });
@@ -74,7 +75,6 @@ void ZLVGlobalSectionTemplateBanner::rebuild() {
     m_controller = BannerPageController{m_initialPage, true, 600.0 / width};
     // The carousel keeps the page in view; only the page width follows the window.
     m_pageView->setViewportFraction(m_controller->viewportFraction);
-    refreshHighlights();
 }
 
 void ZLVGlobalSectionTemplateBanner::showPageView() {
@@ -169,7 +169,5 @@ void ZLVGlobalSectionTemplateBanner::refreshHighlights() {
 void ZLVGlobalSectionTemplateBanner::openItem(const ZLVGlobalSectionBannerItem &item) {
     qInfo().noquote() << u"点击了这里~"_s;
     // Banner items carry no jump URL: the empty text is what is passed.
-    ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),
-                                                                  item.jumpUrl.value_or(QString()),
-                                                                  item.skipType.value_or(QString()));
+    ZLVSectionVideoJump::open(this, item);
 }

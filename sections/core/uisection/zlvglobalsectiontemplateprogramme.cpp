@@ -3,6 +3,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 
 #include <QDebug>
@@ -26,7 +27,7 @@ qreal ZLVGlobalSectionTemplateProgramme::tileHeight(qreal cardWidth, const QSize
 
 void ZLVGlobalSectionTemplateProgramme::moreTapped() {
     qInfo().noquote() << u"点击测试"_s;
-    qInfo().noquote() << u"点击:"_s + viewModel()->moreLabel().value_or(QString()) + u" >"_s;
+    ZLVSectionHeaderRow::printMoreTap(viewModel()->moreLabel());
     const std::optional<QString> &jumpUrl = viewModel()->jumpUrl();
     if (jumpUrl) {
         ZLVMethodChannel::instance().verificationExecuteJumpPage(this, *jumpUrl);
@@ -37,8 +38,5 @@ void ZLVGlobalSectionTemplateProgramme::moreTapped() {
 }
 
 void ZLVGlobalSectionTemplateProgramme::cardTapped(const ZLVSectionProgrammeItem &item) {
-    printCardTap(item, true);
-    ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),
-                                                                  item.jumpUrl.value_or(QString()),
-                                                                  item.skipType.value_or(QString()));
+    openCard(this, item, true);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnetworkimage.h"
-#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionimages.h"
@@ -11,7 +10,6 @@
 #include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -45,10 +43,9 @@ ZLVGlobalSectionTemplateVIPActivityProgramme::ZLVGlobalSectionTemplateVIPActivit
         return;
     }
     m_header->setContent(m_viewModel->title(), std::nullopt, m_viewModel->moreLabel());
-    m_header->setVisible(m_viewModel->title() && m_viewModel->moreLabel());
-    connect(m_header, &ZLVSectionHeaderRow::moreClicked, this, [this] {
-        qInfo().noquote() << u"点击:"_s + m_viewModel->moreLabel().value_or(QString()) + u" >"_s;
-    });
+    m_header->showWhenComplete(m_viewModel->title(), m_viewModel->moreLabel());
+    connect(m_header, &ZLVSectionHeaderRow::moreClicked, this,
+            [this] { ZLVSectionHeaderRow::printMoreTap(m_viewModel->moreLabel()); });
     // No window rule here: every card is shown.
     const int shown = qBound(0, m_viewModel->itemsLength(), int(m_viewModel->items().size()));
     m_strip->setItems(shown, [this](int index) { return buildCard(index); });
@@ -104,8 +101,5 @@ QWidget *ZLVGlobalSectionTemplateVIPActivityProgramme::buildCard(int index) {
 }
 
 void ZLVGlobalSectionTemplateVIPActivityProgramme::openCard(const ZLVSectionProgrammeItem &item) {
-    ZLVSectionProgrammeGridBase::printCardTap(item, false);
-    ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(this, item.detailId.value_or(QString()),
-                                                                  item.jumpUrl.value_or(QString()),
-                                                                  item.skipType.value_or(QString()));
+    ZLVSectionProgrammeGridBase::openCard(this, item, false);
 }

@@ -4,6 +4,7 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectiontext.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -60,6 +61,15 @@ void ZLVSectionHeaderRow::setContent(const std::optional<QString> &title,
     const bool showMore = moreLabel && !moreLabel->isEmpty();
     m_moreLabel->setText(showMore ? *moreLabel + u" >"_s : QString());
     m_more->setVisible(showMore);
+}
+
+void ZLVSectionHeaderRow::showWhenComplete(const std::optional<QString> &title,
+                                           const std::optional<QString> &moreLabel) {
+    setVisible(title && moreLabel);
+}
+
+void ZLVSectionHeaderRow::printMoreTap(const std::optional<QString> &moreLabel) {
+    qInfo().noquote() << u"点击:"_s + moreLabel.value_or(QString()) + u" >"_s;
 }
 
 QString ZLVSectionHeaderRow::titleText() const {

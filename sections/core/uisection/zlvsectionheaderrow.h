@@ -11,7 +11,7 @@ class ZlvSectionTapArea;
 
 // The header of a section: the title, an optional label image 30 high right of it and, at the
 // right end, the "more" link (its label followed by " >"). The owner decides whether the row
-// shows at all.
+// shows at all, most by showWhenComplete.
 class ZLVSectionHeaderRow final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,10 @@ public:
     // unset means the section has no "more" link, an empty one hides it.
     void setContent(const std::optional<QString> &title, const std::optional<QString> &labelImage,
                     const std::optional<QString> &moreLabel);
+    // Shows the row when both the section's title and its more label are set, hides it otherwise.
+    void showWhenComplete(const std::optional<QString> &title, const std::optional<QString> &moreLabel);
+    // The console line of a tap on the "more" link of `moreLabel`.
+    static void printMoreTap(const std::optional<QString> &moreLabel);
 
     [[nodiscard]] QString titleText() const;
     [[nodiscard]] bool isMoreShown() const;

@@ -67,7 +67,3 @@ ZLVSectionProgrammeCard::~ZLVSectionProgrammeCard() = default;
 QString ZLVSectionProgrammeCard::titleText() const {
     return m_title->text();
 }
-
-QString ZLVSectionProgrammeCard::descText() const {
-    return m_desc->text();
-}

@@ -20,7 +20,6 @@ public:
 
     [[nodiscard]] ZlvNetworkImage *cover() const { return m_cover; }
     [[nodiscard]] QString titleText() const;
-    [[nodiscard]] QString descText() const;
     // Null when the card shows no tag.
     [[nodiscard]] QLabel *tag() const { return m_tag; }
 

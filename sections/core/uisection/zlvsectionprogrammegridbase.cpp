@@ -5,6 +5,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
+#include "sections/core/uisection/zlvsectionvideojump.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
@@ -55,10 +56,9 @@ void ZLVSectionProgrammeGridBase::rebuild() {
     const int columns = m_viewModel->columnCount();
     m_cardWidth = columns < 1 ? 230.0 : qreal(window.width()) / columns;
 
-    const bool showHeader = m_viewModel->title() && m_viewModel->moreLabel();
     m_header->setContent(m_viewModel->title(), m_viewModel->labelImage(),
                          m_look.moreLink ? m_viewModel->moreLabel() : std::nullopt);
-    m_header->setVisible(showHeader);
+    m_header->showWhenComplete(m_viewModel->title(), m_viewModel->moreLabel());
 
     m_grid->setMaxItemWidth(m_cardWidth);
     m_grid->setItemHeight(tileHeight(m_cardWidth, window));
@@ -87,4 +87,10 @@ void ZLVSectionProgrammeGridBase::printCardTap(const ZLVSectionProgrammeItem &it
     qInfo().noquote() << u"点击了："_s + item.skipType.value_or(QString());
     if (withDetailId)
         qInfo().noquote() << u"点击了item.detailId!："_s + item.detailId.value_or(QString());
+}
+
+void ZLVSectionProgrammeGridBase::openCard(QWidget *context, const ZLVSectionProgrammeItem &item,
+                                           bool withDetailId) {
+    printCardTap(item, withDetailId);
+    ZLVSectionVideoJump::open(context, item);
 }

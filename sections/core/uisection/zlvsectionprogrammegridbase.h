@@ -37,6 +37,8 @@ public:
 
     // The console lines of a programme card's tap; the programme grids add the detail id.
     static void printCardTap(const ZLVSectionProgrammeItem &item, bool withDetailId);
+    // printCardTap, then the card's video opened from `context`.
+    static void openCard(QWidget *context, const ZLVSectionProgrammeItem &item, bool withDetailId);
 
 protected:
     struct Look {

@@ -1,10 +1,10 @@
 #include "sections/core/uisection/zlvsectionrecommendbase.h"
 
 #include "platform/ui/zlvhorizontalstrip.h"
-#include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionrecommendviewmodel.h"
 #include "sections/core/uisection/zlvsectionrecommendcard.h"
 #include "sections/core/uisection/zlvsectiontext.h"
+#include "sections/core/uisection/zlvsectionvideojump.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
@@ -65,9 +65,7 @@ QWidget *ZLVSectionRecommendBase::itemView(int index) {
             return;
         const ZLVSectionRecommendItem &tapped = m_viewModel->items().at(std::size_t(index));
         qInfo().noquote() << u"点击会员的精心推荐"_s;
-        ZLVMethodChannel::instance().excuteJumpVideoPlayDetailToOrvex(
-            this, tapped.detailId.value_or(QString()), tapped.jumpUrl.value_or(QString()),
-            tapped.skipType.value_or(QString()));
+        ZLVSectionVideoJump::open(this, tapped);
     });
     return card;
 }

@@ -19,7 +19,6 @@ public:
     explicit ZlvPageDataReader(Json &&) = delete;
 
     [[nodiscard]] bool ok() const { return m_in.ok(); }
-    [[nodiscard]] const QString &failedKey() const { return m_in.failedKey(); }
     [[nodiscard]] ZlvJsonReader &reader() { return m_in; }
 
     void text(const char *key, QString &out);

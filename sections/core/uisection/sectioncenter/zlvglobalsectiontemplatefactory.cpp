@@ -28,6 +28,8 @@
 
 #include <QDebug>
 #include <QHash>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -118,71 +120,79 @@ Kind kindFor(const QString &blockIndex) {
     return Kind::programme;
 }
 
-// The block of a plain section view model, shared with the page data when it came as a shared
-// pointer.
+// The block of a plain section view model, shared with the page data when it came as a
+// std::shared_ptr<const Child>, a copy otherwise.
 std::shared_ptr<const Child> blockOf(const ZLVGlobalSectionViewModelBase &viewModel) {
-    const std::any &body = viewModel.body();
-    if (const auto *shared = std::any_cast<std::shared_ptr<const Child>>(&body))
+    if (const auto *shared = std::any_cast<std::shared_ptr<const Child>>(&viewModel.body()))
         return *shared;
-    if (const auto *shared = std::any_cast<std::shared_ptr<Child>>(&body))
-        return *shared;
-    if (const auto *value = std::any_cast<Child>(&body))
+    if (const Child *value = viewModel.bodyAs<Child>())
         return std::make_shared<const Child>(*value);
     return nullptr;
 }
 
-// A view of `View` holding the view model, or nothing when the view model could not be made.
-template <typename View, typename ViewModel>
-ZLVSectionView *make(const std::shared_ptr<ViewModel> &viewModel, QWidget *parent) {
-    return viewModel ? new View(viewModel, parent) : nullptr;
+using Builder = std::function<ZLVSectionView *(const QString &key, const std::shared_ptr<const Child> &block,
+                                               QWidget *parent)>;
+
+// What a kind shows: the kind tag of its view, and the builder of that view for a block.
+struct Entry {
+    QLatin1String viewClass;
+    Builder build;
+};
+
+// The entry of `View`, holding the view model `makeViewModel(key, block)`; the builder makes
+// nothing when the view model could not be made.
+template <typename View, typename MakeViewModel> Entry entryOf(MakeViewModel makeViewModel) {
+    return {View::kKindTag,
+            [makeViewModel](const QString &key, const std::shared_ptr<const Child> &block,
+                            QWidget *parent) -> ZLVSectionView * {
+                const auto viewModel = makeViewModel(key, block);
+                return viewModel ? new View(viewModel, parent) : nullptr;
+            }};
 }
 
-ZLVSectionView *build(Kind kind, const QString &key, const std::shared_ptr<const Child> &block,
-                      QWidget *parent) {
+// Every kind but Kind::nothing has one entry.
+const std::map<Kind, Entry> &entries() {
     using Programme = ZLVGlobalSectionTemplateProgrammeViewModel;
-    switch (kind) {
-    case Kind::banner:
-        return make<ZLVGlobalSectionTemplateBanner>(ZLVGlobalSectionBannerViewModel::fromChild(block),
-                                                    parent);
-    case Kind::activityArea:
-        return make<ZLVGlobalSectionTemplateActivityArea>(
-            ZLVGlobalSectionActivityAreaViewModel::fromChild(block), parent);
-    case Kind::programme:
-        return make<ZLVGlobalSectionTemplateProgramme>(Programme::withChild(key, block), parent);
-    case Kind::programmeThreeColumns: {
-        auto viewModel = Programme::withChild(key, block);
-        if (viewModel)
-            viewModel->setLandscapeColumnCount(3);
-        return make<ZLVGlobalSectionTemplateProgramme>(viewModel, parent);
-    }
-    case Kind::ad:
-        return make<ZLVGlobalSectionAd>(ZLVGlobalSectionAdViewModel::fromChild(key, block), parent);
-    case Kind::reserve:
-        return make<ZLVSectionReserve>(ZLVSectionReserveViewModel::fromChild(key, block), parent);
-    case Kind::showBaby:
-        return make<ZLVGlobalSectionShowBaby>(ZLVGlobalSectionShowBabyViewModel::fromChild(key, block),
-                                              parent);
-    case Kind::mallGrid:
-        return make<ZLVSectionMallGridView>(ZLVSectionMallGridViewModel::fromChild(key, block), parent);
-    case Kind::textGrid:
-        return make<ZLVTextGridWidget>(ZLVTextGridWidgetViewModel::fromChild(key, block), parent);
-    case Kind::mallProgramme:
-        return make<ZLVGlobalSectionTemplateMallProgramme>(Programme::withChild(key, block), parent);
-    case Kind::vipActivityProgramme:
-        return make<ZLVGlobalSectionTemplateVIPActivityProgramme>(Programme::withChild(key, block), parent);
-    case Kind::activityProgramme:
-        return make<ZLVGlobalSectionTemplateActivityProgramme>(Programme::withActivityProgramme(key, block),
-                                                               parent);
-    case Kind::recommend2:
-        return make<ZLVSectionRecommend2>(ZLVSectionRecommendViewModel::fromChild(key, block), parent);
-    case Kind::recommend:
-        return make<ZLVSectionRecommend>(ZLVSectionRecommendViewModel::fromChild(key, block), parent);
-    case Kind::topVideo:
-        return make<ZLVGlobalTopVideoWidget>(ZLVGlobalTopVideoWidgetViewModel::fromChild(block), parent);
-    case Kind::nothing:
-        break;
-    }
-    return nullptr;
+    using Block = std::shared_ptr<const Child>;
+    static const std::map<Kind, Entry> rows{
+        {Kind::banner, entryOf<ZLVGlobalSectionTemplateBanner>([](const QString &, const Block &block) {
+             return ZLVGlobalSectionBannerViewModel::fromChild(block);
+         })},
+        {Kind::activityArea,
+         entryOf<ZLVGlobalSectionTemplateActivityArea>([](const QString &, const Block &block) {
+             return ZLVGlobalSectionActivityAreaViewModel::fromChild(block);
+         })},
+        {Kind::programme, entryOf<ZLVGlobalSectionTemplateProgramme>(&Programme::withChild)},
+        {Kind::programmeThreeColumns,
+         entryOf<ZLVGlobalSectionTemplateProgramme>([](const QString &key, const Block &block) {
+             auto viewModel = Programme::withChild(key, block);
+             if (viewModel)
+                 viewModel->setLandscapeColumnCount(3);
+             return viewModel;
+         })},
+        {Kind::ad, entryOf<ZLVGlobalSectionAd>(&ZLVGlobalSectionAdViewModel::fromChild)},
+        {Kind::reserve, entryOf<ZLVSectionReserve>(&ZLVSectionReserveViewModel::fromChild)},
+        {Kind::showBaby, entryOf<ZLVGlobalSectionShowBaby>(&ZLVGlobalSectionShowBabyViewModel::fromChild)},
+        {Kind::mallGrid, entryOf<ZLVSectionMallGridView>(&ZLVSectionMallGridViewModel::fromChild)},
+        {Kind::textGrid, entryOf<ZLVTextGridWidget>(&ZLVTextGridWidgetViewModel::fromChild)},
+        {Kind::mallProgramme, entryOf<ZLVGlobalSectionTemplateMallProgramme>(&Programme::withChild)},
+        {Kind::vipActivityProgramme,
+         entryOf<ZLVGlobalSectionTemplateVIPActivityProgramme>(&Programme::withChild)},
+        {Kind::activityProgramme,
+         entryOf<ZLVGlobalSectionTemplateActivityProgramme>(&Programme::withActivityProgramme)},
+        {Kind::recommend2, entryOf<ZLVSectionRecommend2>(&ZLVSectionRecommendViewModel::fromChild)},
+        {Kind::recommend, entryOf<ZLVSectionRecommend>(&ZLVSectionRecommendViewModel::fromChild)},
+        {Kind::topVideo, entryOf<ZLVGlobalTopVideoWidget>([](const QString &, const Block &block) {
+             return ZLVGlobalTopVideoWidgetViewModel::fromChild(block);
+         })},
+    };
+    return rows;
+}
+
+// The entry of `kind`; nullptr for Kind::nothing.
+const Entry *entryFor(Kind kind) {
+    const auto entry = entries().find(kind);
+    return entry != entries().end() ? &entry->second : nullptr;
 }
 
 } // namespace
@@ -195,45 +205,13 @@ ZLVGlobalSectionTemplateFactory::sectionTemplateFactory(const ZLVGlobalSectionVi
     if (kind == Kind::nothing)
         return nullptr;
     const std::shared_ptr<const Child> block = blockOf(viewModel);
-    ZLVSectionView *view = block ? build(kind, key, block, parent) : nullptr;
+    ZLVSectionView *view = block ? entryFor(kind)->build(key, block, parent) : nullptr;
     if (!view)
         qInfo().noquote() << u"sectionTemplateFactory: \"%1\" 的区块无法显示"_s.arg(key);
     return view;
 }
 
 QString ZLVGlobalSectionTemplateFactory::viewClassFor(const QString &blockIndex) {
-    switch (kindFor(blockIndex)) {
-    case Kind::banner:
-        return ZLVGlobalSectionTemplateBanner::kKindTag;
-    case Kind::activityArea:
-        return ZLVGlobalSectionTemplateActivityArea::kKindTag;
-    case Kind::programme:
-    case Kind::programmeThreeColumns:
-        return ZLVGlobalSectionTemplateProgramme::kKindTag;
-    case Kind::ad:
-        return ZLVGlobalSectionAd::kKindTag;
-    case Kind::reserve:
-        return ZLVSectionReserve::kKindTag;
-    case Kind::showBaby:
-        return ZLVGlobalSectionShowBaby::kKindTag;
-    case Kind::mallGrid:
-        return ZLVSectionMallGridView::kKindTag;
-    case Kind::textGrid:
-        return ZLVTextGridWidget::kKindTag;
-    case Kind::mallProgramme:
-        return ZLVGlobalSectionTemplateMallProgramme::kKindTag;
-    case Kind::vipActivityProgramme:
-        return ZLVGlobalSectionTemplateVIPActivityProgramme::kKindTag;
-    case Kind::activityProgramme:
-        return ZLVGlobalSectionTemplateActivityProgramme::kKindTag;
-    case Kind::recommend2:
-        return ZLVSectionRecommend2::kKindTag;
-    case Kind::recommend:
-        return ZLVSectionRecommend::kKindTag;
-    case Kind::topVideo:
-        return ZLVGlobalTopVideoWidget::kKindTag;
-    case Kind::nothing:
-        break;
-    }
-    return QString();
+    const Entry *entry = entryFor(kindFor(blockIndex));
+    return entry ? QString(entry->viewClass) : QString();
 }

@@ -29,35 +29,31 @@ template <typename View, typename ViewModel> ZLVSectionCenterMachine::Builder se
     };
 }
 
+// The row showing `templateKey` with `View`, for view models of class `ViewModel`.
+template <typename View, typename ViewModel> Row rowOf(QLatin1String templateKey) {
+    return {templateKey, View::kKindTag, ViewModel::kKindTag, sectionOf<View, ViewModel>()};
+}
+
 const std::array<Row, 6> &keyedRows() {
     static const std::array<Row, 6> rows{{
-        {QLatin1String("NEW_APP_HOME_BANNER"), QLatin1String("ZLVGlobalSectionTemplateBanner"),
-         QLatin1String("ZLVGlobalSectionBannerViewModel"),
-         sectionOf<ZLVGlobalSectionTemplateBanner, ZLVGlobalSectionBannerViewModel>()},
-        {QLatin1String("NEW_APP_HOME_NAV_ICON"), QLatin1String("ZLVGlobalSectionAerActivityArea"),
-         QLatin1String("ZLVGlobalSectionActivityAreaViewModel"),
-         sectionOf<ZLVGlobalSectionAerActivityArea, ZLVGlobalSectionActivityAreaViewModel>()},
-        {QLatin1String("NEW_APP_HOME_ZLV_ZP"), QLatin1String("ZLVGlobalSectionTemplateProgramme"),
-         QLatin1String("ZLVGlobalSectionTemplateProgrammeViewModel"),
-         sectionOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>()},
-        {QLatin1String("NEW_APP_HOME_AD1"), QLatin1String("ZLVGlobalSectionAd"),
-         QLatin1String("ZLVGlobalSectionAdViewModel"),
-         sectionOf<ZLVGlobalSectionAd, ZLVGlobalSectionAdViewModel>()},
-        {QLatin1String("KSECTION_ARTPROGRAMMETYPE"), QLatin1String("ZLVSectionArtProgramme"),
-         QLatin1String("ZLVSectionArtProgrammeViewModel"),
-         sectionOf<ZLVSectionArtProgramme, ZLVSectionArtProgrammeViewModel>()},
-        {QLatin1String("ZLVArtTrainingTitleWidgetViewModel"), QLatin1String("ZLVArtTrainingTitleWidget"),
-         QLatin1String("ZLVArtTrainingTitleWidgetViewModel"),
-         sectionOf<ZLVArtTrainingTitleWidget, ZLVArtTrainingTitleWidgetViewModel>()},
+        rowOf<ZLVGlobalSectionTemplateBanner, ZLVGlobalSectionBannerViewModel>(
+            ZLVGlobalSectionBannerViewModel::kTemplateKey),
+        rowOf<ZLVGlobalSectionAerActivityArea, ZLVGlobalSectionActivityAreaViewModel>(
+            ZLVGlobalSectionActivityAreaViewModel::kTemplateKey),
+        rowOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>(
+            QLatin1String("NEW_APP_HOME_ZLV_ZP")),
+        rowOf<ZLVGlobalSectionAd, ZLVGlobalSectionAdViewModel>(QLatin1String("NEW_APP_HOME_AD1")),
+        rowOf<ZLVSectionArtProgramme, ZLVSectionArtProgrammeViewModel>(
+            ZLVSectionArtProgrammeViewModel::kTemplateKey),
+        rowOf<ZLVArtTrainingTitleWidget, ZLVArtTrainingTitleWidgetViewModel>(
+            ZLVArtTrainingTitleWidgetViewModel::kTemplateKey),
     }};
     return rows;
 }
 
 const Row &fallbackRow() {
-    static const Row row{
-        QLatin1String(), QLatin1String("ZLVGlobalSectionTemplateProgramme"),
-        QLatin1String("ZLVGlobalSectionTemplateProgrammeViewModel"),
-        sectionOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>()};
+    static const Row row =
+        rowOf<ZLVGlobalSectionTemplateProgramme, ZLVGlobalSectionTemplateProgrammeViewModel>(QLatin1String());
     return row;
 }
 } // namespace

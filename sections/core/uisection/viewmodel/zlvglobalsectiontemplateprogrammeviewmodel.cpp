@@ -20,22 +20,23 @@ ZLVGlobalSectionTemplateProgrammeViewModel::fromBlock(const QString &templateKey
     using ViewModel = ZLVGlobalSectionTemplateProgrammeViewModel;
     return ZLVSectionBlockCards::viewModelOf<ViewModel>(
         templateKey, body, [activity](ViewModel &viewModel, const Child &block) {
-            // The header is taken while the cards are mapped, so a block without cards has none.
-            for (const BlockItem &item : block.blockItems) {
-                viewModel.setTitle(block.blockName);
-                viewModel.setMoreLabel(block.moreLabel);
-                QString jumpUrl = block.jumpUrl;
-                if (!activity) {
-                    // "tv/videoLabelSort" is no route of ours; the label filter page is.
-                    const qsizetype at = jumpUrl.indexOf(u"tv/videoLabelSort"_s);
-                    if (at >= 0)
-                        jumpUrl.replace(at, qsizetype(sizeof("tv/videoLabelSort") - 1), u"filterpage"_s);
-                    viewModel.m_labelImage = block.blockNameLabelImg;
-                }
-                viewModel.setJumpUrl(jumpUrl);
+            // A block without cards has no header either.
+            if (block.blockItems.empty())
+                return;
+            viewModel.setTitle(block.blockName);
+            viewModel.setMoreLabel(block.moreLabel);
+            QString jumpUrl = block.jumpUrl;
+            if (!activity) {
+                // "tv/videoLabelSort" is no route of ours; the label filter page is.
+                const qsizetype at = jumpUrl.indexOf(u"tv/videoLabelSort"_s);
+                if (at >= 0)
+                    jumpUrl.replace(at, qsizetype(sizeof("tv/videoLabelSort") - 1), u"filterpage"_s);
+                viewModel.m_labelImage = block.blockNameLabelImg;
+            }
+            viewModel.setJumpUrl(jumpUrl);
+            for (const BlockItem &item : block.blockItems)
                 viewModel.items().emplace_back(item.itemDesc, item.detailId, item.imgUrl, item.skipType,
                                                item.itemTitle, item.videoType, item.jumpUrl);
-            }
             viewModel.m_itemsLength = int(viewModel.items().size());
         });
 }
@@ -57,8 +58,9 @@ ZLVGlobalSectionTemplateProgrammeViewModel::buildWithHistoryModel(
     const std::vector<ZlvVideoHistoryModel> &list) {
     std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel> viewModel(
         new ZLVGlobalSectionTemplateProgrammeViewModel(0, u"NEW_APP_HOME_ZLV_ZP"_s, list));
-    for (const ZlvVideoHistoryModel &record : list) {
+    if (!list.empty())
         viewModel->setJumpUrl(ZLVNativeRouteUtils::routePrefix() + u"tv/history"_s);
+    for (const ZlvVideoHistoryModel &record : list) {
         QString skipType = u"0"_s;
         if (record.bundleType == 0)
             skipType = kProgrammeSkipType;

@@ -2,6 +2,7 @@
 
 #include "sections/core/uisection/mode/blockitem.h"
 #include "sections/core/uisection/mode/child.h"
+#include "sections/core/uisection/viewmodel/zlvglobalsectionviewmodelbase.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,13 +11,10 @@
 
 // What the section view models built from a page block share.
 struct ZLVSectionBlockCards final {
-    // The block's type id; nothing for a missing block or one whose "typeId" is not an integer,
-    // which cannot become a section.
-    [[nodiscard]] static std::optional<std::int64_t> typeIdOf(const std::shared_ptr<const Child> &body);
-
-    // What every fromChild does first: nullptr for a block that cannot become a section (see
-    // typeIdOf), else a new ViewModel(typeId, [templateKey,] body) filled by `fill(viewModel,
-    // block)`. The view models befriend this struct for their private constructors.
+    // What every fromChild does first: nullptr for a block that cannot become a section (a missing
+    // block, or one whose "typeId" is not an integer), else a new ViewModel(typeId, [templateKey,]
+    // body) filled by `fill(viewModel, block)`. The view models befriend this struct for their
+    // private constructors.
     template <typename ViewModel, typename Fill>
     [[nodiscard]] static std::shared_ptr<ViewModel> viewModelOf(const std::shared_ptr<const Child> &body,
                                                                 Fill &&fill) {
@@ -45,7 +43,9 @@ private:
     template <typename ViewModel, typename Fill, typename... Key>
     [[nodiscard]] static std::shared_ptr<ViewModel> make(const std::shared_ptr<const Child> &body, Fill &fill,
                                                          const Key &...templateKey) {
-        const std::optional<std::int64_t> typeId = typeIdOf(body);
+        if (!body)
+            return nullptr;
+        const std::optional<std::int64_t> typeId = ZLVGlobalSectionViewModelBase::typeIdOf(*body);
         if (!typeId)
             return nullptr;
         std::shared_ptr<ViewModel> viewModel(new ViewModel(*typeId, templateKey..., body));
