@@ -52,5 +52,4 @@ void MyApp::applyTheme() {
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, primary);
     setPalette(palette);
-    setProperty("themeAnimationDurationMs", kThemeAnimationDurationMs);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uikit/utils/zlvthememanager.h"
+
 #include <QColor>
 #include <QLocale>
 #include <QWidget>
@@ -16,7 +18,7 @@ class MyApp final : public QWidget {
 public:
     static constexpr int kThemeAnimationDurationMs = 200;
     // The primary swatch: Material Design blue.
-    static constexpr QRgb kPrimarySwatch = 0xFF2196F3;
+    static constexpr QRgb kPrimarySwatch = ZLVThemeManager::kMaterialBlue;
     static constexpr const char *kInitialRoute = "notfound";
 
     explicit MyApp(QWidget *parent = nullptr);

@@ -272,10 +272,8 @@ int main(int argc, char **argv) {
     reporter.printRatio("1 MB tab to sections laid out", "BM_MegabyteTabToSectionsLaidOut",
                         "BM_BareTabRequest");
     reporter.printRatio("paint per frame while scrolling", "BM_PaintScrollingTab", "BM_PaintEmptyWidget");
-    if (g_figures.count("rss first tab kB") && g_figures["rss empty window kB"] > 0)
-        std::cout << "resident memory after the first tab: " << g_figures["rss first tab kB"]
-                  << " kB vs floor " << g_figures["rss empty window kB"] << " kB (empty window), ratio "
-                  << g_figures["rss first tab kB"] / g_figures["rss empty window kB"] << '\n';
+    ZlvBenchRatioReporter::printRatio("resident memory after the first tab", g_figures["rss first tab kB"],
+                                      g_figures["rss empty window kB"], "empty window", " kB");
     benchmark::Shutdown();
     return 0;
 }

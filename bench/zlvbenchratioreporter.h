@@ -25,12 +25,17 @@ public:
     // "<what>: <value> vs floor <floor> (<value name> / <floor name>), ratio <r>"; nothing when
     // either did not run.
     void printRatio(const std::string &what, const std::string &value, const std::string &floor) const {
-        const double v = time(value);
-        const double f = time(floor);
-        if (v <= 0 || f <= 0)
+        printRatio(what, time(value), time(floor), value + " / " + floor);
+    }
+
+    // The same line for figures measured outside the benchmarks: "<what>: <value><unit> vs floor
+    // <floor><unit> (<how>), ratio <r>"; nothing when either is not positive.
+    static void printRatio(const std::string &what, double value, double floor, const std::string &how,
+                           const std::string &unit = {}) {
+        if (value <= 0 || floor <= 0)
             return;
-        std::cout << what << ": " << v << " vs floor " << f << " (" << value << " / " << floor << "), ratio "
-                  << v / f << '\n';
+        std::cout << what << ": " << value << unit << " vs floor " << floor << unit << " (" << how
+                  << "), ratio " << value / floor << '\n';
     }
 
 private:

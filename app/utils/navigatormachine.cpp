@@ -18,8 +18,12 @@ void NavigatorMachine::resetForTesting() {
     g_machine.reset();
 }
 
+ZlvNavigator *NavigatorMachine::navigator() const {
+    return ZlvNavigator::of(m_navigatorContext);
+}
+
 void NavigatorMachine::pop() {
-    ZlvNavigator *navigator = m_navigatorContext ? ZlvNavigator::of(m_navigatorContext) : nullptr;
+    ZlvNavigator *navigator = this->navigator();
     if (!navigator || !navigator->canPop())
         return;
     navigator->pop();

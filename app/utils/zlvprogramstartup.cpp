@@ -5,7 +5,6 @@
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvtls.h"
 #include "platform/media/zlvvlcengine.h"
-#include "platform/ui/zlvwindow.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "routes/zlvappmessenger.h"
 
@@ -23,7 +22,6 @@ void ZLVProgramStartup::start(ZlvBinaryMessenger *messenger, QWidget *window,
     // 3. Wait for the window manager. The window is the host's: no size, title or position here.
     auto &windowManager = ZlvWindowManager::instance();
     windowManager.setWindow(window);
-    ZlvWindow::instance().setWindow(window);
     if (!window->layout()) {
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -35,7 +35,7 @@ protected:
     ZLVHomePage *loadedHome() {
         ZLVHomePage *home = startHome();
         if (home) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return home->tabColumn()->rows().size() == 10; }, 10000));
+            ZLV_EXPECT_WAIT_FOR(home->tabColumn()->rows().size() == 10, 10000);
         }
         return home;
     }
@@ -213,6 +213,27 @@ TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTop
     EXPECT_TRUE(home->topBarViewModel()->topBarVisible());
     EXPECT_NE(home->topBar(), nullptr);
     EXPECT_TRUE(m_console->contains(u" --kOrvex_Desktop_part_goback"_s));
+}
+
+TEST_F(HomePageTest, ADialogsCloseButtonRemovesExactlyItsOwnDialog) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
+    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
+    auto *login = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    ASSERT_NE(login, nullptr);
+    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json::object());
+    ASSERT_EQ(m_root->depth(), 3);
+    auto *guide = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    ASSERT_NE(guide, nullptr);
+
+    // The login dialog under the guide: only the login dialog goes.
+    login->findChild<QPushButton *>(u"temporaryDialogClose"_s)->click();
+    EXPECT_TRUE(m_console->contains(u"点击了关闭--"_s));
+    ASSERT_EQ(m_root->depth(), 2);
+    EXPECT_EQ(topRootRoute()->page(), guide);
+    guide->findChild<QPushButton *>(u"temporaryDialogClose"_s)->click();
+    EXPECT_EQ(m_root->depth(), 1);
 }
 
 TEST_F(HomePageTest, TheAvatarAsksForALoginWithoutATokenAndOpensTheMineTabWithOne) {

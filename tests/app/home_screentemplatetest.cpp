@@ -5,7 +5,9 @@
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/core/zlvplatform.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
+#include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
+#include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
@@ -212,6 +214,46 @@ TEST_F(HomeTest, AdvertisementsPairAtTheFirstPlacesAndALoneOneIsNeverShown) {
     // Away from the desktop there is no tab column to leave out.
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     EXPECT_EQ(ZLVHomeScreenTemplate::advertisementBoxWidth(1280), 640);
+}
+
+TEST_F(HomeTest, EachSectionRebuildsOncePerBuildAndOncePerResize) {
+    // The sample 国学 tab: banner, ad, programme, ad, ad.
+    ZLVHomeScreenTemplate page(homeTab(u"国学"_s, u"NEW_APP_GUOXUE_PAGE"_s));
+    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    // An advertisement prints the window's shorter side at each of its rebuilds.
+    const auto adRebuilds = [this] { return m_console->lines().filter(u"minW："_s).size(); };
+    // All three are rebuilt by their constructors alone; the lone one is never shown.
+    EXPECT_EQ(adRebuilds(), 3);
+    ZLVSectionProgrammeGridBase *grid = nullptr;
+    for (ZLVSectionView *view : page.sectionViews()) {
+        if (auto *programme = qobject_cast<ZLVSectionProgrammeGridBase *>(view))
+            grid = programme;
+    }
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->viewModel()->columnCount(), 4);
+    EXPECT_DOUBLE_EQ(grid->cardWidth(), 320.0);
+
+    // The grid and the shown pair follow each resize through their own hooks.
+    const struct {
+        QSize window;
+        int columns;
+        qreal cardWidth;
+        qsizetype adRebuilds;
+    } rows[] = {
+        {{1600, 900}, 4, 400.0, 5},
+        {{800, 1280}, 3, 800.0 / 3, 7},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.window.width());
+        ZlvWindow::instance().setSizeForTesting(row.window);
+        EXPECT_EQ(grid->viewModel()->columnCount(), row.columns);
+        EXPECT_DOUBLE_EQ(grid->cardWidth(), row.cardWidth);
+        EXPECT_EQ(adRebuilds(), row.adRebuilds);
+    }
+
+    // A notification rebuilds each shown view once.
+    Q_EMIT page.viewModel()->changed();
+    EXPECT_EQ(adRebuilds(), 9);
 }
 
 TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVideo) {

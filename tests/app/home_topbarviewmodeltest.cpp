@@ -231,6 +231,23 @@ TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
     EXPECT_EQ(viewModel.items()[0].fontSize, 20);
 }
 
+TEST_F(HomeTest, OnlyTheFirstTabIsSelectedWhenTheListArrives) {
+    service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
+        return Json::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
+    });
+    // No tab column listens: the styles are the view model's own by the time it notifies.
+    HomeTopBarViewModel viewModel;
+    QList<bool> selected;
+    QObject::connect(&viewModel, &ZlvChangeNotifier::changed, &viewModel, [&] {
+        for (const auto &item : viewModel.items())
+            selected << item.isSelectedStyle();
+    });
+    ZLV_WAIT_FOR(!selected.isEmpty(), 10000);
+    // 动画, 知识, 会员, 动画, 商城, 艺培, 我的
+    EXPECT_EQ(selected, (QList<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(viewModel.items()[0].endColor.rgba(), HomeBarItem::kSelectedEndColor);
+}
+
 TEST_F(HomeTest, AWebTabsPageOpensItsAddressWithTheNavigationHidden) {
     // The phone stand-in of the web view carries its creation parameters.
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);

@@ -81,6 +81,14 @@ TEST_F(NavigatorMachineTest, PopWithoutCallbackOrContextIsSafe) {
     machine().pop();
 }
 
+TEST_F(NavigatorMachineTest, TheNavigatorIsThePaneAroundTheContextWhileItLives) {
+    EXPECT_EQ(machine().navigator(), nullptr); // no context yet
+    fill(2);
+    EXPECT_EQ(machine().navigator(), m_pane.get());
+    m_pane.reset();
+    EXPECT_EQ(machine().navigator(), nullptr);
+}
+
 TEST(VideoTagTest, TagsFollowTheVideoTypeExactly) {
     const auto &config = zlvapp::ZLVGlobalConfig::sharedInstance();
     const struct {

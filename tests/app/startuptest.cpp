@@ -96,7 +96,7 @@ protected:
             requestsWhenShown = service().requests().size();
             frame = shown;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frame != nullptr; }, 10000));
+        ZLV_EXPECT_WAIT_FOR(frame != nullptr, 10000);
         return frame;
     }
 

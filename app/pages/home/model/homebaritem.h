@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uikit/utils/zlvthememanager.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +12,7 @@ struct HomeBarItem {
     enum class Kind { server, member, mall, art, mine };
 
     static constexpr QRgb kSelectedStartColor = 0xFFFF5252; // red accent
-    static constexpr QRgb kSelectedEndColor = 0xFF2196F3;   // blue
+    static constexpr QRgb kSelectedEndColor = ZLVThemeManager::kMaterialBlue;
     static constexpr double kNormalFontSize = 16;
     static constexpr double kSelectedFontSize = 20;
 

@@ -7,7 +7,6 @@
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
 #include "platform/ui/zlvnavigator.h"
-#include "platform/ui/zlvprovider.h"
 #include "platform/ui/zlvroute.h"
 #include "routes/zlvroutes.h"
 #include "uikit/utils/zlvlocationmanager.h"
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <array>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -35,12 +33,6 @@ const QString kHomeRoute = u"/home"_s;
 void postVideoStop() {
     ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(kVideoStop, Json::object());
 }
-
-// Closes exactly the dialog it was given, whatever lies above it by then.
-void closeRoute(const QPointer<ZlvRoute> &route) {
-    if (route && route->navigator())
-        route->navigator()->removeRoute(route);
-}
 } // namespace
 
 ZLVHomePage::ZLVHomePage(QWidget *parent)
@@ -50,7 +42,6 @@ ZLVHomePage::ZLVHomePage(QWidget *parent)
     registerHandlers();
 
     m_topBarViewModel = new HomeTopBarViewModel(this);
-    ZlvProvider::provideValue<HomeTopBarViewModel>(this, m_topBarViewModel);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -105,15 +96,9 @@ void ZLVHomePage::registerHandlers() {
 
 void ZLVHomePage::openLoginDialog() {
     // TEMPORARY: the login dialog (ZLVLoginRegister) comes with the account pages.
-    auto route = std::make_shared<QPointer<ZlvRoute>>();
-    *route = ZlvNavigator::showDialog(this, [route](QWidget *context) -> QWidget * {
+    ZlvNavigator::showDialog(this, [](QWidget *context) -> QWidget * {
         return new ZLVHomeTemporaryDialog(
-            u"ZLVLoginRegister"_s,
-            [route] {
-                qInfo().noquote() << u"点击了关闭--"_s;
-                closeRoute(*route);
-            },
-            context);
+            u"ZLVLoginRegister"_s, [] { qInfo().noquote() << u"点击了关闭--"_s; }, context);
     });
 }
 
@@ -231,8 +216,7 @@ void ZLVHomePage::clickIndex(int index, const HomeBarItem &item) {
     const auto count = int(m_topBarViewModel->items().size());
     if (index == m_topBarViewModel->selectedIndex() || index < 0 || index >= count)
         return;
-    QWidget *context = NavigatorMachine::sharedInstance().navigatorContext();
-    ZlvNavigator *pane = context ? ZlvNavigator::of(context) : nullptr;
+    ZlvNavigator *pane = NavigatorMachine::sharedInstance().navigator();
     if (pane && pane->canPop()) {
         pane->popUntil(kHomeRoute);
         m_topBarViewModel->setTopBarVisible(true);

@@ -99,8 +99,7 @@ void ZLVHomeRigthTopbar::setBackButtonVisible(bool visible) {
 }
 
 void ZLVHomeRigthTopbar::submitSearch() {
-    QWidget *context = NavigatorMachine::sharedInstance().navigatorContext();
-    ZlvNavigator *pane = context ? ZlvNavigator::of(context) : nullptr;
+    ZlvNavigator *pane = NavigatorMachine::sharedInstance().navigator();
     if (!pane)
         return;
     pane->pushNamed(u"/search"_s, nlohmann::ordered_json{{"searchText", m_searchBox->text().toStdString()}});

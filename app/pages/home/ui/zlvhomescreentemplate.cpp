@@ -1,9 +1,11 @@
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 
+#include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
+#include "sections/core/uisection/zlvglobalsectionad.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "uikit/utils/zlvpatformview.h"
@@ -18,8 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kAdvertisementKind = u"ZLVGlobalSectionAd"_s;
-
 QWidget *emptyBox(QWidget *parent) {
     auto *box = new QWidget(parent);
     box->setFixedHeight(0);
@@ -72,19 +72,25 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
 
     m_viewModel = new HomeViewModel(m_item.code, this);
     connect(m_viewModel, &ZlvChangeNotifier::changed, this, &ZLVHomeScreenTemplate::rebuild);
-    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, &ZLVHomeScreenTemplate::rebuild);
+    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { build(false); });
     rebuild();
 }
 
 ZLVHomeScreenTemplate::~ZLVHomeScreenTemplate() = default;
 
 void ZLVHomeScreenTemplate::rebuild() {
+    build(true);
+}
+
+void ZLVHomeScreenTemplate::build(bool refreshViews) {
     qInfo().noquote() << u"当前的模块为："_s + m_item.code;
     if (!m_viewModel->body())
         return;
-    if (!m_built)
+    if (!m_built) {
         buildSections();
-    layOut();
+        refreshViews = false; // views just made have built themselves
+    }
+    layOut(refreshViews);
 }
 
 std::vector<ZLVSectionView *>
@@ -113,7 +119,7 @@ ZLVHomeScreenTemplate::assembleSections(const std::shared_ptr<const HomeDataMode
 std::vector<std::vector<int>> ZLVHomeScreenTemplate::advertisementGroups(const QList<QString> &kindTags) {
     std::vector<std::vector<int>> groups;
     for (qsizetype i = 0; i < kindTags.size(); ++i) {
-        if (kindTags[i] != kAdvertisementKind)
+        if (kindTags[i] != ZLVGlobalSectionAd::kKindTag)
             continue;
         if (groups.empty() || groups.back().size() == 2)
             groups.emplace_back();
@@ -123,8 +129,7 @@ std::vector<std::vector<int>> ZLVHomeScreenTemplate::advertisementGroups(const Q
 }
 
 int ZLVHomeScreenTemplate::advertisementBoxWidth(int windowWidth) {
-    // 120: the home screen's tab column.
-    return isDesktopApp() ? (windowWidth - 120) / 2 : windowWidth / 2;
+    return isDesktopApp() ? (windowWidth - ZLVHomeTabColumn::kWidth) / 2 : windowWidth / 2;
 }
 
 void ZLVHomeScreenTemplate::buildSections() {
@@ -176,7 +181,7 @@ void ZLVHomeScreenTemplate::_layoutAdjustment(const std::vector<ZLVSectionView *
 
     qsizetype advertisement = 0;
     for (ZLVSectionView *view : views) {
-        if (view->kindTag() != kAdvertisementKind) {
+        if (view->kindTag() != ZLVGlobalSectionAd::kKindTag) {
             m_sections.append(view);
             m_sectionViews.push_back(view);
             continue;
@@ -195,12 +200,16 @@ void ZLVHomeScreenTemplate::_layoutAdjustment(const std::vector<ZLVSectionView *
     }
 }
 
-void ZLVHomeScreenTemplate::layOut() {
+void ZLVHomeScreenTemplate::layOut(bool refreshViews) {
     const int width = advertisementBoxWidth(ZlvWindow::size().width());
     for (const QPointer<QWidget> &box : std::as_const(m_advertisementBoxes)) {
         if (box)
             box->setFixedWidth(width);
     }
+    // Each view builds itself when made and follows the window itself; a notification refreshes
+    // every view from its view model.
+    if (!refreshViews)
+        return;
     for (ZLVSectionView *view : m_sectionViews)
         view->rebuild();
 }

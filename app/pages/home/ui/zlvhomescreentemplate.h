@@ -21,6 +21,8 @@ struct HomeDataModel;
 // section factory gives, advertisements paired side by side, in one vertical scrolling column.
 // The section views are made once, when the data arrives; later builds (a notification, a window
 // resize) lay the same views out again, so their players, scroll positions and requests survive.
+// Views build themselves when made and follow the window themselves; the template refreshes
+// them when its view model notifies.
 class ZLVHomeScreenTemplate final : public QWidget {
     Q_OBJECT
 public:
@@ -53,9 +55,12 @@ public:
     void rebuild();
 
 private:
+    // A view-model notification refreshes the views; a window resize only re-sizes the
+    // advertisement boxes.
+    void build(bool refreshViews);
     void buildSections();
     void _layoutAdjustment(const std::vector<ZLVSectionView *> &views);
-    void layOut();
+    void layOut(bool refreshViews);
 
     HomeBarItem m_item;
     HomeViewModel *m_viewModel = nullptr;

@@ -63,7 +63,6 @@ ZLVHomeTabColumn::ZLVHomeTabColumn(HomeTopBarViewModel *viewModel, QWidget *pare
 ZLVHomeTabColumn::~ZLVHomeTabColumn() = default;
 
 void ZLVHomeTabColumn::rebuild() {
-    m_viewModel->markSelectedRow();
     const auto &items = m_viewModel->items();
     while (m_rows.size() > qsizetype(items.size()))
         delete m_rows.takeLast();

@@ -27,10 +27,8 @@ ZLVHomeTemporaryDialog::ZLVHomeTemporaryDialog(const QString &pageName, std::fun
     close->setObjectName(u"temporaryDialogClose"_s);
     layout->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this, onClose = std::move(onClose)] {
-        if (onClose) {
+        if (onClose)
             onClose();
-            return;
-        }
         if (ZlvRoute *route = ZlvRoute::of(this); route && route->navigator())
             route->navigator()->removeRoute(route);
     });

@@ -9,8 +9,8 @@
 class ZLVHomeTemporaryDialog final : public QFrame {
     Q_OBJECT
 public:
-    // `onClose` runs when the close button is pressed; without one the button pops the dialog's
-    // route.
+    // The close button runs `onClose` (when given) and then removes exactly the dialog's own route,
+    // whatever lies above it by then.
     ZLVHomeTemporaryDialog(const QString &pageName, std::function<void()> onClose, QWidget *parent = nullptr);
     ~ZLVHomeTemporaryDialog() override;
 

@@ -37,12 +37,11 @@ void insertAt(std::vector<HomeBarItem> &items, std::size_t position, HomeBarItem
 
 HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
     : ZlvChangeNotifier(parent) {
-    ZLVQuibNetWorkRequest::POST_RequestForResponse(
-        u"/mkt/block/getIndexListNew"_s, Json{{"parentId", 0}}, this,
-        [this](std::optional<ZLVResponse> response) {
-            if (response)
-                handleBody(response->data.is_object() ? response->data.value("body", Json()) : Json());
-        });
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mkt/block/getIndexListNew"_s, Json{{"parentId", 0}},
+                                                   this, [this](std::optional<ZLVResponse> response) {
+                                                       if (response)
+                                                           handleBody(response->envelopeBody());
+                                                   });
 }
 
 HomeTopBarViewModel::~HomeTopBarViewModel() {
@@ -94,10 +93,14 @@ void HomeTopBarViewModel::removeNotuitableShowModule(std::vector<HomeBarItem> &i
 }
 
 void HomeTopBarViewModel::handleBody(const Json &body) {
-    // The list is requested once; a body that is not a list leaves the column empty.
-    if (!body.is_array() || !m_items.empty())
+    // The list is requested once; a body that is not a list gives no tabs and leaves the column empty.
+    if (!m_items.empty())
         return;
     m_items = tabsFromBody(body);
+    if (m_items.empty())
+        return;
+    // The first tab is selected before any click.
+    m_items.front().setSelectedStyle(true);
     m_slots.assign(m_items.size(), Slot());
     fillSlot(0);
     notifyListeners();
@@ -122,11 +125,6 @@ void HomeTopBarViewModel::clickTopBarItem(int index, const HomeBarItem &item) {
     m_topBarVisible = !m_items[std::size_t(index)].hidesTopBar();
     fillSlot(index);
     notifyListeners();
-}
-
-void HomeTopBarViewModel::markSelectedRow() {
-    if (m_selectedIndex >= 0 && std::size_t(m_selectedIndex) < m_items.size())
-        m_items[std::size_t(m_selectedIndex)].setSelectedStyle(true);
 }
 
 QString HomeTopBarViewModel::toDebugText() const {

@@ -41,8 +41,6 @@ public:
     static void removeNotuitableShowModule(std::vector<HomeBarItem> &items);
     // Selects the tab at `index`; nothing happens when it is already selected or out of range.
     void clickTopBarItem(int index, const HomeBarItem &item);
-    // The row of the selected tab shows it as selected before any click (no notification).
-    void markSelectedRow();
 
     // For console lines.
     [[nodiscard]] QString toDebugText() const;

@@ -2,6 +2,7 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "routes/zlvnativerouteutils.h"
 
@@ -52,7 +53,7 @@ HomeViewModel::HomeViewModel(const QString &blockIndex, QObject *parent)
 HomeViewModel::~HomeViewModel() = default;
 
 void HomeViewModel::initData(std::function<void(const QString &token)> done) {
-    ZlvKeyValueStore::instance().get(u"userinfo-token"_s, this,
+    ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, this,
                                      [done = std::move(done)](const ZlvStoreResult &result) {
                                          if (done)
                                              done(result.ok ? result.value.value_or(QString()) : QString());
@@ -62,8 +63,8 @@ void HomeViewModel::initData(std::function<void(const QString &token)> done) {
 void HomeViewModel::_excuteRequest(const Json &parameters) {
     ZLVQuibNetWorkRequest::POST_RequestForResponse(kPagePath, parameters, this,
                                                    [this](std::optional<ZLVResponse> response) {
-                                                       if (response && response->data.is_object())
-                                                           handleBody(response->data.value("body", Json()));
+                                                       if (response)
+                                                           handleBody(response->envelopeBody());
                                                    });
 }
 
@@ -73,8 +74,7 @@ void HomeViewModel::handleBody(const Json &body) {
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
     if (!page)
         return;
-    qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s +
-                             QString::fromStdString(body.dump());
+    qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + ZlvJsonText::compact(body);
     addMoreOperatiomn(*page);
     vipDatasAdjustment(*page);
     m_body = std::make_shared<const HomeDataModel>(std::move(*page));
