@@ -1,11 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <nlohmann/json.hpp>
+#include "platform/core/zlvjson.h"
 
-// JSON as the console lines and the URI parameters write it.
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+// JSON as the program reads it and as the console lines and the URI parameters write it.
 class ZlvJsonText final {
 public:
+    // The one way the program reads JSON text: nothing (never an exception) when the text is not JSON.
+    [[nodiscard]] static std::optional<ZlvJson> parse(std::string_view text);
     // One line without blanks between the parts; bytes that are not UTF-8 become U+FFFD.
-    [[nodiscard]] static QString compact(const nlohmann::ordered_json &value);
+    [[nodiscard]] static QString compact(const ZlvJson &value);
 };
