@@ -1,4 +1,4 @@
-#include "sections3_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "sections/core/uisection/viewmodel/zlvsectionreserveviewmodel.h"
@@ -26,7 +26,7 @@ nlohmann::ordered_json reserveItem(const char *detailId, const char *tag, const 
             {"imgUrl", "https://127.0.0.1:1/img/r.jpg"}};
 }
 
-class ReserveTest : public Sections3Test {
+class ReserveTest : public SectionTest {
 protected:
     ZLVSectionReserve *section(const nlohmann::ordered_json &items) {
         auto viewModel = ZLVSectionReserveViewModel::fromChild(u"NEW_APP_HOME_MMRT"_s,

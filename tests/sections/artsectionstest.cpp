@@ -1,4 +1,4 @@
-#include "sections3_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
@@ -35,7 +35,7 @@ ZlvArtSearchModel searchModel() {
     return model;
 }
 
-class ArtTest : public Sections3Test {};
+class ArtTest : public SectionTest {};
 
 TEST_F(ArtTest, OrganisationGridOpensTheDetailPage) {
     auto viewModel = ZLVSectionArtProgrammeViewModel::buildWithArtModel(searchModel());

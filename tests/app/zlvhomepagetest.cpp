@@ -11,7 +11,7 @@
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
-#include "tests/app/home_testfixture.h"
+#include "tests/app/hometestfixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "sections3_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvfitgrid.h"
@@ -29,7 +29,7 @@ nlohmann::ordered_json babyWork(const char *id, nlohmann::ordered_json likes) {
     return work;
 }
 
-class GridsTest : public Sections3Test {};
+class GridsTest : public SectionTest {};
 
 TEST_F(GridsTest, BabyShowTakesEveryWorkInOrder) {
     const Json items = {

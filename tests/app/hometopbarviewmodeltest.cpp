@@ -5,7 +5,7 @@
 #include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "platform/core/zlvplatform.h"
-#include "tests/app/home_testfixture.h"
+#include "tests/app/hometestfixture.h"
 
 #include <QSignalSpy>
 #include <map>

@@ -69,7 +69,8 @@ protected:
         ZLVRoutes::instance().registerRoutesWithMap(map);
     }
     // The home page as the frame shows it: the first page of a root navigator in a shown window.
-    ZLVHomePage *startHome() {
+    ZLVHomePage *startHome(QSize size = QSize(1280, 800)) {
+        ZlvWindow::instance().setSizeForTesting(size);
         registerRoutes(
             {QStringLiteral("tv/tvPlayer"), QStringLiteral("/search"), QStringLiteral("filterpage")});
         m_window = std::make_unique<QWidget>();
@@ -80,7 +81,7 @@ protected:
         m_root->setRouteTable(&ZLVRoutes::instance().routes());
         m_root->setHome([](QWidget *context) -> QWidget * { return new ZLVHomePage(context); });
         m_root->start();
-        m_window->resize(1280, 800);
+        m_window->resize(size);
         m_window->show();
         return qobject_cast<ZLVHomePage *>(m_root->currentRoute()->page());
     }

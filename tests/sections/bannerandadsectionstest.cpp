@@ -9,7 +9,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectionad.h"
 #include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
-#include "tests/sections/sections2_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-class Sections2BannerTest : public Sections2Test {
+class BannerSectionTest : public SectionTest {
 protected:
     ZLVGlobalSectionTemplateBanner *banner(int count) {
         auto vm = ZLVGlobalSectionBannerViewModel::fromChild(
@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(Sections2BannerTest, StartsFourRoundsInWithinTheVirtualPages) {
+TEST_F(BannerSectionTest, StartsFourRoundsInWithinTheVirtualPages) {
     setWindow(1200, 800);
     struct Case {
         int count;
@@ -63,7 +63,7 @@ TEST_F(Sections2BannerTest, StartsFourRoundsInWithinTheVirtualPages) {
     }
 }
 
-TEST_F(Sections2BannerTest, SwipingMovesTheCurrentItemAndItsDot) {
+TEST_F(BannerSectionTest, SwipingMovesTheCurrentItemAndItsDot) {
     setWindow(1200, 800);
     auto *view = banner(3);
     EXPECT_EQ(dots(view), (std::vector<bool>{true, false, false}));
@@ -91,7 +91,7 @@ TEST_F(Sections2BannerTest, SwipingMovesTheCurrentItemAndItsDot) {
     EXPECT_TRUE(single->pageView()->pageWidget(5)->property("bannerCurrent").toBool());
 }
 
-TEST_F(Sections2BannerTest, TapOpensTheItemAndNoCardsShowNothing) {
+TEST_F(BannerSectionTest, TapOpensTheItemAndNoCardsShowNothing) {
     setWindow(1200, 800);
     auto *view = banner(3);
     QWidget *page = view->pageView()->pageWidget(12);
@@ -112,7 +112,7 @@ TEST_F(Sections2BannerTest, TapOpensTheItemAndNoCardsShowNothing) {
     EXPECT_TRUE(empty->indicatorDots().isEmpty());
 }
 
-TEST(Sections2BannerModel, ArtBannerEntriesBecomeCards) {
+TEST(BannerViewModelTest, ArtBannerEntriesBecomeCards) {
     const json advert = {{"id", "1"},
                          {"recPosition", "r"},
                          {"title", "舞蹈"},
@@ -157,7 +157,7 @@ TEST(Sections2BannerModel, ArtBannerEntriesBecomeCards) {
     EXPECT_TRUE(ZLVGlobalSectionBannerViewModel::withArtBannerModel(*model)->items().empty());
 }
 
-TEST(Sections2AdTarget, RouteNamesComeFromThePathWithoutFl) {
+TEST(AdTargetTest, RouteNamesComeFromThePathWithoutFl) {
     const std::pair<QString, std::optional<QString>> cases[] = {
         {u"/fl/filterpage?label=cartoon"_s, u"filterpage"_s},
         {u"/filterpage?label=cartoon"_s, u"filterpage"_s},
@@ -174,7 +174,7 @@ TEST(Sections2AdTarget, RouteNamesComeFromThePathWithoutFl) {
         EXPECT_EQ(ZLVGlobalSectionAd::routeNameOf(target), name) << target.toStdString();
 }
 
-TEST_F(Sections2Test, AdvertOpensARegisteredPageOrGoesToTheBridge) {
+TEST_F(SectionTest, AdvertOpensARegisteredPageOrGoesToTheBridge) {
     setWindow(1200, 800);
     struct Case {
         const char *detailId;
@@ -236,7 +236,7 @@ TEST_F(Sections2Test, AdvertOpensARegisteredPageOrGoesToTheBridge) {
     delete empty;
 }
 
-TEST_F(Sections2Test, SectionCentreShowsTheRealBannerProgrammeAndAdvert) {
+TEST_F(SectionTest, SectionCentreShowsTheRealBannerProgrammeAndAdvert) {
     setWindow(1200, 800);
     QWidget parent;
     const std::vector<std::pair<std::shared_ptr<ZLVGlobalSectionViewModelBase>, QString>> rows{

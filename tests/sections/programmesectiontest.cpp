@@ -14,7 +14,7 @@
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
-#include "tests/sections/sections2_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 #include "uikit/utils/hexcolor.h"
 
 #include <QLabel>
@@ -52,7 +52,7 @@ std::shared_ptr<ProgrammeVM> programme(int count) {
 
 } // namespace
 
-TEST(Sections2ProgrammeCounts, ColumnsAndCardsFollowTheWindowCutToWholeRows) {
+TEST(ProgrammeCountsTest, ColumnsAndCardsFollowTheWindowCutToWholeRows) {
     struct Case {
         int items;
         QSize window;
@@ -79,7 +79,7 @@ TEST(Sections2ProgrammeCounts, ColumnsAndCardsFollowTheWindowCutToWholeRows) {
     }
 }
 
-TEST(Sections2ProgrammeCounts, HistoryShowsAtMostFourWithItsKindCodes) {
+TEST(ProgrammeCountsTest, HistoryShowsAtMostFourWithItsKindCodes) {
     std::vector<ZlvVideoHistoryModel> five;
     for (int i = 0; i < 5; ++i)
         five.push_back(history(i, i % 3));
@@ -112,7 +112,7 @@ TEST(Sections2ProgrammeCounts, HistoryShowsAtMostFourWithItsKindCodes) {
     EXPECT_FALSE(ProgrammeVM::buildWithHistoryModel({})->jumpUrl().has_value());
 }
 
-TEST(Sections2ProgrammeModel, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSortLink) {
+TEST(ProgrammeViewModelTest, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSortLink) {
     const json items = json::array({{{"videoType", "VIPVIDEO"}, {"itemTitle", "a"}, {"jumpUrl", "j"}},
                                     {{"videoType", "EXCVIDEO"}},
                                     {{"videoType", "SELFVIDEO"}},
@@ -168,7 +168,7 @@ TEST(Sections2ProgrammeModel, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSo
     }
 }
 
-TEST(Sections2ProgrammeModel, MallItemsAreKeptThemselvesInOrder) {
+TEST(ProgrammeViewModelTest, MallItemsAreKeptThemselvesInOrder) {
     ZLVMallHomeItemList list{std::make_shared<ZLVMallHomeItem>(), std::make_shared<ZLVMallHomeItem>()};
     list[0]->id = u"g1"_s;
     EXPECT_FALSE(list[0]->totalSales.has_value());
@@ -184,7 +184,7 @@ TEST(Sections2ProgrammeModel, MallItemsAreKeptThemselvesInOrder) {
     EXPECT_TRUE(vm->mallItems()[1]->selected);
 }
 
-TEST_F(Sections2Test, ProgrammeGridFitsItsColumnsToThePaneWithTileSizesFromTheWindow) {
+TEST_F(SectionTest, ProgrammeGridFitsItsColumnsToThePaneWithTileSizesFromTheWindow) {
     struct Case {
         QSize window;
         int pane;
@@ -223,7 +223,7 @@ TEST_F(Sections2Test, ProgrammeGridFitsItsColumnsToThePaneWithTileSizesFromTheWi
     EXPECT_EQ(vm->columnCount(), 3);
 }
 
-TEST_F(Sections2Test, ProgrammeHeaderShowsWhenTitleAndMoreLabelAreSet) {
+TEST_F(SectionTest, ProgrammeHeaderShowsWhenTitleAndMoreLabelAreSet) {
     setWindow(1200, 800);
     auto vm = ProgrammeVM::withChild(u"NEW_APP_CHOICE_BLOCK"_s, block(programmeItems(2)));
     auto *view = place(new ZLVGlobalSectionTemplateProgramme(vm), 1080);
@@ -244,7 +244,7 @@ TEST_F(Sections2Test, ProgrammeHeaderShowsWhenTitleAndMoreLabelAreSet) {
     EXPECT_EQ(third->grid()->count(), 0);
 }
 
-TEST_F(Sections2Test, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
+TEST_F(SectionTest, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
     setWindow(1200, 800);
     json items = programmeItems(1);
     items.push_back({{"itemTitle", "web"},
@@ -289,7 +289,7 @@ TEST_F(Sections2Test, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
     EXPECT_TRUE(currentPage()->arguments.is_null());
 }
 
-TEST_F(Sections2Test, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
+TEST_F(SectionTest, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     setWindow(800, 1200);
     json items = programmeItems(1);
@@ -312,7 +312,7 @@ TEST_F(Sections2Test, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
     EXPECT_TRUE(m_posts.empty());
 }
 
-TEST_F(Sections2Test, MallProgrammeOpensTheGoodsPageThroughTheWebRoute) {
+TEST_F(SectionTest, MallProgrammeOpensTheGoodsPageThroughTheWebRoute) {
     setWindow(800, 1200);
     json items = json::array({{{"itemTitle", "积木"}, {"detailId", "123"}}, {{"detailId", "1&x=2"}}});
     for (int i = 0; i < 3; ++i)
@@ -348,7 +348,7 @@ TEST_F(Sections2Test, MallProgrammeOpensTheGoodsPageThroughTheWebRoute) {
     EXPECT_EQ(view->grid()->count(), 4);
 }
 
-TEST_F(Sections2Test, ActivityProgrammeTilesAndVipStrip) {
+TEST_F(SectionTest, ActivityProgrammeTilesAndVipStrip) {
     struct Case {
         QSize window;
         int columns;
@@ -395,7 +395,7 @@ TEST_F(Sections2Test, ActivityProgrammeTilesAndVipStrip) {
     EXPECT_EQ(m_navigator->depth(), 1);
 }
 
-TEST_F(Sections2Test, SampleHomeDataHoldsABlockOfEveryKindWithPictures) {
+TEST_F(SectionTest, SampleHomeDataHoldsABlockOfEveryKindWithPictures) {
     const std::optional<HomeDataModel> page =
         HomeDataModel::fromJson(service().data(u"mkt-block-getbyindex"_s));
     ASSERT_TRUE(page.has_value());

@@ -1,4 +1,4 @@
-#include "sections3_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
@@ -66,7 +66,7 @@ const std::vector<Row> &rows() {
     return table;
 }
 
-class FactoryTest : public Sections3Test {
+class FactoryTest : public SectionTest {
 protected:
     // What the home tab page hands the factory: a plain view model holding the block.
     std::unique_ptr<ZLVSectionView> build(const QString &key, const Json &items = Json::array(),

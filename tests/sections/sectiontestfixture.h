@@ -1,7 +1,9 @@
 #pragma once
 
-// The sections of the second batch in a frame with a root navigator, the native bridge, the
-// message centre and a sample service (from the bridge fixture), plus a pretend window size.
+// Sections in a frame with a root navigator, the native bridge, the message centre and a sample
+// service (from the bridge fixture, every overlay message recorded in m_overlay), a pretend window
+// size, pages that record what was asked of them, and a silent libVLC.
+#include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/child.h"
 #include "tests/routes/bridgetestfixture.h"
@@ -9,8 +11,10 @@
 
 #include <QtTest/QTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
-class Sections2Test : public BridgeTest {
+class SectionTest : public BridgeTest {
 protected:
     using Json = nlohmann::ordered_json;
 
@@ -18,7 +22,10 @@ protected:
         BridgeTest::SetUp();
         ZlvWindow::resetForTesting();
         const auto page = [](QWidget *context) -> QWidget * { return new BridgeTestPage(context); };
-        ZLVRoutes::instance().registerRoutesWithMap({{QStringLiteral("kZLVArtTrainingSearchPage"), page}});
+        // The knowledge page is not a route of the program; here it records what was asked of it.
+        ZLVRoutes::instance().registerRoutesWithMap({{QStringLiteral("kZLVArtTrainingSearchPage"), page},
+                                                     {QStringLiteral("ZLVArtTrainingDetailPage"), page},
+                                                     {QStringLiteral("kZLVHomeKnowledgePage"), page}});
         m_frame->resize(1200, 900);
         m_frame->show();
     }
@@ -57,5 +64,25 @@ protected:
         for (const Post &post : m_posts)
             names.push_back(post.name);
         return names;
+    }
+    static void silentVlc() {
+        if (!ZlvVlcEngine::isInitialised()) {
+            ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
+            ZlvVlcEngine::initialise();
+        }
+    }
+    // A block of `blockIndex` with an integer type id.
+    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const Json &items,
+                                                Json extra = Json::object()) {
+        extra["blockIndex"] = blockIndex;
+        return block(items, extra);
+    }
+    [[nodiscard]] std::vector<nlohmann::ordered_json> postsOf(const QString &name) const {
+        std::vector<nlohmann::ordered_json> bodies;
+        for (const Post &post : m_posts) {
+            if (post.name == name)
+                bodies.push_back(post.body);
+        }
+        return bodies;
     }
 };

@@ -15,7 +15,7 @@
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
 #include "sections/core/uisection/zlvsectionrecommend2.h"
-#include "tests/sections/sections2_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@ namespace {
 
 constexpr const char *kWebSkipType = "35eb8339f34b4531b7238a23b55f0418";
 
-class Sections2WebRouteTest : public Sections2Test {
+class WebRouteTest : public SectionTest {
 protected:
     // One view of each kind whose tap ends in a route URI; `tap(i)` taps view i.
     void SetUp() override {
-        Sections2Test::SetUp();
+        SectionTest::SetUp();
         setWindow(1200, 800);
         auto goods = ZLVGlobalSectionTemplateProgrammeViewModel::withChild(
             u"NEW_APP_KNOWLEDGE_BZFL"_s, block(json::array({{{"itemTitle", "积木"}, {"detailId", "123"}}})));
@@ -86,7 +86,7 @@ protected:
 
 } // namespace
 
-TEST_F(Sections2WebRouteTest, DesktopAsksToSignInOrShowsTheDownloadGuide) {
+TEST_F(WebRouteTest, DesktopAsksToSignInOrShowsTheDownloadGuide) {
     tapAll();
     ASSERT_EQ(m_posts.size(), 5u);
     for (const Post &post : m_posts)
@@ -105,7 +105,7 @@ TEST_F(Sections2WebRouteTest, DesktopAsksToSignInOrShowsTheDownloadGuide) {
     EXPECT_EQ(m_navigator->depth(), 1);
 }
 
-TEST_F(Sections2WebRouteTest, PhoneHandsTheRouteUrisToTheNativeSide) {
+TEST_F(WebRouteTest, PhoneHandsTheRouteUrisToTheNativeSide) {
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     tapAll();
     const std::vector<QString> uris = expectedUris();
@@ -125,7 +125,7 @@ TEST_F(Sections2WebRouteTest, PhoneHandsTheRouteUrisToTheNativeSide) {
     EXPECT_EQ(m_native.calls.size(), uris.size());
 }
 
-TEST(Sections2MallWebLink, ServerIdsCannotAddParametersToTheShopAddress) {
+TEST(MallWebLinkTest, ServerIdsCannotAddParametersToTheShopAddress) {
     EXPECT_TRUE(
         ZLVMallWebLink::categoryGoodsAddress(u"1&x=2"_s)
             .endsWith(u"/pages/goods/searchPage/goods?smallCategory=1%26x%3D2&hideNav=1&hideShare=1"_s));

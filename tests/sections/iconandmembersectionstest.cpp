@@ -18,7 +18,7 @@
 #include "sections/core/uisection/zlvsectionrecommend.h"
 #include "sections/core/uisection/zlvsectionrecommend2.h"
 #include "sections/core/uisection/zlvsectionrecommendcard.h"
-#include "tests/sections/sections2_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QLabel>
@@ -38,7 +38,7 @@ ZlvArtCategoryModel category(std::int64_t id, const char *name) {
 }
 } // namespace
 
-TEST_F(Sections2Test, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
+TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     setWindow(1200, 800);
     const json items = json::array(
         {{{"itemTitle", "动画"}, {"detailId", "x/app/newHome/y"}},
@@ -103,7 +103,7 @@ TEST_F(Sections2Test, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v9"}}));
 }
 
-TEST_F(Sections2Test, ArtCategoriesBecomeAGridOfFiveColumns) {
+TEST_F(SectionTest, ArtCategoriesBecomeAGridOfFiveColumns) {
     auto empty = ZLVGlobalSectionActivityAreaViewModel::buildWithArtCategoryList({});
     EXPECT_TRUE(empty->items().empty());
     EXPECT_EQ(empty->columns(), 5);
@@ -137,7 +137,7 @@ TEST_F(Sections2Test, ArtCategoriesBecomeAGridOfFiveColumns) {
     EXPECT_EQ(currentPage()->arguments, (json{{"categoryFirst", "13"}}));
 }
 
-TEST_F(Sections2Test, MallCategoryOpensItsWebGoodsList) {
+TEST_F(SectionTest, MallCategoryOpensItsWebGoodsList) {
     setWindow(1200, 800);
     ZLVMallHomeItemList list{std::make_shared<ZLVMallHomeItem>(), nullptr};
     list[0]->id = u"1001"_s;
@@ -173,7 +173,7 @@ TEST_F(Sections2Test, MallCategoryOpensItsWebGoodsList) {
     EXPECT_TRUE(m_console->contains(u"pathH5："_s));
 }
 
-TEST_F(Sections2Test, MemberPanelShowsNameAvatarAndNotice) {
+TEST_F(SectionTest, MemberPanelShowsNameAvatarAndNotice) {
     setWindow(1200, 800);
     const json withNull = {{"isVip", 1},
                            {"isVipMessage", "VIP会员"},
@@ -225,7 +225,7 @@ TEST_F(Sections2Test, MemberPanelShowsNameAvatarAndNotice) {
     EXPECT_EQ(third->strip()->x(), 200);
 }
 
-TEST_F(Sections2Test, RecommendCardsOpenTheirVideos) {
+TEST_F(SectionTest, RecommendCardsOpenTheirVideos) {
     setWindow(1200, 800);
     json items = programmeItems(1);
     items[0]["itemDesc"] = "一段很长很长很长很长很长很长很长很长很长很长很长很长的介绍";

@@ -1,4 +1,4 @@
-#include "sections3_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 
 #include "platform/media/zlvfakephonevideocontroller.h"
 #include "platform/media/zlvvlcplayer.h"
@@ -21,15 +21,15 @@ namespace {
 // Generous: libVLC's first start under the sanitizers is slow. Nothing asserts on time.
 constexpr int kVlcWaitMs = 20000;
 
-class TopVideoTest : public Sections3Test {
+class TopVideoTest : public SectionTest {
 protected:
     void SetUp() override {
-        Sections3Test::SetUp();
+        SectionTest::SetUp();
         silentVlc();
     }
     void TearDown() override {
         ZlvPhoneVideoController::resetForTesting();
-        Sections3Test::TearDown();
+        SectionTest::TearDown();
     }
 
     std::shared_ptr<const Child> topBlock(const Json &works, const Json &extra = Json::object()) {

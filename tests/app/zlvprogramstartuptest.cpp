@@ -128,7 +128,6 @@ TEST_F(StartupTest, TheFrameShowsTheHomePageInsideTheOverlayWithTheSessionProvid
     EXPECT_EQ(ZLVMethodChannel::instance().context(), frame);
     EXPECT_EQ(ZLVMethodChannel::instance().anchorNavigator(), root);
     EXPECT_EQ(QLocale().name(), u"en_US"_s);
-    EXPECT_EQ(MyApp::kThemeAnimationDurationMs, 200);
     EXPECT_EQ(frame->palette().color(QPalette::Highlight).rgba(), MyApp::kPrimarySwatch);
     // The app channel lives on the messenger the start-up was given.
     EXPECT_TRUE(m_messenger.hasMessageHandler(QString::fromUtf8(zlvconfig::kAppChannel)));

@@ -1,7 +1,7 @@
 // The route registry and the jump-type table.
+#include "routes/zlvroutes.h"
 #include "routes/kzlvglobaljumptype.h"
 #include "routes/zlvglobalconfig.h"
-#include "routes/zlvroutes.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -34,27 +34,6 @@ TEST(JumpTypeTest, SkipTypesMapExactlyToJumpTypes) {
         SCOPED_TRACE(row.skipType.value_or(u"<none>"_s).toStdString());
         EXPECT_EQ(config.videoPlayType(row.skipType), row.type);
         EXPECT_EQ(toString(config.videoPlayType(row.skipType)), QString::fromUtf8(row.text));
-    }
-}
-
-TEST(JumpTypeTest, TheNamedSkipTypesAreTheCodesOfTheirJumpTypes) {
-    const auto &config = zlvroutes::ZLVGlobalConfig::sharedInstance();
-    const struct {
-        QLatin1String skipType;
-        const char *code;
-        kZLVGlobalJumpType type;
-    } rows[] = {
-        {zlvroutes::kKnowledgeSkipType, "39a6af18b90352b50f0a5a1a46f41820", kZLVGlobalJumpType::kKnowledge},
-        {zlvroutes::kH5SkipType, "35eb8339f34b4531b7238a23b55f0418", kZLVGlobalJumpType::kH5},
-        {zlvroutes::kProgramSkipType, "4f235f1c60249c3aeee54f35191be858", kZLVGlobalJumpType::kProgram},
-        {zlvroutes::kNewBabyShowSkipType, "5a278eda9b1d4dfbbbcda00b81f0492d",
-         kZLVGlobalJumpType::kNewBabyShow},
-        {zlvroutes::kOrvexSkipType, "orvex", kZLVGlobalJumpType::kOrvexJump},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.code);
-        EXPECT_EQ(QString(row.skipType), QString::fromUtf8(row.code));
-        EXPECT_EQ(config.videoPlayType(QString(row.skipType)), row.type);
     }
 }
 

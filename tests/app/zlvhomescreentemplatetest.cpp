@@ -11,7 +11,7 @@
 #include "sections/core/uisection/zlvsectionspacer.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
-#include "tests/app/home_testfixture.h"
+#include "tests/app/hometestfixture.h"
 
 #include <QSignalSpy>
 

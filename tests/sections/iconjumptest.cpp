@@ -5,7 +5,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectionaeractivityarea.h"
 #include "sections/core/uisection/zlvglobalsectiontemplateactivityarea.h"
-#include "tests/sections/sections2_fixture.h"
+#include "tests/sections/sectiontestfixture.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ QWidget *firstTileOf(const Look &look, QWidget *view) {
 
 } // namespace
 
-TEST_F(Sections2Test, BothIconLooksPushANullCategoryForAnUnsetDetailId) {
+TEST_F(SectionTest, BothIconLooksPushANullCategoryForAnUnsetDetailId) {
     setWindow(1000, 800);
     for (const Look &look : kLooks) {
         SCOPED_TRACE(look.what);
@@ -76,7 +76,7 @@ TEST_F(Sections2Test, BothIconLooksPushANullCategoryForAnUnsetDetailId) {
     EXPECT_TRUE(m_posts.empty());
 }
 
-TEST_F(Sections2Test, BothIconLooksPrintWhenNoNavigatorEnclosesThem) {
+TEST_F(SectionTest, BothIconLooksPrintWhenNoNavigatorEnclosesThem) {
     setWindow(1000, 800);
     for (const Look &look : kLooks) {
         SCOPED_TRACE(look.what);
