@@ -1,5 +1,6 @@
 #include "platform/channels/zlveventsubscription.h"
 
+#include "platform/channels/zlveventfanout.h"
 #include "platform/channels/zlvstandardmethodcodec.h"
 
 #include <QDebug>
@@ -19,26 +20,30 @@ ZlvEventSubscription::ZlvEventSubscription(ZlvBinaryMessenger *messenger, QStrin
     , m_codec(codec)
     , m_arguments(arguments) {
     auto shared = std::make_shared<const Callbacks>(std::move(callbacks));
-    m_messenger->setMessageHandler(m_channel, [shared, codec, channel = m_channel](
-                                                  const QByteArray &message, const ZlvBinaryReply &reply) {
-        // Answer first: the callbacks may cancel this subscription.
-        reply(QByteArray());
-        if (message.isEmpty()) {
-            if (shared->onDone)
-                shared->onDone();
-            return;
-        }
-        const ZlvMethodResponse event = codec->decodeEnvelope(message);
-        if (event.isSuccess()) {
-            if (shared->onEvent)
-                shared->onEvent(event.value);
-            return;
-        }
-        const ZlvStreamError error{event.errorCode, event.errorMessage, event.errorDetails};
-        report(channel, QStringLiteral("Error event on the event channel"), error);
-        if (shared->onError)
-            shared->onError(error);
-    });
+    bool first = false;
+    m_fanoutId = ZlvEventFanout::join(
+        m_messenger, m_channel,
+        [shared, codec, channel = m_channel](const QByteArray &message) {
+            if (message.isEmpty()) {
+                if (shared->onDone)
+                    shared->onDone();
+                return;
+            }
+            const ZlvMethodResponse event = codec->decodeEnvelope(message);
+            if (event.isSuccess()) {
+                if (shared->onEvent)
+                    shared->onEvent(event.value);
+                return;
+            }
+            const ZlvStreamError error{event.errorCode, event.errorMessage, event.errorDetails};
+            report(channel, QStringLiteral("Error event on the event channel"), error);
+            if (shared->onError)
+                shared->onError(error);
+        },
+        &first);
+    // The stream is already open for the listeners that joined before.
+    if (!first)
+        return;
 
     const QByteArray listen = m_codec->encodeMethodCall(ZlvMethodCall{QStringLiteral("listen"), m_arguments});
     m_messenger->send(m_channel, listen, [shared, codec, channel = m_channel](const QByteArray &reply) {
@@ -64,7 +69,8 @@ void ZlvEventSubscription::cancel() {
     m_active = false;
     if (m_messengerLifetime.expired())
         return;
-    m_messenger->setMessageHandler(m_channel, {});
+    if (!ZlvEventFanout::leave(m_messenger, m_channel, m_fanoutId))
+        return;
     const QByteArray message =
         m_codec->encodeMethodCall(ZlvMethodCall{QStringLiteral("cancel"), m_arguments});
     m_messenger->send(m_channel, message, [codec = m_codec, channel = m_channel](const QByteArray &reply) {

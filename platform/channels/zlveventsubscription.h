@@ -16,7 +16,9 @@ using ZlvEventErrorCallback = std::function<void(const ZlvStreamError &error)>;
 using ZlvEventDoneCallback = std::function<void()>;
 
 // The listening side of an event channel: receives the events until cancelled or destroyed. It may
-// outlive its messenger (a singleton's subscription at process end); it then does nothing.
+// outlive its messenger (a singleton's subscription at process end); it then does nothing. Several
+// subscriptions to one channel all receive its events; the first one starts the stream and the
+// last one to go cancels it.
 class ZlvEventSubscription final {
 public:
     struct Callbacks {
@@ -40,5 +42,6 @@ private:
     QString m_channel;
     const ZlvStandardMethodCodec *m_codec;
     ZlvCodecValue m_arguments;
+    quint64 m_fanoutId = 0;
     bool m_active = true;
 };

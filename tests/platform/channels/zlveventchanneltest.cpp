@@ -133,9 +133,11 @@ TEST_F(ZlvEventChannelTest, NoNativeSideIsReportedAndDeliversNothing) {
 
 TEST_F(ZlvEventChannelTest, ListeningAgainRestartsTheStream) {
     installStream();
-    auto first = listen();
+    // Subscriptions of this side share one stream, so the second "listen" is sent by hand.
+    const ZlvPlatformMethodChannel raw(&m_program, QStringLiteral("zlv/eventMedalWear"));
+    raw.invokeMethod(QStringLiteral("listen"));
     ZlvEventSink *firstSink = m_log.sink;
-    auto second = listen();
+    raw.invokeMethod(QStringLiteral("listen"));
     EXPECT_EQ(m_log.listens, 2);
     EXPECT_EQ(m_log.cancels, 1);
     EXPECT_FALSE(firstSink->isActive());
