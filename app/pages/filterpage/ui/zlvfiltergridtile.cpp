@@ -1,0 +1,86 @@
+#include "app/pages/filterpage/ui/zlvfiltergridtile.h"
+
+#include "app/pages/filterpage/model/videoitem.h"
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvplaintext.h"
+#include "sections/core/uisection/zlvsectionimages.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+ZlvElidedLabel *line(const QString &text, int pixelSize, QWidget *parent) {
+    auto *label = new ZlvElidedLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setColor(ZLVThemeManager::shareInstance().fontColor());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+} // namespace
+
+ZLVFilterGridTile::ZLVFilterGridTile(const VideoItem &item, std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(u"filterGridTile"_s);
+    auto *tap = new ZlvSectionTapArea(this);
+    tap->setCursor(Qt::PointingHandCursor);
+    tap->setOnTap(std::move(onTap));
+
+    m_cover = new ZlvNetworkImage(tap);
+    m_cover->setObjectName(u"filterTileCover"_s);
+    m_cover->setPlaceholder(ZLVSectionImages::kDefaultImage);
+    m_cover->setFit(ZlvNetworkImage::Fit::cover);
+    m_cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cover->setFixedHeight(kCoverHeight);
+    m_cover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_cover->setUrl(item.image + ZLVSectionImages::kCardSuffix);
+
+    if (item.showSubscript) {
+        // The badge lies over the cover, 10 from its right edge.
+        auto *badgeArea = new QHBoxLayout(m_cover);
+        badgeArea->setContentsMargins(0, 0, 10, 0);
+        m_badge = ZlvPlainText::label(item.subscript, m_cover);
+        m_badge->setObjectName(u"filterTileBadge"_s);
+        m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_badge->setStyleSheet(u"QLabel { color: white; background-color: %1; padding: 1px 5px; }"_s.arg(
+            item.subscriptColor.name(QColor::HexArgb)));
+        badgeArea->addWidget(m_badge, 0, Qt::AlignTop | Qt::AlignRight);
+    }
+
+    m_title = line(item.title, 16, tap);
+    m_title->setObjectName(u"filterTileTitle"_s);
+    ZlvElidedLabel *subtitle = line(item.subTitle, 13, tap);
+    subtitle->setObjectName(u"filterTileSubtitle"_s);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(tap);
+    auto *column = new QVBoxLayout(tap);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_cover);
+    column->addSpacing(5);
+    column->addWidget(m_title);
+    column->addSpacing(5);
+    column->addWidget(subtitle);
+    column->addStretch(1);
+}
+
+ZLVFilterGridTile::~ZLVFilterGridTile() = default;
+
+QString ZLVFilterGridTile::titleText() const {
+    return m_title->text();
+}
+
+void ZLVFilterGridTile::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ZLVThemeManager::shareInstance().cardBackgroundColor());
+}

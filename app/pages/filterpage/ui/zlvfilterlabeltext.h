@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+// One label name of the filter's label rows: the server's text, drawn plainly, highlighted when
+// selected, tappable.
+class ZLVFilterLabelText final : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr QRgb kSelectedColor = 0xFF46B2E8;
+
+    ZLVFilterLabelText(const QString &name, bool selected, std::function<void()> onTap,
+                       QWidget *parent = nullptr);
+    ~ZLVFilterLabelText() override;
+
+    [[nodiscard]] bool isSelected() const { return m_selected; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_onTap;
+    bool m_selected = false;
+    bool m_pressed = false;
+};

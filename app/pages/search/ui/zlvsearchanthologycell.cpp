@@ -1,0 +1,66 @@
+#include "app/pages/search/ui/zlvsearchanthologycell.h"
+
+#include "app/pages/search/model/searchprogramvideo.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+ZLVSearchAnthologyCell::ZLVSearchAnthologyCell(int number, const SearchProgramVideo &video,
+                                               std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent)
+    , m_number(number)
+    , m_onTap(std::move(onTap)) {
+    setObjectName(QStringLiteral("searchAnthologyCell"));
+    setCursor(Qt::PointingHandCursor);
+    if (video.tag.visible) {
+        m_tagText = video.tag.text;
+        m_tagColor = video.tag.color.value_or(QColor(Qt::gray));
+    }
+}
+
+ZLVSearchAnthologyCell::~ZLVSearchAnthologyCell() = default;
+
+void ZLVSearchAnthologyCell::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 4, 4);
+    painter.fillPath(shape, ZLVThemeManager::shareInstance().backgroundColor());
+
+    QFont font = this->font();
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.setPen(ZLVThemeManager::shareInstance().fontColor());
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
+
+    if (m_tagText.isEmpty())
+        return;
+    QFont tagFont = this->font();
+    tagFont.setPixelSize(12);
+    painter.setFont(tagFont);
+    const QRectF tag(0, 0, QFontMetricsF(tagFont).horizontalAdvance(m_tagText) + 6,
+                     QFontMetricsF(tagFont).height());
+    painter.save();
+    painter.setClipPath(shape);
+    painter.fillRect(tag, m_tagColor);
+    painter.restore();
+    painter.setPen(Qt::white);
+    painter.drawText(tag, Qt::AlignCenter, m_tagText);
+}
+
+void ZLVSearchAnthologyCell::mousePressEvent(QMouseEvent *event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ZLVSearchAnthologyCell::mouseReleaseEvent(QMouseEvent *event) {
+    const bool tapped =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (tapped && m_onTap)
+        m_onTap();
+}

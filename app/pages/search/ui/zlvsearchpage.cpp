@@ -1,0 +1,162 @@
+#include "app/pages/search/ui/zlvsearchpage.h"
+
+#include "app/pages/filterpage/ui/zlvfilterpage.h"
+#include "app/pages/search/ui/zlvsearchgridview.h"
+#include "app/pages/search/ui/zlvsearchprogramitemwidget.h"
+#include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
+#include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
+#include "platform/ui/zlvroute.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A magnifier drawn once in the detail colour.
+QIcon searchIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ZLVThemeManager::shareInstance().fontDetailColor(), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(QRectF(5, 5, 16, 16));
+    painter.drawLine(QPointF(19, 19), QPointF(27, 27));
+    return QIcon(pixmap);
+}
+
+QString searchTextOf(const ZlvRoute *route) {
+    if (!route || route->arguments().isEmpty())
+        return {};
+    qInfo().noquote() << u"获取到传入参数 args ："_s + route->arguments().toDebugText();
+    if (!route->arguments().isMap())
+        return {};
+    const ZlvJson &arguments = route->arguments().json;
+    const auto text = arguments.find("searchText");
+    if (text == arguments.end() || !text->is_string())
+        return {};
+    return QString::fromStdString(text->get<std::string>());
+}
+
+void fillWhite(QWidget *widget) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+} // namespace
+
+ZLVSearchPage::ZLVSearchPage(QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(u"ZLVSearchPage"_s);
+    m_searchText = searchTextOf(ZlvRoute::of(parent));
+    if (m_searchText.isEmpty())
+        m_searchText = u"Zelvo"_s;
+    const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
+
+    auto *titleBar = new QWidget(this);
+    titleBar->setObjectName(u"searchTitleBar"_s);
+    titleBar->setFixedHeight(56);
+    titleBar->setAutoFillBackground(true);
+    QPalette barPalette = titleBar->palette();
+    barPalette.setColor(QPalette::Window, theme.cardBackgroundColor());
+    titleBar->setPalette(barPalette);
+    auto *barLayout = new QGridLayout(titleBar);
+    barLayout->setContentsMargins(4, 0, 4, 0);
+    m_field = new QLineEdit(titleBar);
+    m_field->setObjectName(u"searchField"_s);
+    m_field->setFixedSize(300, 30);
+    m_field->setPlaceholderText(u"输入搜索内容"_s);
+    QAction *search = m_field->addAction(searchIcon(), QLineEdit::TrailingPosition);
+    m_field->setStyleSheet(u"QLineEdit { background: #f6f6f6; color: black; font-size: 14px; border: none;"
+                           " border-radius: 15px; padding: 0 6px 0 12px; }"_s);
+    connect(m_field, &QLineEdit::returnPressed, this, &ZLVSearchPage::submit);
+    connect(search, &QAction::triggered, this, &ZLVSearchPage::submit);
+    barLayout->addWidget(m_field, 0, 0, Qt::AlignCenter);
+    barLayout->addWidget(ZLVFilterPage::backButton(this, titleBar), 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto *body = new QWidget(this);
+    fillWhite(body);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_loading = new QLabel(u"数据加载..."_s, body);
+    m_loading->setObjectName(u"searchLoading"_s);
+    m_loading->setAlignment(Qt::AlignCenter);
+    bodyLayout->addWidget(m_loading);
+
+    m_scroll = new QScrollArea(body);
+    m_scroll->setObjectName(u"searchScroll"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(m_scroll);
+    fillWhite(content);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QWidget(content);
+    column->setFixedWidth(kColumnWidth);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(0, 10, 0, 0);
+    m_column->setSpacing(0);
+    m_programs = new QVBoxLayout();
+    m_programs->setSpacing(0);
+    m_column->addLayout(m_programs);
+    m_column->addStretch(1);
+    row->addWidget(column, 0, Qt::AlignLeft);
+    row->addStretch(1);
+    m_scroll->setWidget(content);
+    m_scroll->hide();
+    bodyLayout->addWidget(m_scroll);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(titleBar);
+    page->addWidget(body, 1);
+
+    m_viewModel = new ZLVSearchViewModel(m_searchText, this);
+    m_viewModel->addListener(this, [this] { rebuild(); });
+}
+
+ZLVSearchPage::~ZLVSearchPage() = default;
+
+void ZLVSearchPage::submit() {
+    m_viewModel->excuteSearch(m_field->text());
+}
+
+void ZLVSearchPage::rebuild() {
+    if (!m_viewModel->searchModel())
+        return;
+    qInfo().noquote() << u"数据再一次加载了~"_s;
+    m_loading->hide();
+    m_scroll->show();
+
+    // Every result starts its cards afresh: first group selected, episodes folded.
+    for (ZLVSearchProgramItemWidget *card : std::as_const(m_cards)) {
+        m_programs->removeWidget(card);
+        card->hide();
+        card->deleteLater();
+    }
+    m_cards.clear();
+    QWidget *column = m_programs->parentWidget();
+    for (const Program &program : m_viewModel->searchModel()->programs) {
+        auto *card = new ZLVSearchProgramItemWidget(ZLVSearchProgramViewModel(program), column);
+        m_programs->addWidget(card);
+        card->show();
+        m_cards << card;
+    }
+    // The grid block is made once, with the first result, and follows later results itself.
+    if (!m_gridView) {
+        m_gridView = new ZLVSearchGridView(m_viewModel, column);
+        m_column->insertWidget(m_column->count() - 1, m_gridView);
+        m_gridView->show();
+    }
+}

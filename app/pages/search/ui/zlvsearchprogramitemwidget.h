@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
+
+#include <QList>
+#include <QWidget>
+
+class QHBoxLayout;
+class QPushButton;
+class ZlvFitGrid;
+class ZlvNetworkImage;
+
+// One programme card of the search page: picture, name, description and "立即播放", the group
+// buttons and the episode cells of the selected group (folded to 19 and "展开" from 20 on).
+// The card is as high as its view model says: the episode grid's height plus 150.
+class ZLVSearchProgramItemWidget final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZLVSearchProgramItemWidget(const ZLVSearchProgramViewModel &viewModel,
+                                        QWidget *parent = nullptr);
+    ~ZLVSearchProgramItemWidget() override;
+
+    [[nodiscard]] const ZLVSearchProgramViewModel &viewModel() const { return m_viewModel; }
+    [[nodiscard]] ZlvNetworkImage *picture() const { return m_picture; }
+    [[nodiscard]] QPushButton *playButton() const { return m_play; }
+    [[nodiscard]] const QList<QPushButton *> &groupButtons() const { return m_groupButtons; }
+    [[nodiscard]] ZlvFitGrid *anthologyGrid() const { return m_grid; }
+    // The "展开" cell while the group is folded, else null.
+    [[nodiscard]] QPushButton *expandButton() const { return m_expand; }
+
+    // Refreshes the card from its view model.
+    void refresh();
+
+private:
+    ZLVSearchProgramViewModel m_viewModel;
+    ZlvNetworkImage *m_picture = nullptr;
+    QPushButton *m_play = nullptr;
+    QWidget *m_groupRow = nullptr;
+    QHBoxLayout *m_groupLayout = nullptr;
+    QList<QPushButton *> m_groupButtons;
+    QWidget *m_gridBox = nullptr;
+    ZlvFitGrid *m_grid = nullptr;
+    QPushButton *m_expand = nullptr;
+};

@@ -1,0 +1,380 @@
+// The search page against the sample service: the search request and its answer's "data" text,
+// the programme cards with their groups and folded episodes, the related and recommended grids,
+// taps that open videos, and the search records.
+#include "app/pages/search/model/searchmodel.h"
+#include "app/pages/search/model/zlvsearchrecommendmodel.h"
+#include "app/pages/search/ui/zlvsearchanthologycell.h"
+#include "app/pages/search/ui/zlvsearchgridcard.h"
+#include "app/pages/search/ui/zlvsearchgridview.h"
+#include "app/pages/search/ui/zlvsearchpage.h"
+#include "app/pages/search/ui/zlvsearchprogramitemwidget.h"
+#include "app/pages/search/viewmodel/searchgridviewviewmodel.h"
+#include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
+#include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
+#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "tests/app/browsetestfixture.h"
+#include "tests/support/zlvjsonkeys.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString kSearch = u"/search/global/search"_s;
+const QString kRecommend = u"/search/global/recommend"_s;
+const QString kProgramKind = u"4f235f1c60249c3aeee54f35191be858"_s;
+
+Json video(int episode, const char *videoType = "COMMON") {
+    return Json{{"itemId", "v" + std::to_string(episode)},
+                {"title", "第" + std::to_string(episode) + "集"},
+                {"descript", ""},
+                {"alyUrl", ""},
+                {"alyId", ""},
+                {"createTime", "2026-03-01 10:00:00"},
+                {"markSort", episode},
+                {"videoType", videoType},
+                {"skipType", kProgramKind.toStdString()}};
+}
+
+Json program(int episodes) {
+    Json group{{"groupName", "全集"}, {"markSort", 1}, {"videos", Json::array()}};
+    for (int episode = 1; episode <= episodes; ++episode)
+        group["videos"].push_back(video(episode));
+    return Json{{"programName", "海底小纵队"},
+                {"title", "海底小纵队"},
+                {"description", ""},
+                {"imageUrl", ""},
+                {"groups", Json::array({group})},
+                {"type", "program"},
+                {"skipType", kProgramKind.toStdString()},
+                {"itemId", "p1"}};
+}
+
+Json answerWithData(const Json &data) {
+    return Json{{"body", {{"result", Json::array({Json{{"type", "program"}, {"data", data}}})}}}};
+}
+
+qsizetype consoleCount(const QString &part) {
+    return ZlvConsoleCapture::lines().filter(part).size();
+}
+
+std::string dataText(const Json &model) {
+    return Json::array({model}).dump();
+}
+} // namespace
+
+class SearchPageTest : public BrowseTest {
+protected:
+    void SetUp() override {
+        BrowseTest::SetUp();
+        startNavigator(
+            {{u"/search"_s, [](QWidget *context) -> QWidget * { return new ZLVSearchPage(context); }}});
+    }
+    // The search page of `arguments` once its first result shows.
+    ZLVSearchPage *openSearch(const ZlvRouteArguments &arguments) {
+        auto *page = open<ZLVSearchPage>(u"/search"_s, arguments);
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->gridView() != nullptr; }, 10000));
+        }
+        return page;
+    }
+    // Answers the search with `data` as the "data" value of the first result.
+    void answerSearchWith(const Json &data) {
+        service().addFirstBaseRoute(
+            kSearch, [data](const ZlvSampleRequest &) { return answerWithData(data)["body"]; });
+    }
+};
+
+TEST_F(SearchPageTest, TheRouteTextOrZelvoIsSearchedWithTheThreeParameters) {
+    struct Case {
+        ZlvRouteArguments arguments;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {ZlvRouteArguments(), "Zelvo"},
+        {Json{{"searchText", ""}}, "Zelvo"},
+        {Json{{"searchText", "恐龙"}}, "恐龙"},
+    };
+    for (const Case &c : cases) {
+        service().clearRequests();
+        ZLVSearchPage *page = openSearch(c.arguments);
+        ASSERT_NE(page, nullptr);
+        const auto requests = service().requests(kSearch);
+        ASSERT_EQ(requests.size(), 1);
+        const Json &body = requests[0].json;
+        EXPECT_EQ(zlvJsonKeys(body), (std::vector<std::string>{"content", "sortOrder", "searchType"}));
+        EXPECT_EQ(body["content"], c.content);
+        EXPECT_TRUE(body["sortOrder"].is_number_integer());
+        EXPECT_EQ(body["sortOrder"], 0);
+        EXPECT_EQ(body["searchType"], "program");
+        // The field starts empty whatever was searched.
+        EXPECT_TRUE(page->searchField()->text().isEmpty());
+        EXPECT_EQ(page->searchField()->placeholderText(), u"输入搜索内容"_s);
+    }
+}
+
+TEST_F(SearchPageTest, TheDataTextIsTrimmedOfItsFirstAndLastUnitThenDecoded) {
+    const Json model = Json::parse(R"({"totalCount": 1, "videoCount": 0, "programs": [], "videos": []})");
+    struct Case {
+        const char *what;
+        Json answer;
+        bool read;
+    };
+    Json noVideoType = program(1);
+    noVideoType["groups"][0]["videos"][0].erase("videoType");
+    const std::vector<Case> cases = {
+        {"a one-element array", answerWithData(dataText(model)), true},
+        {"any first and last unit", answerWithData("x" + model.dump() + "y"), true},
+        {"two units", answerWithData("[]"), false},
+        {"one unit", answerWithData("["), false},
+        {"an object cut open", answerWithData(model.dump()), false},
+        {"an array inside", answerWithData("[[1]]"), false},
+        {"data not a text", answerWithData(model), false},
+        {"no result", Json{{"body", Json::object()}}, false},
+        {"an empty result", Json{{"body", {{"result", Json::array()}}}}, false},
+        {"no body", Json::object(), false},
+        {"a video without videoType",
+         answerWithData(dataText(Json{{"totalCount", 1},
+                                      {"videoCount", 0},
+                                      {"programs", Json::array({noVideoType})},
+                                      {"videos", Json::array()}})),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SearchModel> result = ZLVSearchViewModel::resultOf(c.answer);
+        EXPECT_EQ(result.has_value(), c.read);
+        if (result) {
+            EXPECT_EQ(result->totalCount, 1);
+        }
+    }
+}
+
+TEST_F(SearchPageTest, AnUnreadableAnswerKeepsThePageAsItWas) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->programCards().size(), 3);
+    const SearchModel before = *page->viewModel()->searchModel();
+    for (const Json &data : {Json("[{\"totalCount\": 1}]"), Json("[not json]"), Json("")}) {
+        answerSearchWith(data);
+        QSignalSpy changed(page->viewModel(), &ZlvChangeNotifier::changed);
+        const qsizetype sent = service().requests(kSearch).size();
+        const qsizetype failures = consoleCount(u"搜索结果无法读取"_s);
+        page->searchField()->setText(u"恐龙"_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        ZLV_WAIT_FOR(consoleCount(u"搜索结果无法读取"_s) > failures, 10000);
+        EXPECT_EQ(service().requests(kSearch).size(), sent + 1);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(*page->viewModel()->searchModel(), before);
+        EXPECT_EQ(page->programCards().size(), 3);
+    }
+}
+
+TEST_F(SearchPageTest, ASecondSearchReplacesTheCardsAndAsksForNoNewRecommendations) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->gridView()->likeGrid()->count() == 6, 10000);
+    EXPECT_EQ(page->gridView()->relationGrid()->count(), 5);
+    ZLVSearchGridView *grid = page->gridView();
+
+    page->searchField()->setText(u"恐龙"_s);
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    // Until the answer comes the previous cards stay.
+    EXPECT_EQ(page->programCards().size(), 3);
+    ZLV_WAIT_FOR(page->programCards().size() == 1, 10000);
+    EXPECT_EQ(page->programCards().front()->viewModel().programName, u"恐龙小当家"_s);
+    EXPECT_EQ(page->gridView(), grid);
+    EXPECT_EQ(grid->relationGrid()->count(), 2);
+    EXPECT_EQ(grid->likeGrid()->count(), 6);
+    EXPECT_EQ(service().requests(kRecommend).size(), 1);
+    EXPECT_EQ(service().requests(kRecommend)[0].json, (Json{{"searchType", "program"}}));
+
+    // A text the service does not know: no programme, the grids stay.
+    page->searchField()->setText(QString());
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    ZLV_WAIT_FOR(page->programCards().isEmpty(), 10000);
+    EXPECT_EQ(service().requests(kSearch).back().json["content"], "");
+    EXPECT_EQ(grid->relationGrid()->count(), 0);
+    EXPECT_EQ(grid->relationBox()->height(), 40);
+}
+
+TEST_F(SearchPageTest, EpisodesFoldFromTwentyAndUnfoldInRowsOfTen) {
+    struct Case {
+        int episodes;
+        int shown;
+        bool expand;
+        int height;
+        int unfoldedShown;
+        int unfoldedHeight;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, false, 0, 0, 0},        {10, 10, false, 74, 10, 74},  {11, 11, false, 148, 11, 148},
+        {19, 19, false, 148, 19, 148}, {20, 20, true, 148, 20, 148}, {35, 20, true, 148, 35, 296},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.episodes);
+        const auto record = Program::fromJson(program(c.episodes));
+        ASSERT_TRUE(record);
+        ZLVSearchProgramViewModel model(*record);
+        EXPECT_EQ(model.showAnthologyCount, c.shown);
+        EXPECT_EQ(model.isShowExpand, c.expand);
+        EXPECT_EQ(model.anthologyHeight, c.height);
+        model.clickExpandButton();
+        EXPECT_EQ(model.showAnthologyCount, c.unfoldedShown);
+        EXPECT_FALSE(model.isShowExpand);
+        EXPECT_EQ(model.anthologyHeight, c.unfoldedHeight);
+        // Choosing a group folds it again.
+        model.clickGroupButton(0);
+        EXPECT_EQ(model.showAnthologyCount, c.shown);
+    }
+    // A programme without groups: no cell, a card 150 high.
+    Json none = program(0);
+    none["groups"] = Json::array();
+    ZLVSearchProgramViewModel empty(*Program::fromJson(none));
+    EXPECT_EQ(empty.showAnthologyCount, 0);
+    EXPECT_EQ(empty.cardHeight(), 150);
+}
+
+TEST_F(SearchPageTest, TheThirtyFiveEpisodeCardShowsNineteenCellsAndUnfoldsToFourRows) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLVSearchProgramItemWidget *card = page->programCards().front();
+    EXPECT_EQ(card->groupButtons().size(), 2);
+    EXPECT_EQ(card->anthologyGrid()->count(), 20);
+    ASSERT_NE(card->expandButton(), nullptr);
+    EXPECT_EQ(card->anthologyGrid()->itemAt(19), card->expandButton());
+    EXPECT_EQ(qobject_cast<ZLVSearchAnthologyCell *>(card->anthologyGrid()->itemAt(18))->number(), 19);
+    EXPECT_EQ(card->height(), 298);
+    // Episode 1 of the sample is an exclusive: its cell shows the tag; episode 2 is a common one.
+    EXPECT_EQ(qobject_cast<ZLVSearchAnthologyCell *>(card->anthologyGrid()->itemAt(0))->tagText(), u"独播"_s);
+    EXPECT_EQ(qobject_cast<ZLVSearchAnthologyCell *>(card->anthologyGrid()->itemAt(1))->tagText(), QString());
+
+    QTest::mouseClick(card->expandButton(), Qt::LeftButton);
+    ZLV_WAIT_FOR(card->anthologyGrid()->count() == 35, 5000);
+    EXPECT_EQ(card->expandButton(), nullptr);
+    EXPECT_EQ(card->height(), 446);
+    ZLV_WAIT_FOR(card->anthologyGrid()->height() >= 4 * 54 + 3 * 5, 5000);
+
+    // The second group folds nothing: 6 cells in one row.
+    QTest::mouseClick(card->groupButtons()[1], Qt::LeftButton);
+    EXPECT_EQ(card->anthologyGrid()->count(), 6);
+    EXPECT_EQ(card->height(), 224);
+}
+
+TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->gridView()->likeGrid()->count() == 6, 10000);
+    ZLVSearchProgramItemWidget *card = page->programCards().front();
+
+    QTest::mouseClick(card->anthologyGrid()->itemAt(2), Qt::LeftButton);
+    QTest::mouseClick(card->playButton(), Qt::LeftButton);
+    QTest::mouseClick(card->picture(), Qt::LeftButton);
+    // The knowledge programme opens by "itemId".
+    QTest::mouseClick(page->programCards()[2]->playButton(), Qt::LeftButton);
+    auto tapCard = [](ZlvFitGrid *grid, int index) {
+        QWidget *cardWidget = grid->itemAt(index);
+        QTest::mouseClick(cardWidget->findChild<QWidget *>(), Qt::LeftButton);
+    };
+    tapCard(page->gridView()->relationGrid(), 2);
+    tapCard(page->gridView()->likeGrid(), 2);
+    EXPECT_EQ(posts, QStringList(6, u"kOrvex_Desktop_route_key"_s));
+    ASSERT_EQ(bodies.size(), 6u);
+    EXPECT_EQ(bodies[0], (Json{{"videoId", "1682473291100003"}}));
+    EXPECT_EQ(bodies[1], (Json{{"videoId", "1682473291000001"}}));
+    EXPECT_EQ(bodies[2], bodies[1]);
+    EXPECT_EQ(bodies[3], (Json{{"itemId", "1682473292000030"}}));
+    EXPECT_EQ(bodies[4], (Json{{"videoId", "1682473292000001"}}));
+    EXPECT_EQ(bodies[5], (Json{{"itemId", "1682473294000002"}}));
+}
+
+TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
+    struct Case {
+        std::size_t cards;
+        double relationHeight;
+        double likeHeight;
+    };
+    for (const Case &c :
+         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 380, 360}, {6, 380, 360}}) {
+        SCOPED_TRACE(c.cards);
+        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight + 20,
+                  c.relationHeight);
+        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight,
+                  c.likeHeight);
+    }
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLVSearchGridView *grid = page->gridView();
+    ZLV_WAIT_FOR(grid->likeGrid()->count() == 6, 10000);
+    // 5 related: 2 rows; 6 recommended: 2 rows, their box holding the spacing between them.
+    EXPECT_EQ(grid->viewModel()->relationHeight(), 380);
+    EXPECT_EQ(grid->relationBox()->height(), 400);
+    EXPECT_EQ(grid->viewModel()->likeHeight(), 360);
+    EXPECT_EQ(grid->likeBox()->height(), 365);
+    ZLV_WAIT_FOR(grid->likeGrid()->height() == 365, 5000);
+}
+
+TEST_F(SearchPageTest, AnUnreadableRecommendationLeavesItsGridEmpty) {
+    for (const Json &body :
+         {Json{{"data", "{}"}}, Json{{"data", "[{\"itemId\": \"1\"}]"}}, Json{{"data", 1}}, Json::object()}) {
+        SCOPED_TRACE(body.dump());
+        service().addFirstBaseRoute(kRecommend, [body](const ZlvSampleRequest &) { return body; });
+        const qsizetype failures = consoleCount(u"推荐数据无法读取"_s);
+        ZLVSearchPage *page = openSearch(Json{{"searchText", "儿歌"}});
+        ASSERT_NE(page, nullptr);
+        ZLV_WAIT_FOR(consoleCount(u"推荐数据无法读取"_s) > failures, 10000);
+        EXPECT_TRUE(page->gridView()->viewModel()->likeItems().empty());
+        EXPECT_EQ(page->gridView()->likeBox()->height(), 0);
+    }
+}
+
+TEST_F(SearchPageTest, BackIsTheFilterPagesBackControl) {
+    ZLVSearchPage *page = open<ZLVSearchPage>(u"/search"_s, Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->findChild<QWidget *>(u"pageBackButton"_s), Qt::LeftButton);
+    EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_part_goback"_s});
+    EXPECT_EQ(m_navigator->depth(), 1);
+}
+
+TEST_F(SearchPageTest, RecordsDefaultTheirOptionalKeysAndWriteTheirKeysInOrder) {
+    Json json = video(3);
+    const auto read = Video::fromJson(json);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->episode, 0);
+    EXPECT_EQ(read->duration, QString());
+    EXPECT_EQ(read->year, QString());
+    EXPECT_EQ(zlvJsonKeys(read->toJson()),
+              (std::vector<std::string>{"itemId", "title", "descript", "alyUrl", "alyId", "createTime",
+                                        "markSort", "episode", "duration", "year", "videoType", "skipType"}));
+    EXPECT_EQ(Video::fromJson(read->toJson()), read);
+    for (const char *key : {"createTime", "markSort", "skipType"}) {
+        Json broken = json;
+        broken[key] = key == std::string("markSort") ? Json(1.5) : Json(nullptr);
+        EXPECT_FALSE(Video::fromJson(broken)) << key;
+    }
+    json["createTime"] = "not a date";
+    EXPECT_FALSE(Video::fromJson(json));
+
+    // A programme holds its "videos" as it came.
+    Json record = program(2);
+    record["videos"] = Json::array({1, "x"});
+    const auto held = Program::fromJson(record);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->toJson()["videos"], record["videos"]);
+    EXPECT_EQ(Program::fromJson(program(1))->toJson()["videos"], nullptr);
+
+    const Json recommend =
+        Json::parse(R"({"itemId": "1", "title": "t", "descript": "d", "alyUrl": "u", "alyId": "a",
+        "createTime": 5, "markSort": 1, "episode": null, "year": "2026", "videoType": ["x"], "skipType": "s"})");
+    const auto model = ZlvSearchRecommendModel::fromJson(recommend);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->toJson()["videoType"], recommend["videoType"]);
+    EXPECT_EQ(model->toJson()["duration"], nullptr);
+    EXPECT_EQ(zlvJsonKeys(model->toJson()).size(), 12u);
+}
