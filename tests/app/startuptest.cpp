@@ -148,7 +148,7 @@ TEST_F(StartupTest, AStoredTokenStartsTheUserQueryWithoutDelayingTheFrame) {
     ZLV_WAIT_FOR(!service().requests(u"/mes/queryMesUserInfo"_s).isEmpty(), 10000);
 }
 
-TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsATemporaryPage) {
+TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsItsPage) {
     MyApp *frame = startProgram();
     ASSERT_NE(frame, nullptr);
     ZlvNavigator *root = frame->rootNavigator();
@@ -156,12 +156,14 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsATemporaryPage) {
         SCOPED_TRACE(kAllRoutes[i].toStdString());
         ZlvRoute *route = root->pushNamed(kAllRoutes[i], json{{"videoId", "42"}});
         ASSERT_NE(route, nullptr);
-        auto *page = qobject_cast<ZLVTemporaryPage *>(route->page());
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->pageName(), kPages[i]);
-        EXPECT_EQ(QString::fromUtf8(page->metaObject()->className()), kPages[i]);
-        EXPECT_EQ(page->routeName(), kAllRoutes[i]);
-        EXPECT_EQ(page->argumentsText(), u"{\"videoId\":\"42\"}"_s);
+        ASSERT_NE(route->page(), nullptr);
+        EXPECT_EQ(QString::fromUtf8(route->page()->metaObject()->className()), kPages[i]);
+        // Pages still standing in show what they were opened with.
+        if (auto *page = qobject_cast<ZLVTemporaryPage *>(route->page())) {
+            EXPECT_EQ(page->pageName(), kPages[i]);
+            EXPECT_EQ(page->routeName(), kAllRoutes[i]);
+            EXPECT_EQ(page->argumentsText(), u"{\"videoId\":\"42\"}"_s);
+        }
         root->popUntilFirst();
     }
     // "medalWear" takes a list of medals rather than a map.
