@@ -105,7 +105,8 @@ QWidget *ZLVArtAppBar::searchBox(bool editable, std::function<void()> onTap, QWi
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(hint, 1);
         auto *icon = new QLabel(area);
-        icon->setPixmap(ZLVArtIcons::search(Qt::white, 20));
+        // Drawn in the hint's colour: a white icon vanishes on the light bar.
+        icon->setPixmap(ZLVArtIcons::search(theme.fontDetailColor(), 20));
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setStyleSheet(u"background: transparent;"_s);
         row->addWidget(icon);

@@ -21,8 +21,8 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     , m_viewModel(viewModel) {
     setObjectName(u"ZLVArtTrainingAllSelectedPage"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#ZLVArtTrainingAllSelectedPage { background: %1; }"_s.arg(
-        ZLVThemeManager::shareInstance().backgroundColor().name(QColor::HexArgb)));
+    // White titles and the dark grey chips are drawn for a dark panel, whatever the page's theme.
+    setStyleSheet(u"#ZLVArtTrainingAllSelectedPage { background: %1; }"_s.arg(kBackground));
     m_stack = new QStackedLayout(this);
     m_loading = new QLabel(u"加载数据中~"_s, this);
     m_loading->setAlignment(Qt::AlignCenter);

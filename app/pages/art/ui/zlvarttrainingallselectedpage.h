@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <map>
 
@@ -21,6 +22,7 @@ class ZLVArtTrainingAllSelectedPage final : public QWidget {
 public:
     static constexpr int kLeftWidth = 150;
     static constexpr int kEntryHeight = 70;
+    static inline const QString kBackground = QStringLiteral("#1f1e23");
 
     // The panel shows `viewModel` (owned by its creator) and rebuilds on every notification.
     explicit ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSelectedViewModel *viewModel,
