@@ -67,6 +67,16 @@ void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString
     });
 }
 
+void ZlvJsonReader::text(const char *key, std::optional<QString> &out) {
+    out.reset();
+    const Json *value = lookup(key, false);
+    if (!value)
+        return;
+    if (!value->is_string())
+        return fail(key);
+    out = QString::fromStdString(value->get<std::string>());
+}
+
 void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule) {
     row(key, out, rule, [](const Json &value) -> std::optional<std::int64_t> {
         if (!isInteger(value))
@@ -78,6 +88,14 @@ void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule
 void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule) {
     row(key, out, rule, [](const Json &value) -> std::optional<double> {
         if (!value.is_number())
+            return std::nullopt;
+        return value.get<double>();
+    });
+}
+
+void ZlvJsonReader::real(const char *key, double &out, const ZlvKeyRule<double> &rule) {
+    row(key, out, rule, [](const Json &value) -> std::optional<double> {
+        if (!value.is_number_float())
             return std::nullopt;
         return value.get<double>();
     });
@@ -112,6 +130,32 @@ void ZlvJsonReader::anyAsIs(const char *key, Json &out) {
     const auto it = m_object.find(key);
     if (it != m_object.end())
         out = *it;
+}
+
+void ZlvJsonReader::anyList(const char *key, Json &out) {
+    out = Json::array();
+    const Json *value = lookup(key, false);
+    if (!value)
+        return;
+    if (!value->is_array())
+        return fail(key);
+    out = *value;
+}
+
+void ZlvJsonReader::textList(const char *key, std::vector<QString> &out, bool required) {
+    out.clear();
+    const Json *value = lookup(key, required);
+    if (!value)
+        return;
+    if (!value->is_array())
+        return fail(key);
+    for (const auto &element : *value) {
+        if (!element.is_string()) {
+            out.clear();
+            return fail(key);
+        }
+        out.push_back(QString::fromStdString(element.get<std::string>()));
+    }
 }
 
 void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missing) {

@@ -41,9 +41,13 @@ public:
     [[nodiscard]] const QString &failedKey() const { return m_failedKey; }
 
     void text(const char *key, QString &out, const ZlvKeyRule<QString> &rule);
+    // A text that may be absent: missing or null leave `out` empty, any other kind fails.
+    void text(const char *key, std::optional<QString> &out);
     void integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule);
     // Any JSON number.
     void decimal(const char *key, double &out, const ZlvKeyRule<double> &rule);
+    // A JSON number written with a fraction or an exponent (5.0, 5e0); an integer such as 5 fails.
+    void real(const char *key, double &out, const ZlvKeyRule<double> &rule);
     void flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule);
     // An ISO 8601 text.
     void date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule);
@@ -51,6 +55,10 @@ public:
     void any(const char *key, Json &out, const ZlvKeyRule<Json> &rule);
     // Held as it came, missing stays null: the value is stored unchanged whatever it is.
     void anyAsIs(const char *key, Json &out);
+    // A JSON list held as it came, its elements of any kind; missing or null: an empty list.
+    void anyList(const char *key, Json &out);
+    // A list whose every element is a JSON string; missing or null: empty (or failure if required).
+    void textList(const char *key, std::vector<QString> &out, bool required);
     // The value written as a text (texts as they are, numbers as ZlvNumberText writes them,
     // booleans "true"/"false", objects and arrays as their JSON text); missing or null: `missing`.
     void textForm(const char *key, QString &out, const QString &missing);

@@ -1,6 +1,7 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
+#include "sample-service/lib/zlvsampleartroutes.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
@@ -254,6 +255,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
         QStringLiteral("GET"), QStringLiteral("/media/*"),
         [this](const ZlvSampleRequest &request) { return m_clips->reply(request); }, false, false);
     ZlvSampleBrowseRoutes::registerOn(*this);
+    ZlvSampleArtRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

@@ -31,6 +31,8 @@ QString pageName(QWidget *page) {
         return u"template:"_s + tab->item().code;
     if (auto *temporary = qobject_cast<ZLVTemporaryPage *>(page))
         return temporary->pageName();
+    if (page && page->inherits("ZLVArtTrainingPage"))
+        return u"ZLVArtTrainingPage"_s;
     return page ? u"other"_s : u"placeholder"_s;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
 
+#include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "uikit/utils/zlvpatformview.h"
 #include "uikit/utils/zlvtemporarypage.h"
@@ -13,14 +14,14 @@ QWidget *ZLVHomeScreenTemplateFactory::templateFactoryWithType(const HomeBarItem
 }
 
 QWidget *ZLVHomeScreenTemplateFactory::pageForTab(const HomeBarItem &item) {
-    // TEMPORARY: the mine, mall and art pages stand in as temporary pages until their issues land.
+    // TEMPORARY: the mine and mall pages stand in as temporary pages until their issues land.
     switch (item.kind) {
     case HomeBarItem::Kind::mine:
         return new ZLVTemporaryPage(u"ZLVMineScreenPadPage"_s, nullptr);
     case HomeBarItem::Kind::mall:
         return new ZLVTemporaryPage(u"ZLVMallHomePage"_s, nullptr);
     case HomeBarItem::Kind::art:
-        return new ZLVTemporaryPage(u"ZLVArtTrainingPage"_s, nullptr);
+        return new ZLVArtTrainingPage;
     case HomeBarItem::Kind::server:
     case HomeBarItem::Kind::member:
         break;

@@ -1,0 +1,166 @@
+#include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
+
+#include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
+#include "platform/ui/zlvplaintext.h"
+#include "sections/core/uisection/zlvartcategorywidget.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSelectedViewModel *viewModel,
+                                                             QWidget *parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel) {
+    setObjectName(u"ZLVArtTrainingAllSelectedPage"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    // White titles and the dark grey chips are drawn for a dark panel, whatever the page's theme.
+    setStyleSheet(u"#ZLVArtTrainingAllSelectedPage { background: %1; }"_s.arg(kBackground));
+    m_stack = new QStackedLayout(this);
+    m_loading = new QLabel(u"加载数据中~"_s, this);
+    m_loading->setAlignment(Qt::AlignCenter);
+    m_loading->setStyleSheet(u"color: white; font-size: 18px;"_s);
+    m_stack->addWidget(m_loading);
+
+    m_content = new QWidget(this);
+    auto *row = new QHBoxLayout(m_content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *leftScroll = new QScrollArea(m_content);
+    leftScroll->setFixedWidth(kLeftWidth);
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    auto *left = new QWidget;
+    m_leftColumn = new QVBoxLayout(left);
+    m_leftColumn->setContentsMargins(0, 0, 0, 0);
+    m_leftColumn->setSpacing(0);
+    m_leftColumn->setAlignment(Qt::AlignTop);
+    leftScroll->setWidget(left);
+    row->addWidget(leftScroll);
+
+    auto *rightScroll = new QScrollArea(m_content);
+    rightScroll->setFrameShape(QFrame::NoFrame);
+    rightScroll->setWidgetResizable(true);
+    rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rightScroll->setStyleSheet(
+        u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    auto *right = new QWidget;
+    m_rightColumn = new QVBoxLayout(right);
+    m_rightColumn->setContentsMargins(20, 10, 20, 10);
+    m_rightColumn->setSpacing(0);
+    m_rightColumn->setAlignment(Qt::AlignTop);
+    rightScroll->setWidget(right);
+    row->addWidget(rightScroll, 1);
+    m_stack->addWidget(m_content);
+
+    if (m_viewModel) {
+        m_viewModel->addListener(this, [this] { rebuild(); });
+        m_viewModel->fetchKArtCategoryFirstList();
+    }
+    rebuild();
+}
+
+ZLVArtTrainingAllSelectedPage::~ZLVArtTrainingAllSelectedPage() = default;
+
+bool ZLVArtTrainingAllSelectedPage::showsLoadingText() const {
+    return m_stack->currentWidget() == m_loading;
+}
+
+QList<ZLVArtCategoryWidget *> ZLVArtTrainingAllSelectedPage::chipSections() const {
+    QList<ZLVArtCategoryWidget *> out;
+    for (const auto &view : m_sectionOrder) {
+        if (view)
+            out.append(view);
+    }
+    return out;
+}
+
+void ZLVArtTrainingAllSelectedPage::rebuild() {
+    if (!m_viewModel || m_viewModel->showItems.empty()) {
+        m_stack->setCurrentWidget(m_loading);
+        return;
+    }
+    m_stack->setCurrentWidget(m_content);
+    rebuildLeft();
+    rebuildRight();
+}
+
+void ZLVArtTrainingAllSelectedPage::rebuildLeft() {
+    // The tapped button may still be inside its click handler: old entries go later.
+    for (QPushButton *button : std::as_const(m_entryButtons)) {
+        m_leftColumn->removeWidget(button->parentWidget());
+        button->parentWidget()->hide();
+        button->parentWidget()->deleteLater();
+    }
+    m_entryButtons.clear();
+    const QString yellow = QColor(ZLVThemeManager::kMaterialYellow).name(QColor::HexArgb);
+    for (const auto &entry : m_viewModel->showItems) {
+        auto *cell = new QWidget;
+        cell->setFixedSize(kLeftWidth, kEntryHeight);
+        auto *column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 8);
+        column->setSpacing(0);
+        auto *button = new QPushButton(cell);
+        button->setObjectName(u"artPanelEntry"_s);
+        button->setCursor(Qt::PointingHandCursor);
+        ZlvPlainText::setText(button, entry->itemTitle.value_or(QString()));
+        button->setStyleSheet(
+            u"QPushButton { border: none; background: transparent; color: %1; font-size: 18px;"
+            " font-weight: %2; }"_s.arg(entry->isSelected ? yellow : u"white"_s,
+                                        entry->isSelected ? u"bold"_s : u"normal"_s));
+        column->addWidget(button, 1);
+        auto *line = new QWidget(cell);
+        line->setFixedSize(50, 1);
+        line->setStyleSheet(u"background: %1;"_s.arg(yellow));
+        line->setVisible(entry->isSelected);
+        column->addWidget(line, 0, Qt::AlignHCenter);
+        QPointer<ZLVArtTraningAllSelectedViewModel> viewModel = m_viewModel;
+        connect(button, &QPushButton::clicked, this, [viewModel, entry] {
+            qInfo().noquote() << u"点击选中:"_s + entry->itemTitle.value_or(QString());
+            if (viewModel)
+                viewModel->clickSelected(entry);
+        });
+        m_leftColumn->addWidget(cell);
+        m_entryButtons.append(button);
+    }
+}
+
+void ZLVArtTrainingAllSelectedPage::rebuildRight() {
+    const auto &sections = m_viewModel->rigthViewModel()->showSections;
+    std::map<const ZLVArtCategoryWidgetViewModel *, QPointer<ZLVArtCategoryWidget>> kept;
+    QList<QPointer<ZLVArtCategoryWidget>> order;
+    for (const auto &section : sections) {
+        QPointer<ZLVArtCategoryWidget> view;
+        if (const auto it = m_sectionViews.find(section.get()); it != m_sectionViews.end() && it->second) {
+            view = it->second;
+            m_sectionViews.erase(it);
+            view->rebuild();
+        } else {
+            view = new ZLVArtCategoryWidget(section);
+        }
+        m_rightColumn->removeWidget(view);
+        m_rightColumn->addWidget(view);
+        view->show();
+        kept.emplace(section.get(), view);
+        order.append(view);
+    }
+    // A chip of a section that goes may be the sender of this rebuild.
+    for (auto &[section, view] : m_sectionViews) {
+        if (view) {
+            m_rightColumn->removeWidget(view);
+            view->hide();
+            view->deleteLater();
+        }
+    }
+    m_sectionViews = std::move(kept);
+    m_sectionOrder = std::move(order);
+}

@@ -1,0 +1,409 @@
+#include "app/pages/art/ui/zlvarttrainingdetailpage.h"
+
+#include "app/pages/art/ui/zlvartappbar.h"
+#include "app/pages/art/ui/zlvartcard.h"
+#include "app/pages/art/viewmodel/zlvarttrainingdetailviewmodel.h"
+#include "platform/services/zlvjsontext.h"
+#include "platform/services/zlvurlencoding.h"
+#include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvwindow.h"
+#include "routes/zlvmethodchannel.h"
+#include "routes/zlvnativerouteutils.h"
+#include "sections/core/uisection/zlvsectionimages.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "uikit/utils/zlvthememanager.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString colorOf(const QColor &color) {
+    return color.name(QColor::HexArgb);
+}
+
+// The number as the console may show it: only its last four characters.
+QString maskedPhone(const QString &phoneNumber) {
+    const qsizetype shown = std::min<qsizetype>(4, phoneNumber.size());
+    return QString(phoneNumber.size() - shown, u'*') + phoneNumber.right(shown);
+}
+
+ZlvNetworkImage *picture(const QString &url, int size, QWidget *parent) {
+    auto *image = new ZlvNetworkImage(url, QString(ZLVSectionImages::kDefaultImage), parent);
+    image->setFixedSize(size, size);
+    image->setFit(ZlvNetworkImage::Fit::cover);
+    image->setCornerRadius(8);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return image;
+}
+
+ZlvElidedLabel *elided(const QString &text, int lines, qreal pointSize, QWidget *parent) {
+    auto *label = new ZlvElidedLabel(text, parent);
+    label->setMaxLines(lines);
+    label->setPointSize(pointSize);
+    label->setColor(ZLVThemeManager::shareInstance().fontColor());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+} // namespace
+
+ZLVArtTrainingDetailPage::ZLVArtTrainingDetailPage(QWidget *context)
+    : QWidget(context) {
+    setObjectName(u"ZLVArtTrainingDetailPage"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    const auto &theme = ZLVThemeManager::shareInstance();
+    setStyleSheet(u"#ZLVArtTrainingDetailPage { background: %1; }"_s.arg(colorOf(theme.backgroundColor())));
+    m_screenWidth = ZlvWindow::size().width();
+    if (const ZlvRoute *route = ZlvRoute::of(context); route && !route->arguments().json.is_null()) {
+        m_routeArguments = route->arguments().json;
+        qInfo().noquote() << u"获取到传入参数 args ："_s + ZlvJsonText::compact(*m_routeArguments);
+    }
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new ZLVArtAppBar(this);
+    bar->addBackButton([this] {
+        if (ZlvNavigator *navigator = ZlvNavigator::of(this); navigator && navigator->canPop())
+            navigator->pop();
+    });
+    bar->setTitleText(u"机构详情"_s);
+    column->addWidget(bar);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    column->addWidget(m_scroll, 1);
+
+    m_viewModel = new ZLVArtTrainingDetailViewModel(m_routeArguments, this);
+    m_viewModel->addListener(this, [this] { rebuild(); });
+    connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] {
+        m_screenWidth = ZlvWindow::size().width();
+        rebuild();
+    });
+    rebuild();
+}
+
+ZLVArtTrainingDetailPage::~ZLVArtTrainingDetailPage() = default;
+
+bool ZLVArtTrainingDetailPage::showsLoadingText() const {
+    return m_content && m_content->objectName() == u"artDetailLoading"_s;
+}
+
+QString ZLVArtTrainingDetailPage::callPhoneUri(const QString &phoneNumber) {
+    return ZLVNativeRouteUtils::routePrefix() + u"art/callphone?phonenumber="_s +
+           ZlvUrlEncoding::uriComponent(phoneNumber);
+}
+
+QString ZLVArtTrainingDetailPage::courseUri(std::int64_t courseId) {
+    return ZLVNativeRouteUtils::routePrefix() + u"art/courseDetail?id="_s + QString::number(courseId);
+}
+
+QString ZLVArtTrainingDetailPage::serviceUri(const QString &routePath) {
+    return ZLVNativeRouteUtils::routePrefix() + routePath;
+}
+
+void ZLVArtTrainingDetailPage::rebuild() {
+    const auto &model = m_viewModel->detailModel();
+    auto *content = new QWidget;
+    content->setObjectName(model ? u"artDetailColumn"_s : u"artDetailLoading"_s);
+    auto *column = new QVBoxLayout(content);
+    if (!model) {
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *loading = ZLVArtCard::text(u"数据加载中~"_s, 18);
+        loading->setAlignment(Qt::AlignCenter);
+        loading->setMinimumHeight(ZlvWindow::size().height() - ZLVArtAppBar::kHeight);
+        column->addWidget(loading);
+    } else {
+        column->setContentsMargins(20, 10, 20, 10);
+        column->setSpacing(16);
+        column->addWidget(_buildInfoWidget(*model));
+        if (!model->courseList.empty())
+            column->addWidget(_buildSellingCourses(*model));
+        column->addWidget(_buildMechanismIntroduce(*model));
+        column->addWidget(_buildRecommendMechanism(*model));
+        column->addWidget(_buildBottomInfoWidget());
+        column->addWidget(bannerButton(model->orgContactTel), 0, Qt::AlignHCenter);
+        column->addSpacing(60);
+        column->addStretch(1);
+    }
+    // The tapped widget may be inside its handler: the old column goes later.
+    if (m_content) {
+        m_scroll->takeWidget();
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = content;
+    m_scroll->setWidget(content);
+}
+
+QWidget *ZLVArtTrainingDetailPage::_buildInfoWidget(const ZlvArtTrainingDetailModel &model) {
+    const auto &theme = ZLVThemeManager::shareInstance();
+    auto *card = new ZLVArtCard;
+    card->setObjectName(u"artDetailHead"_s);
+    card->column()->addWidget(ZLVArtCard::text(model.orgName, 24, true, true, card));
+
+    auto *tags = new QHBoxLayout;
+    tags->setSpacing(10);
+    QLabel *tag = ZlvPlainText::label(model.categorySecondShortName.value_or(QString()), card);
+    tag->setObjectName(u"artDetailTag"_s);
+    tag->setStyleSheet(
+        u"color: white; background: %1; border-radius: 4px; padding: 2px 8px; font-size: 13px;"_s.arg(
+            QColor(ZLVThemeManager::kMaterialOrangeAccent).name()));
+    tags->addWidget(tag);
+    tags->addWidget(ZLVArtCard::text(model.addrCounty + u" >"_s, 14, false, false, card));
+    tags->addStretch(1);
+    card->column()->addLayout(tags);
+
+    // Scores and comments are not shown per organisation yet: the same texts for every record.
+    auto *score = new QHBoxLayout;
+    score->addWidget(ZLVArtCard::text(u"暂无评分"_s, 14, false, false, card));
+    score->addStretch(1);
+    score->addWidget(ZLVArtCard::text(u"0条点评"_s, 14, false, false, card));
+    card->column()->addLayout(score);
+
+    auto *rule = new QWidget(card);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(u"background: %1;"_s.arg(colorOf(theme.fontDetailColor())));
+    card->column()->addWidget(rule);
+
+    auto *address = new QHBoxLayout;
+    address->addWidget(ZLVArtCard::text(model.addrDetail, 14, false, true, card), 1);
+    auto *phone = new QToolButton(card);
+    phone->setObjectName(u"artDetailPhone"_s);
+    phone->setCursor(Qt::PointingHandCursor);
+    phone->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    phone->setIcon(QIcon(ZlvAssets::path(u"assets/images/art/icon_artTrain_orgDetail_orgTel.png"_s)));
+    phone->setIconSize(QSize(28, 28));
+    phone->setText(u"电话"_s);
+    phone->setStyleSheet(
+        u"QToolButton { border: none; background: transparent; color: %1; font-size: 13px; }"_s.arg(
+            colorOf(theme.fontColor())));
+    connect(phone, &QToolButton::clicked, this, [this, tel = model.orgContactTel] { callPhone(tel, true); });
+    address->addWidget(phone);
+    card->column()->addLayout(address);
+    return card;
+}
+
+void ZLVArtTrainingDetailPage::callPhone(const QString &phoneNumber, bool log) {
+    if (log)
+        qInfo().noquote() << u"拨打电话："_s + maskedPhone(phoneNumber);
+    ZLVMethodChannel::instance().excuteJumpWithRoutePath(callPhoneUri(phoneNumber));
+}
+
+QWidget *ZLVArtTrainingDetailPage::_buildSellingCourses(const ZlvArtTrainingDetailModel &model) {
+    auto *card = new ZLVArtCard(nullptr, true);
+    card->setObjectName(u"artDetailCourses"_s);
+    card->column()->addWidget(ZLVArtCard::text(u"线上选课"_s, 20, true, false, card));
+    auto *grid = new ZlvFitGrid(card);
+    grid->setMaxItemWidth(400);
+    grid->setSpacing(10, 20);
+    grid->setItemHeight(140);
+    grid->setItems(int(model.courseList.size()),
+                   [this, &model](int index) { return courseCell(model.courseList[std::size_t(index)]); });
+    card->column()->addWidget(grid);
+    return card;
+}
+
+QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
+    const auto &theme = ZLVThemeManager::shareInstance();
+    auto *cell = new ZlvSectionTapArea;
+    cell->setObjectName(u"artCourseCell"_s);
+    cell->setCursor(Qt::PointingHandCursor);
+    cell->setOnTap([id = course.id] {
+        qInfo().noquote() << u"Course："_s + QString::number(id);
+        ZLVMethodChannel::instance().excuteJumpWithRoutePath(courseUri(id));
+    });
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(picture(course.cover + ZLVSectionImages::kCardSuffix, 140, cell));
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
+    if (course.recommendFlag == u"1"_s) {
+        auto *tag = new QLabel(u"推荐"_s, cell);
+        tag->setObjectName(u"artCourseRecommend"_s);
+        tag->setStyleSheet(
+            u"color: white; background: %1; border-radius: 4px; padding: 1px 6px; font-size: 12px;"_s.arg(
+                QColor(ZLVThemeManager::kMaterialRed).name()));
+        tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+        titleRow->addWidget(tag, 0, Qt::AlignTop);
+    }
+    ZlvElidedLabel *title = elided(course.title, 2, 14, cell);
+    title->setObjectName(u"artCourseTitle"_s);
+    title->setMaximumWidth(std::max(60, int((m_screenWidth - 240) / 2 - 50)));
+    titleRow->addWidget(title, 1);
+    texts->addLayout(titleRow);
+    ZlvElidedLabel *label = elided(course.courseLabel, 1, 11, cell);
+    label->setColor(theme.fontDetailColor());
+    texts->addWidget(label);
+    auto *prices = new QHBoxLayout;
+    prices->setSpacing(8);
+    QLabel *price = ZLVArtCard::text(ZLVArtCard::amount(course.price), 16, true, false, cell);
+    price->setObjectName(u"artCoursePrice"_s);
+    price->setStyleSheet(price->styleSheet() + u"color: %1;"_s.arg(colorOf(theme.priceColor())));
+    prices->addWidget(price);
+    QLabel *origin = ZLVArtCard::text(ZLVArtCard::amount(course.originPrice), 12, false, false, cell);
+    origin->setObjectName(u"artCourseOriginPrice"_s);
+    QFont struck = origin->font();
+    struck.setStrikeOut(true);
+    origin->setFont(struck);
+    origin->setStyleSheet(origin->styleSheet() + u"text-decoration: line-through;"_s);
+    prices->addWidget(origin);
+    prices->addStretch(1);
+    texts->addLayout(prices);
+    texts->addStretch(1);
+    auto *order = new QLabel(u"立即订课"_s, cell);
+    order->setAlignment(Qt::AlignCenter);
+    order->setFixedSize(100, 35);
+    order->setStyleSheet(u"color: white; background: %1; border-radius: 17px; font-size: 14px;"_s.arg(
+        QColor(ZLVThemeManager::kMaterialOrangeAccent).name()));
+    order->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(order);
+    row->addLayout(texts, 1);
+    for (QLabel *child : cell->findChildren<QLabel *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return cell;
+}
+
+QWidget *ZLVArtTrainingDetailPage::_buildMechanismIntroduce(const ZlvArtTrainingDetailModel &model) {
+    auto *card = new ZLVArtCard;
+    card->setObjectName(u"artDetailIntroduce"_s);
+    auto *tap = new ZlvSectionTapArea(card);
+    tap->setObjectName(u"artDetailIntroduceTap"_s);
+    tap->setCursor(Qt::PointingHandCursor);
+    tap->setOnTap([this] {
+        // The page's own arguments travel on unchanged.
+        ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), kIntroduceRoute,
+                                          m_routeArguments.value_or(ZlvJson()));
+    });
+    auto *column = new QVBoxLayout(tap);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto *title = new QHBoxLayout;
+    title->addWidget(ZLVArtCard::text(u"机构介绍"_s, 20, true, false, tap));
+    title->addStretch(1);
+    title->addWidget(ZLVArtCard::text(u"   >"_s, 18, false, false, tap));
+    column->addLayout(title);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(14);
+    ZlvNetworkImage *logo = picture(model.orgLogo, 120, tap);
+    row->addWidget(logo, 0, Qt::AlignTop);
+    QLabel *intro = ZLVArtCard::text(model.orgIntro, 14, false, true, tap);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    intro->setMaximumHeight(120);
+    row->addWidget(intro, 1);
+    column->addLayout(row);
+    for (QLabel *child : tap->findChildren<QLabel *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    card->column()->addWidget(tap);
+    return card;
+}
+
+QWidget *ZLVArtTrainingDetailPage::_buildRecommendMechanism(const ZlvArtTrainingDetailModel &model) {
+    auto *card = new ZLVArtCard;
+    card->setObjectName(u"artDetailSimilar"_s);
+    card->column()->addWidget(ZLVArtCard::text(u"更多同类培训机构"_s, 20, true, false, card));
+    auto *grid = new ZlvFitGrid(card);
+    grid->setMaxItemWidth(std::max(1.0, m_screenWidth / 2));
+    grid->setSpacing(10, 20);
+    grid->setItemHeight(125);
+    grid->setItems(int(model.otherOrgList.size()),
+                   [this, &model](int index) { return similarCell(model.otherOrgList[std::size_t(index)]); });
+    card->column()->addWidget(grid);
+    return card;
+}
+
+QWidget *ZLVArtTrainingDetailPage::similarCell(const ZlvArtTrainingDetailModel &other) {
+    auto *cell = new ZlvSectionTapArea;
+    cell->setObjectName(u"artSimilarCell"_s);
+    cell->setCursor(Qt::PointingHandCursor);
+    const ZlvJson arguments{{"id", other.orgId}, {"lat", other.addrLat}, {"lng", other.addrLng}};
+    cell->setOnTap(
+        [this, arguments] { ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), kRoute, arguments); });
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(picture(other.orgLogo + ZLVSectionImages::kCardSuffix, 120, cell), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    ZlvElidedLabel *name = elided(other.orgName, 2, 14, cell);
+    name->setMaximumWidth(std::max(60, int((m_screenWidth - 240) / 2 - 50)));
+    texts->addWidget(name);
+    ZlvElidedLabel *score =
+        elided(other.orgScore == 0 ? u"暂无评分"_s : ZLVArtCard::amount(other.orgScore), 1, 12, cell);
+    score->setObjectName(u"artSimilarScore"_s);
+    texts->addWidget(score);
+    ZlvElidedLabel *distance = elided(other.distance.value_or(QString()), 1, 12, cell);
+    distance->setObjectName(u"artSimilarDistance"_s);
+    distance->setColor(ZLVThemeManager::shareInstance().fontDetailColor());
+    texts->addWidget(distance);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    return cell;
+}
+
+QWidget *ZLVArtTrainingDetailPage::_buildBottomInfoWidget() {
+    auto *grid = new ZlvFitGrid;
+    grid->setObjectName(u"artDetailServices"_s);
+    grid->setMaxItemWidth(std::max(1.0, m_screenWidth / 2));
+    grid->setSpacing(10, 10);
+    grid->setItemHeight(100);
+    const auto &items = m_viewModel->bottomItems();
+    grid->setItems(int(items.size()), [&items](int index) -> QWidget * {
+        const ZLVArtTrainingDetailItem &item = items[std::size_t(index)];
+        auto *card = new ZLVArtCard;
+        auto *tap = new ZlvSectionTapArea(card);
+        tap->setObjectName(u"artServiceCell"_s);
+        tap->setCursor(Qt::PointingHandCursor);
+        tap->setOnTap([path = item.routePath] {
+            ZLVMethodChannel::instance().excuteJumpWithRoutePath(serviceUri(path));
+        });
+        auto *row = new QHBoxLayout(tap);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        auto *icon = new QLabel(tap);
+        icon->setPixmap(QPixmap(ZlvAssets::path(item.iconAsset))
+                            .scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        row->addWidget(icon);
+        row->addWidget(ZLVArtCard::text(item.title, 16, false, false, tap), 1);
+        row->addWidget(ZLVArtCard::text(u"  >"_s, 16, false, false, tap));
+        for (QLabel *child : tap->findChildren<QLabel *>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+        card->column()->addWidget(tap);
+        return card;
+    });
+    return grid;
+}
+
+QWidget *ZLVArtTrainingDetailPage::bannerButton(const QString &phoneNumber) {
+    auto *button = new QPushButton;
+    button->setObjectName(u"artDetailBanner"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    const QPixmap banner(ZlvAssets::path(u"assets/images/art/icon_artTraining_DetailBottomImg.png"_s));
+    const QSize size =
+        banner.isNull() ? QSize(375, 54) : banner.size().scaled(10000, 54, Qt::KeepAspectRatio);
+    button->setIcon(QIcon(banner));
+    button->setIconSize(size);
+    button->setFixedSize(size);
+    button->setStyleSheet(u"QPushButton { border: none; background: transparent; }"_s);
+    connect(button, &QPushButton::clicked, this, [this, phoneNumber] { callPhone(phoneNumber, false); });
+    return button;
+}

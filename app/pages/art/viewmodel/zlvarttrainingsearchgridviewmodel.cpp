@@ -1,0 +1,75 @@
+#include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
+
+#include "network/core/zlvquibnetworkrequest.h"
+#include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
+#include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
+#include "uikit/utils/zlvlocationmanager.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+ZlvJson textOrNull(const std::optional<QString> &text) {
+    return text ? ZlvJson(text->toStdString()) : ZlvJson();
+}
+
+// A category level's id when it reads as a decimal number above 0; anything else counts as absent.
+bool isCategoryId(const std::optional<QString> &value) {
+    if (!value)
+        return false;
+    bool ok = false;
+    const qlonglong id = value->toLongLong(&ok, 10);
+    return ok && id > 0;
+}
+} // namespace
+
+ZLVArtTrainingSearchGridViewModel::ZLVArtTrainingSearchGridViewModel(QObject *parent)
+    : ZLVBaseViewModel(parent) {}
+
+ZLVArtTrainingSearchGridViewModel::~ZLVArtTrainingSearchGridViewModel() = default;
+
+void ZLVArtTrainingSearchGridViewModel::excuteInit(const std::optional<nlohmann::ordered_json> &) {}
+
+ZlvJson ZLVArtTrainingSearchGridViewModel::searchParameters(const ZLVArtOrgSearchArguments &arguments) {
+    const ZLVLocationManager &location = ZLVLocationManager::shareInstance();
+    ZlvJson params{
+        {"cityId", textOrNull(location.cityCode())}, {"pageSize", 20}, {"lat", textOrNull(location.lat())},
+        {"lng", textOrNull(location.lng())},         {"pageNum", 1},
+    };
+    if (const auto &category = arguments.allCategoryItem) {
+        if (isCategoryId(category->value1))
+            params["categoryFirst"] = category->value1.toStdString();
+        if (isCategoryId(category->value2))
+            params["categorySecond"] = category->value2->toStdString();
+        if (isCategoryId(category->value3))
+            params["categoryThird"] = category->value3->toStdString();
+    }
+    if (arguments.locationItem)
+        params["maxDistance"] = arguments.locationItem->value1.toStdString();
+    if (arguments.sortItem)
+        params["order"] = arguments.sortItem->value1.toStdString();
+    if (arguments.searchText)
+        params["searchText"] = arguments.searchText->toStdString();
+    if (arguments.categoryFirst)
+        params["categoryFirst"] = arguments.categoryFirst->toStdString();
+    return params;
+}
+
+void ZLVArtTrainingSearchGridViewModel::fetchkArtOrgSearch(const ZLVArtOrgSearchArguments &arguments) {
+    const std::uint64_t search = ++m_search;
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        u"/art/orgSearchPage/orgSearch"_s, searchParameters(arguments), this,
+        [this, search](std::optional<ZLVResponse> response) {
+            if (search != m_search || !response)
+                return;
+            const ZlvJson &body = response->envelopeBody();
+            if (!body.is_object())
+                return;
+            const std::optional<ZlvArtSearchModel> model = ZlvArtSearchModel::fromJson(body);
+            if (!model)
+                return;
+            items().clear();
+            if (!model->orgList.empty())
+                items().push_back(ZLVSectionArtProgrammeViewModel::buildWithArtModel(*model));
+            notifyListeners();
+        });
+}

@@ -1,0 +1,182 @@
+// The art organisation detail and introduction pages: what they ask for, the blocks they show,
+// where their controls lead, and answers they cannot read.
+#include "app/pages/art/ui/zlvarttrainingdetailpage.h"
+#include "app/pages/art/ui/zlvarttrainingintroducepage.h"
+#include "app/pages/art/viewmodel/zlvarttrainingdetailviewmodel.h"
+#include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvfitgrid.h"
+#include "tests/app/art_testfixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kDetail = u"/art/org/getDetail"_s;
+const QString kIntro = u"/art/org/getOrgIntro"_s;
+
+template <class W> W *child(QWidget *page, const QString &name) {
+    return page->findChild<W *>(name);
+}
+} // namespace
+
+class ArtDetailPageTest : public ArtTest {
+protected:
+    ZLVArtTrainingDetailPage *openDetail(const Json &arguments) {
+        auto *page = open<ZLVArtTrainingDetailPage>(u"ZLVArtTrainingDetailPage"_s, arguments);
+        if (page) {
+            ZLV_EXPECT_WAIT_FOR(page->viewModel()->detailModel().has_value(), 10000);
+        }
+        QTest::qWait(100); // the column is laid out
+        return page;
+    }
+};
+
+TEST_F(ArtDetailPageTest, TheDetailSendsTheIdAsTextAndTheIntroductionKeepsItsKind) {
+    struct Case {
+        Json arguments;
+        std::string orgId;
+        Json introId;
+    };
+    const std::vector<Case> cases = {
+        {Json{{"id", "57"}}, "57", "57"},
+        {Json{{"id", 58}, {"lat", 28.2}, {"lng", 112.9}}, "58", 58},
+        {Json{{"name", "x"}}, "null", nullptr},
+        {Json(), "0", "0"},
+    };
+    startNavigator();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.dump());
+        service().clearRequests();
+        ZlvRoute *route = m_root->pushNamed(u"ZLVArtTrainingDetailPage"_s, c.arguments);
+        ASSERT_NE(route, nullptr);
+        ZLV_WAIT_FOR(sent(kDetail).size() == 1, 10000);
+        const Json expected{{"orgId", c.orgId}, {"addrLat", "28.239451"}, {"addrLng", "113.044553"}};
+        EXPECT_EQ(sent(kDetail).first(), expected);
+        EXPECT_EQ(keysOf(sent(kDetail).first()), keysOf(expected));
+        m_root->pushNamed(u"ZLVArtTrainingIntroducePage"_s, c.arguments);
+        ZLV_WAIT_FOR(sent(kIntro).size() == 1, 10000);
+        EXPECT_EQ(sent(kIntro).first(), (Json{{"orgId", c.introId}}));
+        m_root->popUntilFirst();
+    }
+    // Without coordinates in the store each falls back on its own.
+    ZLVLocationManager::shareInstance().excuteUpdateData(Json{{"cityCode", "430100"}, {"lng", "113.0"}});
+    service().clearRequests();
+    m_root->pushNamed(u"ZLVArtTrainingDetailPage"_s, Json{{"id", "57"}});
+    ZLV_WAIT_FOR(sent(kDetail).size() == 1, 10000);
+    EXPECT_EQ(sent(kDetail).first()["addrLat"], ZLVArtTrainingDetailViewModel::kDefaultLat);
+    EXPECT_EQ(sent(kDetail).first()["addrLng"], "113.0");
+}
+
+TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShould) {
+    ZLVArtTrainingDetailPage *page = openDetail(Json{{"id", "57"}});
+    ASSERT_NE(page, nullptr);
+    const ZlvArtTrainingDetailModel &model = *page->viewModel()->detailModel();
+    for (const char *block : {"artDetailHead", "artDetailCourses", "artDetailIntroduce", "artDetailSimilar",
+                              "artDetailServices", "artDetailBanner"})
+        EXPECT_NE(child<QWidget>(page, QString::fromLatin1(block)), nullptr) << block;
+    QStringList texts;
+    for (QLabel *label : page->findChildren<QLabel *>())
+        texts << label->text();
+    for (const QString &fixed :
+         QStringList{u"暂无评分"_s, u"0条点评"_s, model.orgName, model.addrCounty + u" >"_s})
+        EXPECT_TRUE(texts.contains(fixed)) << fixed.toStdString();
+    // Whole amounts keep one decimal place; only "1" is the recommendation flag.
+    EXPECT_EQ(child<QLabel>(page, u"artCoursePrice"_s)->text(), u"99.0"_s);
+    EXPECT_EQ(child<QLabel>(page, u"artCourseOriginPrice"_s)->text(), u"198.0"_s);
+    EXPECT_EQ(page->findChildren<QLabel *>(u"artCourseRecommend"_s).size(), 1);
+    EXPECT_EQ(page->findChildren<QWidget *>(u"artCourseCell"_s).size(), qsizetype(model.courseList.size()));
+    EXPECT_EQ(page->findChildren<QWidget *>(u"artSimilarCell"_s).size(),
+              qsizetype(model.otherOrgList.size()));
+    EXPECT_EQ(page->findChildren<QWidget *>(u"artServiceCell"_s).size(), 2);
+    EXPECT_EQ(child<QWidget>(page, u"artDetailSimilar"_s)->findChild<ZlvFitGrid *>()->columnCount(), 2);
+
+    // Native destinations: the login dialog when signed out, the download guide when signed in.
+    QTest::mouseClick(child<QToolButton>(page, u"artDetailPhone"_s), Qt::LeftButton);
+    ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
+    QTest::mouseClick(page->findChildren<QWidget *>(u"artCourseCell"_s).first(), Qt::LeftButton);
+    QTest::mouseClick(page->findChildren<QWidget *>(u"artServiceCell"_s).last(), Qt::LeftButton);
+    child<QPushButton>(page, u"artDetailBanner"_s)->click();
+    EXPECT_EQ(nativeJumps, (QStringList{u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_notfound_key"_s,
+                                        u"kOrvex_Desktop_notfound_key"_s, u"kOrvex_Desktop_notfound_key"_s}));
+    EXPECT_TRUE(m_console->contains(ZLVArtTrainingDetailPage::courseUri(model.courseList.front().id)));
+    EXPECT_TRUE(m_console->contains(u"art/orgJoin"_s));
+    EXPECT_TRUE(m_console->contains(u"Course："_s + QString::number(model.courseList.front().id)));
+    // The console never shows the whole number.
+    EXPECT_TRUE(m_console->contains(u"拨打电话："_s));
+    EXPECT_FALSE(m_console->contains(u"拨打电话："_s + model.orgContactTel));
+
+    // A similar organisation opens another detail page with its id and coordinates.
+    QTest::mouseClick(page->findChildren<QWidget *>(u"artSimilarCell"_s).first(), Qt::LeftButton);
+    const ZlvArtTrainingDetailModel &other = model.otherOrgList.front();
+    EXPECT_EQ(m_root->currentRoute()->name(), u"ZLVArtTrainingDetailPage"_s);
+    EXPECT_EQ(m_root->currentRoute()->arguments().json,
+              (Json{{"id", other.orgId}, {"lat", other.addrLat}, {"lng", other.addrLng}}));
+    m_root->pop();
+    // The introduction block passes the page's own arguments on.
+    QTest::mouseClick(child<QWidget>(page, u"artDetailIntroduceTap"_s), Qt::LeftButton);
+    EXPECT_EQ(m_root->currentRoute()->name(), u"ZLVArtTrainingIntroducePage"_s);
+    EXPECT_EQ(m_root->currentRoute()->arguments().json, (Json{{"id", "57"}}));
+}
+
+TEST_F(ArtDetailPageTest, PhoneNumbersGoIntoTheRouteUriEncoded) {
+    const QString uri = ZLVArtTrainingDetailPage::callPhoneUri(u"+86 731 8456&x=1"_s);
+    EXPECT_TRUE(uri.endsWith(u"art/callphone?phonenumber=%2B86%20731%208456%26x%3D1"_s)) << uri.toStdString();
+}
+
+TEST_F(ArtDetailPageTest, AnUnreadableAnswerKeepsBothPagesLoading) {
+    Json detail;
+    service().addPlainRoute(u"POST"_s, kDetail,
+                            [&detail](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(detail); });
+    Json intro;
+    service().addPlainRoute(u"POST"_s, kIntro,
+                            [&intro](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(intro); });
+    const Json org = service().data(u"art-orgs"_s)[0];
+    Json badSimilar = org;
+    badSimilar.erase("environmentPicsList");
+    Json similar = badSimilar;
+    similar.erase("addrDetail");
+    badSimilar["otherOrgList"] = Json::array({similar});
+    Json noPictures = org;
+    noPictures.erase("environmentPicsList");
+    Json numberPicture = org;
+    numberPicture["environmentPicsList"] = Json::array({"a", 3});
+    const std::vector<std::pair<Json, Json>> cases = {{badSimilar, noPictures},
+                                                      {Json::array(), numberPicture}};
+    startNavigator();
+    for (const auto &[detailBody, introBody] : cases) {
+        detail = detailBody;
+        intro = introBody;
+        service().clearRequests();
+        auto *page = open<ZLVArtTrainingDetailPage>(u"ZLVArtTrainingDetailPage"_s, Json{{"id", "57"}});
+        auto *introPage =
+            open<ZLVArtTrainingIntroducePage>(u"ZLVArtTrainingIntroducePage"_s, Json{{"id", "57"}});
+        ASSERT_TRUE(page && introPage);
+        ZLV_WAIT_FOR(sent(kDetail).size() == 1 && sent(kIntro).size() == 1, 10000);
+        QTest::qWait(300);
+        EXPECT_TRUE(page->showsLoadingText());
+        EXPECT_TRUE(introPage->showsLoadingText());
+        m_root->popUntilFirst();
+    }
+}
+
+TEST_F(ArtDetailPageTest, TheIntroductionShowsItsCardsAndOnePicturePerRow) {
+    auto *page = open<ZLVArtTrainingIntroducePage>(u"ZLVArtTrainingIntroducePage"_s, Json{{"id", 58}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 10000);
+    QTest::qWait(100);
+    EXPECT_FALSE(page->showsLoadingText());
+    for (const char *card : {"artIntroduceHead", "artIntroduceText", "artIntroducePictures"})
+        EXPECT_NE(child<QWidget>(page, QString::fromLatin1(card)), nullptr) << card;
+    const auto pictures = page->findChildren<QWidget *>(u"artIntroducePicture"_s);
+    ASSERT_EQ(pictures.size(), qsizetype(page->viewModel()->introduceModel()->environmentPicsList.size()));
+    auto *grid = child<QWidget>(page, u"artIntroducePictures"_s)->findChild<ZlvFitGrid *>();
+    EXPECT_EQ(grid->columnCount(), 1);
+    EXPECT_EQ(pictures.first()->height(), 640);
+    // "全部" has no destination.
+    child<QPushButton>(page, u"artIntroduceAll"_s)->click();
+    EXPECT_EQ(m_root->currentRoute()->page(), page);
+}
