@@ -22,7 +22,8 @@ public:
     // The messenger keeps the handler after this object is released; null removes it.
     void setStreamHandler(std::unique_ptr<ZlvStreamHandler> handler) const;
 
-    // Error events and a failed listen are written to the console and passed to onError.
+    // Error events and a refused listen are written to the console and passed to onError; a
+    // listen that no native side answers is one debug line before onError.
     [[nodiscard]] std::unique_ptr<ZlvEventSubscription>
     receiveBroadcastStream(ZlvEventCallback onEvent, ZlvEventErrorCallback onError = {},
                            ZlvEventDoneCallback onDone = {}, const ZlvCodecValue &arguments = {}) const;

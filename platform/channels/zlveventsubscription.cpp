@@ -51,9 +51,13 @@ ZlvEventSubscription::ZlvEventSubscription(ZlvBinaryMessenger *messenger, QStrin
         if (response.isSuccess())
             return;
         ZlvStreamError error{response.errorCode, response.errorMessage, response.errorDetails};
-        if (response.isNotImplemented())
+        if (response.isNotImplemented()) {
+            // Nobody on the other side (the desktop has no native side): one debug line, no warning.
             error = {QStringLiteral("not_implemented"), QStringLiteral("no stream handler answers"), {}};
-        report(channel, QStringLiteral("Listening failed on the event channel"), error);
+            qDebug().noquote() << QStringLiteral("No stream handler on the event channel") << channel;
+        } else {
+            report(channel, QStringLiteral("Listening failed on the event channel"), error);
+        }
         if (shared->onError)
             shared->onError(error);
     });

@@ -2,26 +2,19 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
 
 namespace {
 
-// The longest start of `text` that fits `width` with "…" after it, cut between graphemes.
-QString elide(const QString &text, const QFontMetricsF &metrics, qreal width) {
+// The toolkit's own cut: the longest start of `text` that fits `width` with "…" after it. Using
+// QFontMetrics::elidedText keeps the label and any check of what it shows on one rule.
+QString elide(const QString &text, const QFont &font, qreal width) {
+    const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(text) <= width)
         return text;
-    const QString ellipsis(ZlvElidedLabel::kEllipsis);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype fitting = 0;
-    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
-        if (metrics.horizontalAdvance(text.left(at).trimmed() + ellipsis) > width)
-            break;
-        fitting = at;
-    }
-    return text.left(fitting).trimmed() + ellipsis;
+    return metrics.elidedText(text, Qt::ElideRight, int(width));
 }
 
 } // namespace
@@ -80,7 +73,6 @@ QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
     QStringList lines;
     if (m_text.isEmpty() || width <= 0)
         return lines;
-    const QFontMetricsF metrics(font());
     // Explicit line breaks end lines as in the toolkit's text.
     const QStringList paragraphs = m_text.split(u'\n');
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
@@ -97,7 +89,7 @@ QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
                 const QString rest = paragraph.mid(line.textStart());
                 // Text on later lines also makes this one end in "…".
                 const bool more = p + 1 < paragraphs.size();
-                const QString shown = elide(more ? rest + QString(kEllipsis) : rest, metrics, width);
+                const QString shown = elide(more ? rest + QString(kEllipsis) : rest, font(), width);
                 if (elided)
                     *elided = shown != rest;
                 lines << shown;

@@ -8,7 +8,8 @@ ZlvHorizontalStrip::ZlvHorizontalStrip(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A strip scrolls by wheel or touchpad; no bar eats into its height or shows under its items.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content->setAutoFillBackground(false);
     setWidget(m_content);
     viewport()->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 
 #include "platform/plugin/zlvengine.h"
 #include "platform/plugin/zlvhostservices.h"
+#include "runner/core/zlvsounddevice.h"
 
 #include <QWidget>
 
@@ -20,8 +21,10 @@ void installWindowManager(ZlvEngine &engine) {
 }
 
 void installMediaPlayer(ZlvEngine &engine) {
-    engine.setService(QString::fromLatin1(ZlvEngine::kMediaPlayerService),
-                      std::make_shared<ZlvHostMediaPlayer>());
+    auto player = std::make_shared<ZlvHostMediaPlayer>();
+    // The audio output is chosen here, once: with a device libVLC picks it, without one it plays silently.
+    player->vlcOptions = ZlvSoundDevice::vlcOptions();
+    engine.setService(QString::fromLatin1(ZlvEngine::kMediaPlayerService), player);
 }
 } // namespace
 

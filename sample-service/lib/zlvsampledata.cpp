@@ -7,16 +7,22 @@
 #include <QtDebug>
 
 namespace {
-void replaceOrigin(nlohmann::ordered_json &value, const std::string &origin) {
-    static const std::string placeholder = "{origin}";
+void replaceAll(std::string &text, const std::string &placeholder, const std::string &value) {
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+// "{origin}" is this service's own address; "{routeHost}" the host of the program's route URIs,
+// so jump addresses in the data read like the ones the program makes itself.
+void replacePlaceholders(nlohmann::ordered_json &value, const std::string &origin) {
     if (value.is_string()) {
         auto &text = value.get_ref<std::string &>();
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + origin.size()))
-            text.replace(at, placeholder.size(), origin);
+        replaceAll(text, "{origin}", origin);
+        replaceAll(text, "{routeHost}", zlvconfig::kRouteHost);
     } else if (value.is_structured()) {
         for (auto &item : value)
-            replaceOrigin(item, origin);
+            replacePlaceholders(item, origin);
     }
 }
 } // namespace
@@ -49,7 +55,7 @@ nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &o
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
             parsed = nullptr;
         }
-        replaceOrigin(parsed, origin.toStdString());
+        replacePlaceholders(parsed, origin.toStdString());
         cached = m_cache.insert(key, std::move(parsed));
     }
     return *cached;

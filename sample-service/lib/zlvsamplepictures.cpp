@@ -41,8 +41,25 @@ QImage paintFrame(const QString &title, const QSize &size) {
     painter.setPen(QPen(QColor::fromHsv(hue, 160, 200), border));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = border / 2.0;
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset), border * 2,
-                            border * 2);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset),
+                            border * 2, border * 2);
+    return image;
+}
+
+// A user picture ("…avatar.png", "…头像.jpg"): a head and shoulders on a soft colour, square whatever was
+// asked, so a round clip of it still looks like a person.
+QImage paintAvatar(const QString &title, const QSize &asked) {
+    const int side = qMax(8, qMin(asked.width(), asked.height()));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const int hue = int(qHash(title) % 360);
+    image.fill(QColor::fromHsv(hue, 70, 235));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv(hue, 120, 150));
+    const qreal s = side;
+    painter.drawEllipse(QRectF(s * 0.32, s * 0.18, s * 0.36, s * 0.36));
+    painter.drawEllipse(QRectF(s * 0.14, s * 0.60, s * 0.72, s * 0.70));
     return image;
 }
 
@@ -87,8 +104,13 @@ ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         const bool frame = png && title.endsWith(QStringLiteral("边框"));
+        const bool avatar = title.endsWith(QStringLiteral("avatar"), Qt::CaseInsensitive) ||
+                            title.endsWith(QStringLiteral("头像"));
         const QString shown = title.isEmpty() ? QStringLiteral("?") : title;
-        (frame ? paintFrame(shown, size) : paintCard(shown, size)).save(&buffer, png ? "PNG" : "JPG", 85);
+        const QImage picture = frame    ? paintFrame(shown, size)
+                               : avatar ? paintAvatar(shown, size)
+                                        : paintCard(shown, size);
+        picture.save(&buffer, png ? "PNG" : "JPG", 85);
         cached = m_cache.insert(key, encoded);
     }
     auto reply = ZlvSampleReply::bytes(*cached, png ? QByteArrayLiteral("image/png")

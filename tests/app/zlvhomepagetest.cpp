@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <functional>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +139,59 @@ TEST_F(HomePageTest, SearchOpensInsideThePaneAndATabClickPopsBackToTheTabs) {
     // An empty box opens the search page with an empty text.
     QTest::keyClick(home->topBar()->searchBox(), Qt::Key_Return);
     EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, Json({{"searchText", ""}}));
+}
+
+TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZlvNavigator *pane = home->paneNavigator();
+    const std::function<void()> backs[] = {
+        [this] { QTest::keyClick(m_window.get(), Qt::Key_Escape); },
+        [this] {
+            QTest::mousePress(m_window.get(), Qt::BackButton, {}, QPoint(300, 300));
+            QTest::mouseRelease(m_window.get(), Qt::BackButton, {}, QPoint(300, 300));
+        },
+        [] { NavigatorMachine::sharedInstance().pop(); },
+    };
+    for (const auto &back : backs) {
+        pane->pushNamed(u"/search"_s, Json{{"searchText", "x"}});
+        ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
+        back();
+        EXPECT_EQ(pane->depth(), 1);
+        ASSERT_NE(home->topBar(), nullptr);
+        EXPECT_TRUE(home->topBar()->isVisible());
+        EXPECT_TRUE(home->topBarViewModel()->topBarVisible());
+    }
+
+    // The art tab keeps the bar hidden when its pages go back.
+    clickRow(home, 5);
+    ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
+    pane->pushNamed(u"filterpage"_s, Json{{"label", "all"}});
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_EQ(pane->depth(), 1);
+    EXPECT_EQ(home->topBar(), nullptr);
+    EXPECT_FALSE(home->topBarViewModel()->topBarVisible());
+}
+
+TEST_F(HomePageTest, TheBackButtonShowsThroughTheBackStateCallbackAndPopsThePane) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZLVHomeRigthTopbar *bar = home->topBar();
+    ASSERT_NE(bar, nullptr);
+    QPushButton *back = bar->backButton();
+    EXPECT_FALSE(back->isVisible());
+    NavigatorMachine::sharedInstance().backStateCallback()(true);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->text(), u"返回"_s);
+
+    // An unregistered name keeps the bar; its back button takes the pane back and hides itself.
+    home->paneNavigator()->pushNamed(u"kZLVHomeKnowledgePage"_s);
+    ASSERT_EQ(home->paneNavigator()->depth(), 2);
+    ASSERT_EQ(home->topBar(), bar);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(home->paneNavigator()->depth(), 1);
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_FALSE(bar->backButtonVisible());
 }
 
 TEST_F(HomePageTest, AnUnregisteredNameShowsTheOneSetOfTabPagesInTheNewRoute) {
@@ -298,6 +352,14 @@ TEST_F(HomePageTest, ATabPageIsMadeOnceAndKeepsItsScrollPosition) {
     clickRow(home, 0);
     EXPECT_EQ(home->tabPages()->currentWidget(), first);
     EXPECT_EQ(bar->value(), 200);
-    // The first tab's page data and the second's, each once.
+    // The first tab's page data and the second's, each once: going back and forth asks for none again.
     ZLV_WAIT_FOR(service().requests(u"/mkt/block/getByIndex"_s).size() == 2, 10000);
+    const auto pagesBefore = home->tabPages()->count();
+    for (int index : {1, 0, 1, 0})
+        clickRow(home, index);
+    // A page made again would ask at once, or after its token read: give both a few turns.
+    QTest::qWait(300);
+    EXPECT_EQ(service().requests(u"/mkt/block/getByIndex"_s).size(), 2);
+    EXPECT_EQ(home->tabPages()->count(), pagesBefore);
+    EXPECT_EQ(home->tabPages()->currentWidget(), first);
 }

@@ -12,6 +12,7 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/app/hometestfixture.h"
+#include "zlvconfig.h"
 
 #include <QSignalSpy>
 
@@ -70,27 +71,35 @@ TEST(HomeTabPageTest, AdvertisementsAreGroupedInTwos) {
 }
 
 TEST(HomeTabPageTest, ChannelPagesGetMoreLinksExceptTheGuessBlock) {
-    const Json children = Json::array({block("A", Json::array()), block("B", Json::array())});
+    // Every block comes with server values of its own, so "kept" and "replaced" look different.
+    Json children = Json::array({block("A", Json::array()), block("B", Json::array())});
+    for (Json &child : children) {
+        child["moreLabel"] = "更多";
+        child["jumpUrl"] = "zlv://server/" + child["blockIndex"].get<std::string>();
+    }
     HomeDataModel cartoon = pageOf(pageJson("NEW_APP_CARTOON_PAGE", children));
     cartoon.children[1].blockName = u"猜你会追"_s;
-    cartoon.children[1].moreLabel = u"更多"_s;
-    cartoon.children[1].jumpUrl = u"server"_s;
     HomeViewModel::addMoreOperatiomn(cartoon);
     EXPECT_EQ(cartoon.children[0].moreLabel, u"查看更多"_s);
     EXPECT_EQ(cartoon.children[0].jumpUrl, u"zlv://orvex.zelvotv.app/filterpage?label=cartoon"_s);
     EXPECT_EQ(cartoon.children[1].moreLabel, u"更多"_s);
-    EXPECT_EQ(cartoon.children[1].jumpUrl, u"server"_s);
+    EXPECT_EQ(cartoon.children[1].jumpUrl, u"zlv://server/B"_s);
 
     for (const auto &[index, label] : std::vector<std::pair<std::string, QString>>{
              {"APP_HOT_PROGRAM3", u"all"_s}, {"NEW_APP_MY_PAGE", u"knowledgeAestheticEducation"_s}}) {
         HomeDataModel page = pageOf(pageJson(index, children));
         HomeViewModel::addMoreOperatiomn(page);
-        EXPECT_TRUE(page.children[1].jumpUrl.endsWith(u"label="_s + label));
+        for (const Child &child : page.children) {
+            EXPECT_EQ(child.moreLabel, u"查看更多"_s);
+            EXPECT_TRUE(child.jumpUrl.endsWith(u"/filterpage?label="_s + label))
+                << child.jumpUrl.toStdString();
+        }
     }
     HomeDataModel other = pageOf(pageJson("NEW_APP_OTHER_PAGE", children));
     HomeViewModel::addMoreOperatiomn(other);
-    EXPECT_TRUE(other.children[0].moreLabel.isEmpty());
-    EXPECT_TRUE(other.children[0].jumpUrl.isEmpty());
+    EXPECT_EQ(other.children[0].moreLabel, u"更多"_s);
+    EXPECT_EQ(other.children[0].jumpUrl, u"zlv://server/A"_s);
+    EXPECT_EQ(other.children[1].jumpUrl, u"zlv://server/B"_s);
 }
 
 TEST(HomeTabPageTest, TheMemberPageMovesThePanelToTheRecommendationBlock) {
@@ -272,7 +281,8 @@ TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVid
     // "all" more links everywhere but the guess block.
     const auto &blocks = page->viewModel()->body()->children;
     EXPECT_EQ(blocks[1].moreLabel, u"查看更多"_s);
-    EXPECT_EQ(blocks[4].jumpUrl, u"zlv://orvex/filterpage?label=hot"_s);
+    EXPECT_EQ(blocks[4].jumpUrl,
+              u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) + u"/filterpage?label=hot"_s);
 
     posts.clear();
     bodies.clear();

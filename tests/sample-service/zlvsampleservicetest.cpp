@@ -346,6 +346,16 @@ TEST_F(SampleServiceTest, FramePicturesLeaveTheVideoWindowClear) {
     EXPECT_EQ(image.pixelColor(295, 3).alpha(), 255);
 }
 
+TEST_F(SampleServiceTest, AvatarPicturesAreSquareWithAFigure) {
+    const Answer answer = get(QStringLiteral("/img/default-avatar.png?x-oss-process=image/resize,w_68,h_34"));
+    ASSERT_EQ(answer.status, 200);
+    const QImage image = QImage::fromData(answer.body);
+    ASSERT_EQ(image.size(), QSize(34, 34));
+    // The head stands out from the background; no caption is written over it.
+    EXPECT_NE(image.pixelColor(17, 12), image.pixelColor(2, 2));
+    EXPECT_EQ(image.pixelColor(17, 2), image.pixelColor(2, 2));
+}
+
 TEST_F(SampleServiceTest, ReportPixelIsSignedOverEmptyParameters) {
     const QString address = QStringLiteral("pg=ZLVMedalPage&ev=view&pj=zelvoMedalCoins&os=Other&uid=null&");
     Call report{.method = "GET", .path = QStringLiteral("/s.gif"), .query = address};
@@ -370,13 +380,15 @@ TEST(SampleDataTest, EachOriginGetsItsOwnReplacedCopy) {
     ASSERT_TRUE(folder.isValid());
     QFile file(folder.filePath(QStringLiteral("pics.json")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"icon":"{origin}/img/a.png","list":["{origin}{origin}",{"x":"no origin"}]})");
+    file.write(R"({"icon":"{origin}/img/a.png","list":["{origin}{origin}",{"x":"no origin"}],)"
+               R"("jump":"zlv://{routeHost}/filterpage?label=all"})");
     file.close();
     const ZlvSampleData data(folder.path());
 
     const auto expected = [](const std::string &origin) {
         return Json{{"icon", origin + "/img/a.png"},
-                    {"list", Json::array({origin + origin, Json{{"x", "no origin"}}})}};
+                    {"list", Json::array({origin + origin, Json{{"x", "no origin"}}})},
+                    {"jump", std::string("zlv://") + zlvconfig::kRouteHost + "/filterpage?label=all"}};
     };
     Json first = data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:1"));
     EXPECT_EQ(first, expected("https://127.0.0.1:1"));

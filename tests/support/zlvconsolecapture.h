@@ -15,6 +15,7 @@ public:
         State &s = state();
         const QMutexLocker locker(&s.mutex);
         s.lines.clear();
+        s.types.clear();
         s.previous = qInstallMessageHandler(&ZlvConsoleCapture::handle);
     }
     ~ZlvConsoleCapture() {
@@ -23,6 +24,7 @@ public:
         qInstallMessageHandler(s.previous);
         s.previous = nullptr;
         s.lines.clear();
+        s.types.clear();
     }
     ZlvConsoleCapture(const ZlvConsoleCapture &) = delete;
     ZlvConsoleCapture &operator=(const ZlvConsoleCapture &) = delete;
@@ -32,6 +34,17 @@ public:
         State &s = state();
         const QMutexLocker locker(&s.mutex);
         return s.lines;
+    }
+    // The lines of one kind (debug, info, warning...), oldest first.
+    [[nodiscard]] static QStringList linesOf(QtMsgType type) {
+        State &s = state();
+        const QMutexLocker locker(&s.mutex);
+        QStringList found;
+        for (qsizetype i = 0; i < s.lines.size(); ++i) {
+            if (s.types.at(i) == type)
+                found.append(s.lines.at(i));
+        }
+        return found;
     }
     // Whether some line holds `part`.
     [[nodiscard]] static bool contains(const QString &part) {
@@ -43,6 +56,7 @@ private:
     struct State {
         QMutex mutex;
         QStringList lines;
+        QList<QtMsgType> types;
         QtMessageHandler previous = nullptr;
     };
 
@@ -57,6 +71,7 @@ private:
         {
             const QMutexLocker locker(&s.mutex);
             s.lines.append(message);
+            s.types.append(type);
             previous = s.previous;
         }
         if (previous)

@@ -1,12 +1,13 @@
 // The message centre: synchronous delivery, per-callback body copies, removal by owner (also
 // while a post runs), dead owners, nested posts and the app event channel.
+#include "uikit/utils/zlvorvexmessagecenter.h"
 #include "platform/channels/zlvcodecjson.h"
 #include "platform/channels/zlveventchannel.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/core/zlvplatform.h"
 #include "routes/zlvappmessenger.h"
 #include "tests/network/zlvshelltestfixture.h"
-#include "uikit/utils/zlvorvexmessagecenter.h"
+#include "tests/support/zlvconsolecapture.h"
 #include "zlvconfig.h"
 
 #include <QObject>
@@ -142,6 +143,20 @@ public:
 private:
     std::unique_ptr<ZlvEventSink> *m_sink;
 };
+
+TEST_F(MessageCenterTest, ListeningWithoutANativeSideIsQuiet) {
+    // The desktop: the app channel's messenger has nobody on its other end.
+    ZlvInProcessMessenger program;
+    ZLVAppMessenger::setMessenger(&program);
+    ZLVOrvexMessageCenter::resetForTesting();
+    ZlvConsoleCapture console;
+    (void)center();
+    ASSERT_NE(center().eventChannel(), nullptr);
+    EXPECT_TRUE(ZlvConsoleCapture::linesOf(QtWarningMsg).isEmpty());
+    EXPECT_TRUE(ZlvConsoleCapture::linesOf(QtInfoMsg).isEmpty());
+    EXPECT_LE(ZlvConsoleCapture::linesOf(QtDebugMsg).size(), 1);
+    ZLVOrvexMessageCenter::resetForTesting();
+}
 
 TEST_F(MessageCenterTest, EventsOfTheAppEventChannelAreDeliveredLikePosts) {
     ZlvInProcessMessenger program, native;

@@ -130,6 +130,9 @@ void ZLVOrvexMessageCenter::listenToEventChannel() {
             invokeMessageForwarding(message);
         },
         [](const ZlvStreamError &error) {
+            // No native side (the desktop): the subscription has said so at debug level already.
+            if (error.code == u"not_implemented"_s)
+                return;
             qInfo().noquote() << u"原生消息通道出错："_s + error.code + u" "_s + error.message;
         });
 }

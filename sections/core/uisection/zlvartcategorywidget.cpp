@@ -85,9 +85,7 @@ void ZLVArtCategoryWidget::styleChip(ZLVArtCategoryChip *button,
                                      const ZLVArtCategoryWidgetViewModelItem &item) {
     const QColor background =
         item.isSelected ? QColor(ZLVThemeManager::kMaterialYellow) : QColor(HexColor(u"#3e3d42"_s));
-    QFont font = button->font();
-    font.setPointSize(18);
-    button->setFont(font);
+    ZlvSectionText::setSize(button, 18);
     button->setStyleSheet(u"QPushButton { border: none; color: %1; background: %2; }"_s.arg(
         item.isSelected ? u"black"_s : u"white"_s, background.name(QColor::HexArgb)));
     button->setTitle(item.itemTitle.value_or(QString()));

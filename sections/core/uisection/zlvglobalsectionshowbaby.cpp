@@ -92,7 +92,7 @@ QWidget *ZLVGlobalSectionShowBaby::BabyShowContant(const BabyShowItem &showItem)
     auto *name = new ZlvElidedLabel(showItem.userName, authorRow);
     name->setObjectName(u"babyShowUserName"_s);
     name->setColor(Qt::white);
-    name->setPointSize(16);
+    ZlvSectionText::setSize(name, 16);
     name->setMaximumWidth(100);
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(name);

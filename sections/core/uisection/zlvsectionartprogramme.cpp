@@ -7,6 +7,7 @@
 #include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
@@ -71,14 +72,14 @@ QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtPro
     auto *name = new ZlvElidedLabel(card.itemTitle.value_or(QString()), tile);
     name->setObjectName(u"artProgrammeName"_s);
     name->setMaxLines(2);
-    name->setPointSize(16);
+    ZlvSectionText::setSize(name, 16);
     name->setColor(theme.fontColor());
     name->setMaximumWidth(130);
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(name);
     texts->addSpacing(10);
     auto *category = new ZlvElidedLabel(card.itemDesc.value_or(QString()), tile);
-    category->setPointSize(13);
+    ZlvSectionText::setSize(category, 13);
     category->setColor(theme.fontColor());
     category->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(category);

@@ -30,15 +30,22 @@ ZLVSectionMallGridView::ZLVSectionMallGridView(std::shared_ptr<ZLVSectionMallGri
         auto *picture = new ZlvNetworkImage(
             m_viewModel->items()[static_cast<std::size_t>(index)].imgUrl.value_or(QString()), QString(),
             tile);
-        picture->setFixedSize(240, 200);
+        // 240 wide where the tile has the room; a narrower tile (many columns) narrows it rather
+        // than cutting it off at the tile's edge.
+        picture->setFixedHeight(200);
+        picture->setMaximumWidth(240);
+        picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         picture->setFit(ZlvNetworkImage::Fit::fitWidth);
         layout->addWidget(picture);
         // The captions are fixed texts, whatever the item holds.
-        layout->addWidget(ZlvSectionText::label(u"data"_s, 14, textColor, false, tile));
+        const auto caption = [tile, textColor](const QString &text) {
+            return ZlvSectionText::label(text, 14, textColor, false, tile);
+        };
+        layout->addWidget(caption(u"data"_s));
         auto *prices = new QHBoxLayout;
-        prices->addWidget(ZlvSectionText::label(u"￥20"_s, 14, textColor, false, tile));
+        prices->addWidget(caption(u"￥20"_s));
         prices->addStretch(1);
-        prices->addWidget(ZlvSectionText::label(u"￥20"_s, 14, textColor, false, tile));
+        prices->addWidget(caption(u"￥20"_s));
         layout->addLayout(prices);
         layout->addStretch(1);
         return tile;

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvsectionrecommend2.h"
 
+#include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "routes/zlvmethodchannel.h"
@@ -44,9 +45,16 @@ QWidget *ZLVSectionRecommend2::buildVipUserContainer() {
     // An empty address shows the asset and loads nothing.
     if (!panelItem.userIcon.isEmpty())
         m_avatar->setUrl(panelItem.userIcon);
-    m_name = ZlvSectionText::label(panelItem.babyName, 18, theme.fontColor(), true, panel);
+    // The panel is 180 wide: a long name or message ends in "…" instead of running out of it.
+    const auto panelText = [panel](const QString &text, qreal points, const QColor &color) {
+        auto *label = new ZlvElidedLabel(text, panel);
+        ZlvSectionText::style(label, points, color, true);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    m_name = panelText(panelItem.babyName, 18, theme.fontColor());
     m_name->setObjectName(u"vipName"_s);
-    m_message = ZlvSectionText::label(panelItem.isVipMessage, 14, theme.fontDetailColor(), true, panel);
+    m_message = panelText(panelItem.isVipMessage, 14, theme.fontDetailColor());
     m_message->setObjectName(u"vipMessage"_s);
 
     m_notice = new ZlvNetworkImage(panel);
@@ -69,9 +77,9 @@ QWidget *ZLVSectionRecommend2::buildVipUserContainer() {
     column->setSpacing(0);
     column->addStretch(1);
     column->addWidget(m_avatar, 0, Qt::AlignHCenter);
-    column->addWidget(m_name, 0, Qt::AlignHCenter);
+    column->addWidget(m_name);
     column->addSpacing(5);
-    column->addWidget(m_message, 0, Qt::AlignHCenter);
+    column->addWidget(m_message);
     column->addStretch(1);
     column->addWidget(m_notice, 0, Qt::AlignHCenter);
     column->addStretch(1);

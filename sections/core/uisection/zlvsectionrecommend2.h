@@ -4,7 +4,7 @@
 
 #include <QLatin1String>
 
-class QLabel;
+class ZlvElidedLabel;
 class ZlvNetworkImage;
 
 // The member tab's recommendations ("APP_MES_RECOMMEND"): the member panel in a box 200 wide in
@@ -24,8 +24,8 @@ public:
     [[nodiscard]] QWidget *panelBox() const { return m_panelBox; }
     // Null without a panel record.
     [[nodiscard]] ZlvNetworkImage *avatar() const { return m_avatar; }
-    [[nodiscard]] QLabel *nameLabel() const { return m_name; }
-    [[nodiscard]] QLabel *messageLabel() const { return m_message; }
+    [[nodiscard]] ZlvElidedLabel *nameLabel() const { return m_name; }
+    [[nodiscard]] ZlvElidedLabel *messageLabel() const { return m_message; }
     [[nodiscard]] ZlvNetworkImage *notice() const { return m_notice; }
 
 private:
@@ -33,7 +33,7 @@ private:
 
     QWidget *m_panelBox;
     ZlvNetworkImage *m_avatar = nullptr;
-    QLabel *m_name = nullptr;
-    QLabel *m_message = nullptr;
+    ZlvElidedLabel *m_name = nullptr;
+    ZlvElidedLabel *m_message = nullptr;
     ZlvNetworkImage *m_notice = nullptr;
 };

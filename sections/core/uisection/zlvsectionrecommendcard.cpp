@@ -6,6 +6,7 @@
 #include "sections/core/uisection/viewmodel/zlvsectionrecommenditem.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ ZLVSectionRecommendCard::ZLVSectionRecommendCard(const ZLVSectionRecommendItem &
 
     m_title = new ZlvElidedLabel(item.itemTitle.value_or(QString()), tap);
     m_title->setObjectName(u"recommendTitle"_s);
-    m_title->setPointSize(16);
+    ZlvSectionText::setSize(m_title, 16);
     m_title->setColor(theme.fontColor());
 
     auto *pill = new ZlvGradientBox(theme.buttonBgReserve(), theme.buttonBgReserve(), 25, tap);
@@ -42,7 +43,7 @@ ZLVSectionRecommendCard::ZLVSectionRecommendCard(const ZLVSectionRecommendItem &
     pill->setFixedHeight(30);
     m_description = new ZlvElidedLabel(item.itemDesc.value_or(QString()), pill);
     m_description->setObjectName(u"recommendDescription"_s);
-    m_description->setPointSize(13);
+    ZlvSectionText::setSize(m_description, 13);
     m_description->setColor(theme.fontColor());
     m_description->setMaxLines(descriptionLines);
     m_description->setAlignment(Qt::AlignCenter);

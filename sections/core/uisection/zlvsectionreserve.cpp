@@ -112,7 +112,7 @@ void ZLVSectionReserve::styleTag(QPushButton *button, const ZLVSectionReserveIte
     button->setText(item.itemTag);
     // The corner radius is clamped to half the button's height.
     button->setStyleSheet(
-        u"QPushButton { border: none; border-radius: 15px; color: white; font-size: 16pt;"
+        u"QPushButton { border: none; border-radius: 15px; color: white; font-size: 16px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }"_s.arg(
             item.tagColors[0].name(), item.tagColors[1].name()));
 }

@@ -3,20 +3,24 @@
 #include <QLabel>
 #include <QPalette>
 
-QLabel *ZlvSectionText::label(const QString &text, qreal pointSize, const QColor &color, bool bold,
+QLabel *ZlvSectionText::label(const QString &text, qreal size, const QColor &color, bool bold,
                               QWidget *parent) {
     auto *label = new QLabel(text, parent);
     // Server texts are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
-    style(label, pointSize, color, bold);
+    style(label, size, color, bold);
     return label;
 }
 
-void ZlvSectionText::style(QWidget *widget, qreal pointSize, const QColor &color, bool bold) {
+void ZlvSectionText::setSize(QWidget *widget, qreal size, bool bold) {
     QFont font = widget->font();
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(qMax(1, qRound(size)));
     font.setBold(bold);
     widget->setFont(font);
+}
+
+void ZlvSectionText::style(QWidget *widget, qreal size, const QColor &color, bool bold) {
+    setSize(widget, size, bold);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);

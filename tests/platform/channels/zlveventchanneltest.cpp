@@ -122,12 +122,16 @@ TEST_F(ZlvEventChannelTest, ARefusedListenIsReported) {
     EXPECT_FALSE(m_log.sink->isActive());
 }
 
-TEST_F(ZlvEventChannelTest, NoNativeSideIsReportedAndDeliversNothing) {
+TEST_F(ZlvEventChannelTest, NoNativeSideIsOneDebugLineAndDeliversNothing) {
     ZlvConsoleCapture console;
     auto subscription = listen();
     ASSERT_EQ(m_errors.size(), 1u);
     EXPECT_EQ(m_errors[0].code, QStringLiteral("not_implemented"));
-    EXPECT_TRUE(console.contains(QStringLiteral("Listening failed")));
+    // The desktop has no native side: that is no fault worth a warning at every start.
+    EXPECT_TRUE(ZlvConsoleCapture::linesOf(QtWarningMsg).isEmpty());
+    const QStringList debug = ZlvConsoleCapture::linesOf(QtDebugMsg);
+    ASSERT_EQ(debug.size(), 1);
+    EXPECT_TRUE(debug[0].contains(QStringLiteral("zlv/eventMedalWear")));
     EXPECT_TRUE(m_events.empty());
 }
 

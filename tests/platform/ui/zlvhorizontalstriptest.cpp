@@ -77,6 +77,16 @@ TEST(HorizontalStripTest, ItemsFollowTheViewHeightAsTheScrollBarComesAndGoes) {
     strip.setItemExtent(100);
     strip.show();
     const QScrollBar *bar = strip.horizontalScrollBar();
+    {
+        // By default no bar shows, however many items there are: items keep the whole height.
+        StripProbe many;
+        strip.setItems(10, many.builder());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(strip.viewport()->height(), 200);
+        EXPECT_GT(bar->maximum(), 0); // still scrolls
+    }
+    strip.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     StripProbe many;
     strip.setItems(10, many.builder());

@@ -131,6 +131,7 @@ void ZLVHomePage::buildHomeRightSectionWidget(QWidget *area) {
     m_pane->setObjectName(u"homePaneNavigator"_s);
     m_pane->setRouteGenerator([this](const ZlvRouteSettings &settings) { return generateRoute(settings); });
     connect(m_pane, &ZlvNavigator::routesChanged, this, &ZLVHomePage::placeTabPages);
+    connect(m_pane, &ZlvNavigator::routesChanged, this, &ZLVHomePage::showTopBarAtFirstRoute);
     stack->addWidget(m_pane, 0, 0);
 
     connect(m_topBarViewModel, &ZlvChangeNotifier::changed, this, [this] {
@@ -173,6 +174,19 @@ void ZLVHomePage::placeTabPages() {
             return;
         }
     }
+}
+
+void ZLVHomePage::showTopBarAtFirstRoute() {
+    // Esc, the mouse's back button and a page's own back arrow all end here: back at the tab pages,
+    // the bar returns unless the selected tab keeps it hidden (mall, art, mine).
+    if (m_pane->canPop() || m_topBarViewModel->topBarVisible())
+        return;
+    const auto &items = m_topBarViewModel->items();
+    const int selected = m_topBarViewModel->selectedIndex();
+    if (selected >= 0 && std::size_t(selected) < items.size() && items[std::size_t(selected)].hidesTopBar())
+        return;
+    m_topBarViewModel->setTopBarVisible(true);
+    rebuildTopBar();
 }
 
 void ZLVHomePage::rebuildTabPages() {

@@ -49,6 +49,8 @@ private:
     // Moves the tab pages into the body of the top route that has one.
     void placeTabPages();
     void rebuildTabPages();
+    // Back at the pane's first route the top bar shows again, whatever popped the page.
+    void showTopBarAtFirstRoute();
     void rebuildTopBar();
     void openLoginDialog();
     void openDownloadGuide();

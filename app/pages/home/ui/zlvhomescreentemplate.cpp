@@ -65,7 +65,10 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     m_column = new QVBoxLayout(m_content);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    m_column->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    // The column's minimum would be the sum of the sections' size hints, which are larger than
+    // their heights at the column's width, and the surplus would show as a blank tail. Ignoring it
+    // leaves the scroll area the column's height for its width: the page ends with its end space.
+    m_content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_scroll->setWidget(m_content);
     m_scroll->hide();
     root->addWidget(m_scroll);

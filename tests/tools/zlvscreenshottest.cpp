@@ -1,0 +1,70 @@
+// The shot lines of scripts/screens.d: every field, JSON arguments with blanks, and the lines that
+// are no shot or a mistake.
+#include "tools/screenshots/lib/zlvscreenshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Action = ZlvScreenShot::Action;
+
+namespace {
+
+TEST(ZlvScreenShotTest, ReadsEveryField) {
+    QString error;
+    const auto shot = ZlvScreenShot::parse(
+        u"  search-dino  1920x1080 route=/search args={\"searchText\": \"恐龙 {1}\", \"n\": [1, 2]} end signed-in"_s,
+        &error);
+    ASSERT_TRUE(shot) << error.toStdString();
+    EXPECT_EQ(shot->name, u"search-dino"_s);
+    EXPECT_EQ(shot->size, QSize(1920, 1080));
+    EXPECT_EQ(shot->action, Action::route);
+    EXPECT_EQ(shot->target, u"/search"_s);
+    EXPECT_EQ(shot->arguments, (ZlvJson{{"searchText", "恐龙 {1}"}, {"n", {1, 2}}}));
+    EXPECT_TRUE(shot->scrollToEnd);
+    EXPECT_TRUE(shot->signedIn);
+
+    const struct {
+        const char16_t *line;
+        Action action;
+        const char16_t *target;
+    } rows[] = {
+        {u"home 1280x800", Action::none, u""},
+        {u"hot 1280x800 tab=推荐", Action::tab, u"推荐"},
+        {u"video 1280x800 window-route=tv/tvPlayer args={\"videoId\":\"1\"}", Action::windowRoute,
+         u"tv/tvPlayer"},
+        {u"login 1280x800 post=kOrvex_Desktop_login_tip_key", Action::post, u"kOrvex_Desktop_login_tip_key"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.line).toStdString());
+        const auto parsed = ZlvScreenShot::parse(QString::fromUtf16(row.line), &error);
+        ASSERT_TRUE(parsed) << error.toStdString();
+        EXPECT_EQ(parsed->action, row.action);
+        EXPECT_EQ(parsed->target, QString::fromUtf16(row.target));
+        EXPECT_FALSE(parsed->scrollToEnd || parsed->signedIn);
+    }
+}
+
+TEST(ZlvScreenShotTest, BlankLinesAndCommentsAreNoShotsAndMistakesSayWhy) {
+    QString error = u"stale"_s;
+    EXPECT_FALSE(ZlvScreenShot::parse(u"   "_s, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(ZlvScreenShot::parse(u"# name size action"_s, &error));
+    EXPECT_TRUE(error.isEmpty());
+
+    for (const char16_t *line : {
+             u"hot",                                     // no size
+             u"hot tab=推荐",                            // size not second
+             u"../escape 1280x800",                      // not a file name
+             u"hot 1280x800 tab=",                       // no value
+             u"hot 1280x800 tab=推荐 route=/search",     // two actions
+             u"hot 1280x800 scroll",                     // unknown field
+             u"hot 1280x800 route=/search args={\"a\":", // JSON cut short
+             u"hot 1280x800 route=/search args=nope",    // not JSON
+         }) {
+        SCOPED_TRACE(QString::fromUtf16(line).toStdString());
+        EXPECT_FALSE(ZlvScreenShot::parse(QString::fromUtf16(line), &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+} // namespace

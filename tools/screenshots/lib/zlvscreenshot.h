@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/zlvjson.h"
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// One picture to take: a line of a shot list (see scripts/screens.d/README.md).
+//
+//   <name> <width>x<height> [<action>=<value>] [args=<JSON>] [end] [signed-in]
+//
+// The action is what the user does before the picture: "tab=<title>" clicks a home tab,
+// "route=<name>" opens a named page inside the home screen's right pane, "window-route=<name>"
+// opens one over the whole window, "post=<message>" posts a message-centre message. "args="
+// gives the route arguments or the message body as JSON (blanks allowed inside it); "end"
+// scrolls the page's list to its end; "signed-in" starts with the sample user's session.
+struct ZlvScreenShot {
+    enum class Action { none, tab, route, windowRoute, post };
+
+    QString name;
+    QSize size;
+    Action action = Action::none;
+    QString target;
+    ZlvJson arguments = ZlvJson::object();
+    bool scrollToEnd = false;
+    bool signedIn = false;
+
+    // A shot, or nothing with `error` set. Blank lines and "#" comments are no shots and no error.
+    [[nodiscard]] static std::optional<ZlvScreenShot> parse(const QString &line, QString *error);
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/screenshots/lib/zlvscreenshot.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class MyApp;
+class QTimer;
+class QWidget;
+
+// Takes one shot in the running program: waits for the home screen's tabs, does the shot's action
+// as a user would, waits until nothing loads any more, scrolls to the end when asked, and saves a
+// picture of the window. Polls on the event loop; `finished` gets 0 on success.
+class ZlvScreenShotDriver final : public QObject {
+    Q_OBJECT
+public:
+    ZlvScreenShotDriver(ZlvScreenShot shot, QString folder, std::function<void(int)> finished,
+                        QObject *parent = nullptr);
+
+    // Starts on the frame that the start-up built inside `window`.
+    void start(MyApp *frame, QWidget *window);
+
+private:
+    enum class Step { tabs, act, settle, scroll, settleAfterScroll, save };
+
+    void poll();
+    [[nodiscard]] bool busy() const;
+    [[nodiscard]] bool act(QString *error);
+    void scrollToEnd();
+    void finish(int code, const QString &message = {});
+
+    ZlvScreenShot m_shot;
+    QString m_folder;
+    std::function<void(int)> m_finished;
+    QPointer<MyApp> m_frame;
+    QPointer<QWidget> m_window;
+    QTimer *m_timer = nullptr;
+    Step m_step = Step::tabs;
+    int m_waited = 0;   // polls in this step
+    int m_quiet = 0;    // polls in a row without loading
+    int m_lastEnd = -1; // the list's end at the last scroll
+};
