@@ -1,6 +1,12 @@
 # Shared flags of every target of the project.
 add_library(zlv_flags INTERFACE)
 target_compile_options(zlv_flags INTERFACE -Wall -Wextra -Werror)
+# GCC 12 reports -Wrestrict inside libstdc++'s std::string code at -O2 and above where no
+# overlapping copy exists (GCC bug 105329): keep it visible, but not fatal, for that compiler only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(zlv_flags INTERFACE -Wno-error=restrict)
+endif()
 target_compile_definitions(zlv_flags INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 target_include_directories(zlv_flags INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)

@@ -5,7 +5,6 @@
 #include "platform/channels/zlvplatformmethodchannel.h"
 #include "platform/json/zlvjsonreader.h"
 #include "platform/services/zlvjsontext.h"
-#include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvnavigator.h"
 #include "routes/zlvappmessenger.h"
 #include "routes/zlvglobalconfig.h"
@@ -109,20 +108,18 @@ void ZLVMethodChannel::popOrvexPages() {
 }
 
 void ZLVMethodChannel::verificationExecuteJumpPage(QWidget *context, const QString &url) {
-    const QUrl uri(url, QUrl::StrictMode);
-    if (!uri.isValid()) {
+    const std::optional<QUrl> uri = ZLVNativeRouteUtils::parseJumpUri(url);
+    if (!uri) {
         console(u"无法解析的跳转地址："_s + url);
         return;
     }
-    const QString path = uri.path().mid(1);
+    const QString path = ZLVNativeRouteUtils::routeNameOf(*uri);
     console(u"path: "_s + path);
     if (path.isEmpty() || !ZLVRoutes::instance().isSupportOrvexRouteJump(path)) {
         excuteJumpWithRoutePath(url);
         return;
     }
-    // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
-    const Json arguments = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
-    pushOnNavigator(enclosingNavigator(context), path, arguments);
+    pushOnNavigator(enclosingNavigator(context), path, ZLVNativeRouteUtils::queryArgumentsOf(*uri));
 }
 
 void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const QString &id,
@@ -221,11 +218,14 @@ void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_pt
     const std::optional<QString> token = ZlvJsonReader::optionalText(arguments, "token");
     const std::optional<QString> routePath = ZlvJsonReader::optionalText(arguments, "routePath");
     // Check everything before touching the session: a bad call changes nothing.
-    if (!token || !routePath || !ZLVRoutes::instance().isSupportOrvexRouteJump(*routePath)) {
+    // A token with a control character would write header lines of its own on every request.
+    if (!token || !ZLVUserInfoViewModel::acceptsToken(*token) || !routePath ||
+        !ZLVRoutes::instance().isSupportOrvexRouteJump(*routePath)) {
         console(u"pushreplacement 参数无效"_s);
         if (result)
             result->error(QString::fromUtf8(kBadArguments),
-                          u"pushreplacement needs a text token and a registered text routePath"_s);
+                          u"pushreplacement needs a text token without control characters and a "
+                          u"registered text routePath"_s);
         return;
     }
     auto &session = ZLVUserInfoViewModel::shareInstance();

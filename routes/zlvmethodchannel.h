@@ -60,7 +60,7 @@ public:
 
     // Calls from native code: "updateToken", "initStatueBar", "nativeCloseOrvexController",
     // "pushreplacement"; anything else is ignored. Completes without a result; a "pushreplacement"
-    // without a text "token" or a registered text "routePath" changes nothing and answers an error.
+    // without a usable text "token" or a registered text "routePath" changes nothing and answers an error.
     void handelCall(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result);
 
     static constexpr const char *kBadArguments = "bad_arguments";

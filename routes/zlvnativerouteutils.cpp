@@ -16,3 +16,20 @@ QString ZLVNativeRouteUtils::routePrefix() {
 QString ZLVNativeRouteUtils::webRoute(const QString &address) {
     return routePrefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(address);
 }
+
+std::optional<QUrl> ZLVNativeRouteUtils::parseJumpUri(const QString &text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    const QUrl uri(text, QUrl::TolerantMode);
+    if (!uri.isValid())
+        return std::nullopt;
+    return uri;
+}
+
+QString ZLVNativeRouteUtils::routeNameOf(const QUrl &uri) {
+    return uri.path().mid(1);
+}
+
+nlohmann::ordered_json ZLVNativeRouteUtils::queryArgumentsOf(const QUrl &uri) {
+    return ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
+}

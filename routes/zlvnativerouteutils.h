@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 // Route URIs: "zlv://" + the route host + "/" + path [+ query].
 class ZLVNativeRouteUtils final {
@@ -14,4 +17,15 @@ public:
     // The web route URI of a web address: routePrefix() + "activity/web?webUrl=" + the address as
     // one URI component.
     [[nodiscard]] static QString webRoute(const QString &address);
+
+    // A route or jump address from data, read tolerantly: server addresses hold raw blanks, "{",
+    // "}", "|" or a lone "%" in their query, which are taken as written. Nothing for the empty
+    // text or a text that is still no URI (such as "http://[::1").
+    [[nodiscard]] static std::optional<QUrl> parseJumpUri(const QString &text);
+    // The route name of a jump address: its path without the first character ("/filterpage"
+    // gives "filterpage").
+    [[nodiscard]] static QString routeNameOf(const QUrl &uri);
+    // Its query parameters as a map of decoded texts: "+" reads as a blank, a repeated key keeps
+    // its last value.
+    [[nodiscard]] static nlohmann::ordered_json queryArgumentsOf(const QUrl &uri);
 };

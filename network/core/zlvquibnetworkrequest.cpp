@@ -5,6 +5,7 @@
 #include "platform/core/zlvoverlayhub.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvheadervalue.h"
 #include "platform/services/zlvsignature.h"
 #include "platform/services/zlvurlencoding.h"
 #include "zlvconfig.h"
@@ -56,6 +57,17 @@ QByteArray headerValue(const Json &value) {
     return QByteArray::fromStdString(value.dump());
 }
 
+// The last guard before the wire: a name or value with a control character would write header
+// lines of its own, so such a header is left out. The value is never printed (it may be the token).
+void setHeader(QNetworkRequest &request, const QByteArray &name, const QByteArray &value) {
+    if (!ZlvHeaderValue::isSafe(name) || !ZlvHeaderValue::isSafe(value)) {
+        const QString shown = ZlvHeaderValue::isSafe(name) ? QString::fromUtf8(name) : u"?"_s;
+        qInfo().noquote() << u"请求头含控制字符，未发送："_s + shown;
+        return;
+    }
+    request.setRawHeader(name, value);
+}
+
 // The header stage: caller headers first, then the five standard ones in their order, replacing
 // any caller value of the same name. "sign" covers the query parameters the request carries.
 void writeHeaders(QNetworkRequest &request, const std::optional<Json> &callerHeaders,
@@ -64,18 +76,18 @@ void writeHeaders(QNetworkRequest &request, const std::optional<Json> &callerHea
         for (const auto &[name, value] : callerHeaders->items()) {
             const QByteArray headerName = QByteArray::fromStdString(name);
             if (!isStandardHeader(headerName))
-                request.setRawHeader(headerName, headerValue(value));
+                setHeader(request, headerName, headerValue(value));
         }
     }
-    request.setRawHeader(kSign, ZLVQuibNetWorkRequest::signatureOf(queryParams).toUtf8());
+    setHeader(request, kSign, ZLVQuibNetWorkRequest::signatureOf(queryParams).toUtf8());
     // Signed out, the header still goes out, empty: a null value would drop it.
     QByteArray token = ZLVUserInfoViewModel::shareInstance().token().toUtf8();
     if (token.isNull())
         token = QByteArray("");
-    request.setRawHeader(kToken, token);
-    request.setRawHeader(kAppOs, ZlvPlatform::operatingSystem().toUtf8());
-    request.setRawHeader(kAppName, QByteArray(zlvconfig::kAppId));
-    request.setRawHeader(kAppVersion, ZLVPackageInfo::instance().version().toUtf8());
+    setHeader(request, kToken, token);
+    setHeader(request, kAppOs, ZlvPlatform::operatingSystem().toUtf8());
+    setHeader(request, kAppName, QByteArray(zlvconfig::kAppId));
+    setHeader(request, kAppVersion, ZLVPackageInfo::instance().version().toUtf8());
 }
 
 // The address as the console may show it: without query values (they carry phone numbers, SMS
@@ -256,7 +268,11 @@ QNetworkRequest baseRequest(const QUrl &url) {
     // The program stores no cookies.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects are followed within the service's origin only: Qt copies every header onto the
+    // next request, and the token and "sign" must not reach another host, port or scheme.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // Header names go out in their written case ("appOs"); HTTP/2 would send them lowercased.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvheadervalue.h"
 #include "platform/services/zlvkeyvaluestore.h"
 
 #include <QtDebug>
@@ -56,12 +57,26 @@ void ZLVUserInfoViewModel::_clearFields() {
     m_token.clear();
 }
 
+bool ZLVUserInfoViewModel::acceptsToken(const QString &token) {
+    return ZlvHeaderValue::isSafe(token);
+}
+
+void ZLVUserInfoViewModel::setToken(const QString &token) {
+    _beginSession();
+    m_token = token;
+}
+
 void ZLVUserInfoViewModel::_loadStoredToken() {
     ZlvKeyValueStore::instance().get(kTokenKey, this, [this](const ZlvStoreResult &result) {
-        // A store that cannot be read leaves the program signed out.
-        if (result.ok && result.value)
+        // A store that cannot be read leaves the program signed out; so does a stored text that
+        // cannot go on the wire as a header.
+        const bool stored = result.ok && result.value;
+        const bool usable = stored && acceptsToken(*result.value);
+        if (usable)
             m_token = *result.value;
         qInfo().noquote() << u"取到token："_s;
+        if (stored && !usable)
+            qInfo().noquote() << u"存储的token含控制字符，未使用"_s;
         if (!m_token.isEmpty())
             queryMesUserInfo();
     });
@@ -76,7 +91,11 @@ void ZLVUserInfoViewModel::queryMesUserInfo() {
     options.headers = Json::object();
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesUserInfo"_s, std::nullopt, this,
-        [this](std::optional<ZLVResponse> response) {
+        [this, session = m_session](std::optional<ZLVResponse> response) {
+            // The answer belongs to the session it was asked for: after a sign-out or another
+            // login it changes nothing.
+            if (session != m_session)
+                return;
             const Json *body = envelopeBody(response);
             if (!body)
                 return;
@@ -101,7 +120,9 @@ void ZLVUserInfoViewModel::queryMesVipInfo() {
     options.headers = Json{{"token", m_token.toStdString()}};
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesVipInfo"_s, std::nullopt, this,
-        [this](std::optional<ZLVResponse> response) {
+        [this, session = m_session](std::optional<ZLVResponse> response) {
+            if (session != m_session)
+                return;
             if (response)
                 qInfo().noquote() << u"打印一下 vip 信息："_s + response->text();
             const Json *body = envelopeBody(response);
@@ -124,21 +145,31 @@ bool ZLVUserInfoViewModel::bindUserInfoModel(const Json &body) {
     auto login = ZLVUserInfoModel::fromJson(body);
     if (!login)
         return false;
+    if (!acceptsToken(login->token)) {
+        qInfo().noquote() << u"登录token含控制字符，未使用"_s;
+        return false;
+    }
+    _beginSession();
     m_babyName = login->babyName;
     m_userIcon = login->userIcon;
     m_token = login->token;
     m_userInfoModel = std::move(login);
     // The record holds storage credentials: it is never printed.
     qInfo().noquote() << u"登录成功！"_s;
-    ZlvKeyValueStore::instance().set(kTokenKey, m_token, this, [this](const ZlvStoreResult &) {
+    auto written = [this, session = m_session](const ZlvStoreResult &) {
+        // Signed out, or logged in again, before the write completed: this login is over.
+        if (session != m_session)
+            return;
         notifyListeners();
         // A member who logs in gets the profile and VIP state at once, not after a restart.
         queryMesUserInfo();
-    });
+    };
+    ZlvKeyValueStore::instance().set(kTokenKey, m_token, this, std::move(written));
     return true;
 }
 
 void ZLVUserInfoViewModel::excuteExitAndUpdate(std::function<void()> callback) {
+    _beginSession();
     _clearFields();
     ZlvKeyValueStore::instance().remove(kTokenKey, this,
                                         [this, callback = std::move(callback)](const ZlvStoreResult &) {

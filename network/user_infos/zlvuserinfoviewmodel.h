@@ -42,9 +42,14 @@ public:
     [[nodiscard]] const QString &token() const { return m_token; }
     [[nodiscard]] bool isSignedIn() const { return !m_token.isEmpty(); }
 
-    // The native bridge replaces the session through these; none of them notifies.
+    // Whether `token` may become the session token: it goes on the wire as a header value, so a
+    // control character (CR, LF, NUL, ...) refuses it.
+    [[nodiscard]] static bool acceptsToken(const QString &token);
+
+    // The native bridge replaces the session through these; none of them notifies. A new token
+    // is a new session: answers still on their way for the old one are dropped.
     void setUserId(const std::optional<QString> &userId) { m_userId = userId; }
-    void setToken(const QString &token) { m_token = token; }
+    void setToken(const QString &token);
     void setIsVip(bool isVip) { m_isVip = isVip; }
     void setBabyName(const std::optional<QString> &babyName) { m_babyName = babyName; }
     void setUserIcon(const QString &userIcon) { m_userIcon = userIcon; }
@@ -60,8 +65,9 @@ public:
     // Starts the VIP query ("/mes/queryMesVipInfo").
     void queryMesVipInfo();
     // Binds the "body" of a successful login: copies its baby name, avatar and token, stores the
-    // token, notifies once the write completed, then runs the user and VIP queries as at start-up.
-    // A body that does not read as a login record changes nothing. Returns whether it was bound.
+    // token, notifies once the write completed, then runs the user and VIP queries as at start-up
+    // (not when the session has changed again meanwhile). A body that does not read as a login
+    // record, or whose token is refused, changes nothing. Returns whether it was bound.
     bool bindUserInfoModel(const nlohmann::ordered_json &body);
     // Signs out: every field back to its initial value, the stored token removed, then the sign-out
     // callbacks in order, the listeners, and `callback` last.
@@ -71,6 +77,8 @@ private:
     ZLVUserInfoViewModel();
     void _loadStoredToken();
     void _clearFields();
+    // A new session: the user and VIP answers and the token write of the previous one are stale.
+    void _beginSession() { ++m_session; }
 
     std::optional<ZLVUserInfoModel> m_userInfoModel;
     std::optional<ZlvQueryMesUserInfoModel> m_mesUserInfo;
@@ -83,4 +91,5 @@ private:
     QString m_vipExpireText;
     QString m_token;
     std::vector<std::function<void()>> m_signOutCallbacks;
+    quint64 m_session = 0;
 };

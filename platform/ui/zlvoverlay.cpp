@@ -1,6 +1,7 @@
 #include "platform/ui/zlvoverlay.h"
 
 #include "platform/ui/zlvoverlayspinner.h"
+#include "platform/ui/zlvplaintext.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -70,6 +71,7 @@ ZlvOverlay::ZlvOverlay(QWidget *parent)
     column->setContentsMargins(20, 10, 20, 10);
     column->setSpacing(8);
     m_icon->setAlignment(Qt::AlignCenter);
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
@@ -124,7 +126,7 @@ void ZlvOverlay::hideLoading() {
 void ZlvOverlay::showToast(ZlvToastKind kind, const QString &text) {
     m_kind = kind;
     m_spinner->hide();
-    m_text->setText(text);
+    ZlvPlainText::setText(m_text, text);
     if (kind == ZlvToastKind::toast) {
         m_icon->clear();
         m_icon->hide();

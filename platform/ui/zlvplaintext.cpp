@@ -33,6 +33,7 @@ QString ZlvPlainText::escapedMnemonic(const QString &text) {
 QString ZlvPlainText::escapedToolTip(const QString &text) {
     if (text.isEmpty())
         return {};
-    // "<qt>" makes the tooltip rich text on purpose; the escaped body then shows as written.
-    return u"<qt>"_s + text.toHtmlEscaped() + u"</qt>"_s;
+    // Qt guesses the format of a tooltip, so it is made rich text on purpose: the escaped body
+    // then shows as written, and pre-wrap keeps its line breaks and runs of blanks.
+    return u"<p style=\"white-space:pre-wrap\">"_s + text.toHtmlEscaped() + u"</p>"_s;
 }

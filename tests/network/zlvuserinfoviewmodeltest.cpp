@@ -265,3 +265,109 @@ TEST_F(ZlvUserSessionTest, SignOutClearsRemovesTheTokenAndCallsBackInOrder) {
     EXPECT_TRUE(startSession().token().isEmpty());
     EXPECT_TRUE(service().requests().isEmpty());
 }
+
+TEST_F(ZlvUserSessionTest, TokensWithControlCharactersNeverBecomeTheSession) {
+    // Stored by an older build or by hand: the program starts signed out and asks nothing.
+    storeToken(u"abc\r\nX-Injected: 1"_s);
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    EXPECT_TRUE(session.token().isEmpty());
+    EXPECT_TRUE(service().requests().isEmpty());
+    EXPECT_FALSE(m_console->contains(u"X-Injected"_s));
+
+    for (const QString &token : {u"abc\r\nX-Injected: 1"_s, u"abc\ndef"_s, u"abc\0def"_s, u"a\x7f"_s}) {
+        SCOPED_TRACE(token.toStdString());
+        EXPECT_FALSE(session.bindUserInfoModel(loginBody(token)));
+        EXPECT_TRUE(session.token().isEmpty());
+        EXPECT_FALSE(session.userInfoModel());
+        EXPECT_FALSE(session.babyName());
+    }
+    // Nothing was written over the stored text either.
+    ZLVUserInfoViewModel::resetForTesting();
+    ZlvKeyValueStore::resetForTesting(m_storePath);
+    std::optional<QString> stored;
+    bool read = false;
+    ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, nullptr,
+                                     [&](const ZlvStoreResult &result) {
+                                         stored = result.value;
+                                         read = true;
+                                     });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 5000));
+    EXPECT_EQ(stored, std::optional<QString>(u"abc\r\nX-Injected: 1"_s));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(ZlvUserSessionTest, LateAnswersOfASignedOutSessionChangeNothing) {
+    // Both queries of a VIP member stall, and the user signs out while they are on their way.
+    const ZlvSampleFault stall{0, {}, 1500, false};
+    service().setFault(kUserPath, stall);
+    service().setFault(kVipPath, stall);
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().requests(kUserPath).size() == 1; }, 5000));
+    session.queryMesVipInfo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().requests(kVipPath).size() == 1; }, 5000));
+
+    bool signedOut = false;
+    session.excuteExitAndUpdate([&] { signedOut = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signedOut; }, 5000));
+    ASSERT_EQ(changed.count(), 1);
+
+    ASSERT_TRUE(waitForRequestsDone(2));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(session.mesUserInfo());
+    EXPECT_FALSE(session.vipInfo());
+    EXPECT_FALSE(session.isVip());
+    EXPECT_FALSE(session.babyName());
+    EXPECT_FALSE(session.levIcon());
+    EXPECT_TRUE(session.vipExpireText().isEmpty());
+    EXPECT_EQ(session.userIcon(), ZLVUserInfoViewModel::defaultUserIcon());
+    // The user answer of a member starts no VIP query for a session that is over.
+    EXPECT_EQ(m_overlay.shows, 2);
+    EXPECT_EQ(service().requests(kVipPath).size(), 1);
+}
+
+TEST_F(ZlvUserSessionTest, LateAnswersOfThePreviousSessionDoNotOverwriteANewLogin) {
+    // Each token has its own profile; nobody is a member, so no VIP query follows.
+    const QString newToken = service().issueToken();
+    service().addFirstBaseRoute(
+        kUserPath,
+        [this, newToken](const ZlvSampleRequest &request) {
+            Json profile = service().data(u"mes-user-info"_s);
+            profile["isVip"] = 0;
+            profile["babyName"] = request.header(u"token"_s) == newToken ? "新登录" : "旧会话";
+            return profile;
+        },
+        true);
+    // The start-up query stalls; the login's own query does not.
+    service().setFault(kUserPath, ZlvSampleFault{0, {}, 1500, false});
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().requests(kUserPath).size() == 1; }, 5000));
+    service().clearFault(kUserPath);
+
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(session.bindUserInfoModel(loginBody(newToken)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 2; }, 15000)); // write, then profile
+    EXPECT_EQ(session.babyName(), u"新登录"_s);
+
+    ASSERT_TRUE(waitForRequestsDone(2)); // the stalled start-up answer is in
+    EXPECT_EQ(session.babyName(), u"新登录"_s);
+    EXPECT_EQ(session.token(), newToken);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(ZlvUserSessionTest, TokenWriteThatCompletesAfterASignOutSendsNoQuery) {
+    ZLVUserInfoViewModel &session = startSession();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(session.bindUserInfoModel(loginBody(ZlvSampleService::validToken())));
+    bool signedOut = false;
+    // The store answers in order: the write completes before the removal does.
+    session.excuteExitAndUpdate([&] { signedOut = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signedOut; }, 5000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(m_overlay.shows, 0);
+    EXPECT_FALSE(m_console->contains(kUserPath));
+    EXPECT_TRUE(session.token().isEmpty());
+}

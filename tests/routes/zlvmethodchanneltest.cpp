@@ -319,9 +319,11 @@ TEST_F(BridgeTest, BadPushReplacementsChangeNothingAndFailBack) {
     session.setToken(u"kept"_s);
     session.setIsVip(false);
     const std::vector<json> bad = {
-        json{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}},               // no token
-        json{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},                    // token not a text
-        json{{"token", "new"}, {"isVip", "1"}},                                        // no routePath
+        json{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}},                  // no token
+        json{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},                       // token not a text
+        json{{"token", "new\r\nX-Injected: 1"}, {"isVip", "1"}, {"routePath", "medal"}},  // a header line
+        json{{"token", std::string("new\0", 4)}, {"isVip", "1"}, {"routePath", "medal"}}, // a NUL
+        json{{"token", "new"}, {"isVip", "1"}},                                           // no routePath
         json{{"token", "new"}, {"isVip", "1"}, {"routePath", json::array({"medal"})}}, // routePath not a text
         json{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}},                // not registered
         json::array({"token", "new"}),                                                 // not a map
@@ -338,6 +340,44 @@ TEST_F(BridgeTest, BadPushReplacementsChangeNothingAndFailBack) {
     }
     EXPECT_EQ(m_navigator->depth(), 1);
     EXPECT_EQ(currentPage()->name, ZlvNavigator::defaultRouteName());
+}
+
+TEST_F(BridgeTest, JumpAddressesAreReadTolerantlyAndOnlyNonUrisOpenNothing) {
+    // Server addresses as they come: raw blanks and CJK, escapes, "+", a lone "%", braces, bars.
+    const struct {
+        const char *query;
+        const char *label;
+    } readable[] = {
+        {"label=亲子 动画", "亲子 动画"},
+        {"label=%E4%BA%B2%E5%AD%90%20%E5%8A%A8%E7%94%BB", "亲子 动画"},
+        {"label=a%20b", "a b"},
+        {"label=a+b", "a b"},
+        {"label=%2B1", "+1"},
+        {"label=50%", "50%"},
+        {"label=%zz", "%zz"},
+        {"label={a}|b", "{a}|b"},
+        {"label=", ""},
+    };
+    for (const auto &row : readable) {
+        SCOPED_TRACE(row.query);
+        m_navigator->popUntilFirst();
+        bridge().verificationExecuteJumpPage(homePage(),
+                                             prefix() + u"filterpage?"_s + QString::fromUtf8(row.query));
+        ASSERT_EQ(m_navigator->depth(), 2);
+        EXPECT_EQ(currentPage()->name, u"filterpage"_s);
+        EXPECT_EQ(currentPage()->arguments, (json{{"label", row.label}}));
+    }
+
+    // Only what is no URI even to a tolerant reader, and the empty text, open nothing.
+    m_navigator->popUntilFirst();
+    for (const QString &url : {u"http://[::1"_s, QString(), u"zlv://[bad host/filterpage"_s}) {
+        SCOPED_TRACE(url.toStdString());
+        m_posts.clear();
+        bridge().verificationExecuteJumpPage(homePage(), url);
+        EXPECT_TRUE(m_posts.empty());
+        EXPECT_EQ(m_navigator->depth(), 1);
+        EXPECT_TRUE(m_console->contains(u"无法解析的跳转地址："_s + url));
+    }
 }
 
 } // namespace

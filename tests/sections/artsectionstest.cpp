@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
+#include "platform/ui/zlvplaintext.h"
 #include "sections/core/uisection/mode/art/zlvartcategorymodel.h"
 #include "sections/core/uisection/mode/art/zlvartlocationmodel.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
@@ -155,7 +156,7 @@ TEST_F(ArtTest, ChipTextIsCutToTheChipsOwnWidth) {
         ASSERT_GT(cut->width(), 8);
         EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width() - 8);
         EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
-        EXPECT_EQ(cut->toolTip(), longTitle);
+        EXPECT_EQ(cut->toolTip(), ZlvPlainText::escapedToolTip(longTitle));
         EXPECT_EQ(view->chip(1)->text(), u"1km"_s);
     }
     // A new selection keeps the cut of the chip's width.

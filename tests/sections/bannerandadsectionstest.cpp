@@ -168,7 +168,9 @@ TEST(AdTargetTest, RouteNamesComeFromThePathWithoutFl) {
         {QString(), std::nullopt},
         {u"?label=a"_s, std::nullopt},
         {u"http%%"_s, std::nullopt},
-        {u"%zz"_s, std::nullopt},
+        // Read tolerantly: raw blanks, bars, braces and a lone "%" are taken as written.
+        {u"/fl/filterpage?label=亲子 动画|{1}%"_s, u"filterpage"_s},
+        {u"zlv://[::1/fl/filterpage"_s, std::nullopt},
     };
     for (const auto &[target, name] : cases)
         EXPECT_EQ(ZLVGlobalSectionAd::routeNameOf(target), name) << target.toStdString();

@@ -141,6 +141,8 @@ TEST_F(ReserveTest, DesktopCardPostsTheQueryParameters) {
     const Case cases[] = {
         {"zlv://host/tv/tvPlayer?videoId=12", {{"videoId", "12"}}},
         {"zlv://host/tv/tvPlayer?videoId=3&itemId=k+9", {{"videoId", "3"}, {"itemId", "k 9"}}},
+        // Server addresses hold raw blanks, bars, braces and lone "%": read as written.
+        {"zlv://host/tv/tvPlayer?videoId=亲子 动画|{1}%", {{"videoId", "亲子 动画|{1}%"}}},
         // Without a query the body is an empty map, not nothing.
         {"zlv://host/tv/tvPlayer", nlohmann::ordered_json::object()},
     };

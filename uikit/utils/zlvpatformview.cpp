@@ -1,6 +1,7 @@
 #include "uikit/utils/zlvpatformview.h"
 
 #include "platform/core/zlvplatform.h"
+#include "platform/ui/zlvplaintext.h"
 
 #include <QLabel>
 #include <nlohmann/json.hpp>
@@ -20,5 +21,6 @@ QWidget *ZLVPatformView(const QString &initUrl, QWidget *parent) {
         view->setProperty("creationParams", QByteArray::fromStdString(params.dump()));
         return view;
     }
-    return new QLabel(ZlvPlatform::operatingSystem() + u" is not yet supported by this plugin"_s, parent);
+    return ZlvPlainText::label(ZlvPlatform::operatingSystem() + u" is not yet supported by this plugin"_s,
+                               parent);
 }

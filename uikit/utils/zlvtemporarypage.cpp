@@ -1,5 +1,6 @@
 #include "uikit/utils/zlvtemporarypage.h"
 
+#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ ZLVTemporaryPage::ZLVTemporaryPage(const QString &pageName, QWidget *parent)
     const QStringList lines = {u"temporary page"_s, m_pageName, u"route: "_s + m_routeName,
                                u"arguments: "_s + m_argumentsText};
     for (const QString &line : lines) {
-        auto *label = new QLabel(line, this);
+        QLabel *label = ZlvPlainText::label(line, this);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);

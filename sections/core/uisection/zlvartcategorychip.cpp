@@ -1,4 +1,5 @@
 #include "sections/core/uisection/zlvartcategorychip.h"
+#include "platform/ui/zlvplaintext.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -10,7 +11,7 @@ ZLVArtCategoryChip::~ZLVArtCategoryChip() = default;
 
 void ZLVArtCategoryChip::setTitle(const QString &title) {
     m_title = title;
-    setToolTip(title);
+    ZlvPlainText::setToolTip(this, title);
     fitText();
 }
 
@@ -22,5 +23,5 @@ void ZLVArtCategoryChip::resizeEvent(QResizeEvent *event) {
 void ZLVArtCategoryChip::fitText() {
     // Cut with an ellipsis where the tile is too narrow.
     const int room = std::max(0, width() - 8);
-    setText(fontMetrics().elidedText(m_title, Qt::ElideRight, room > 0 ? room : 122));
+    ZlvPlainText::setText(this, fontMetrics().elidedText(m_title, Qt::ElideRight, room > 0 ? room : 122));
 }

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvbasesectionpage.h"
 
+#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvprovider.h"
 #include "sections/core/uisection/sectioncenter/zlvsectioncentermachine.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
@@ -23,7 +24,7 @@ ZLVBaseSectionPage::ZLVBaseSectionPage(ZLVBaseViewModel *viewModel, QWidget *par
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 
-    m_emptyText = new QLabel(QStringLiteral("没有数据"), this);
+    m_emptyText = ZlvPlainText::label(QStringLiteral("没有数据"), this);
     m_emptyText->setAlignment(Qt::AlignCenter);
     QFont font = m_emptyText->font();
     font.setPixelSize(18);

@@ -1,10 +1,10 @@
 #include "sections/core/uisection/zlvglobalsectionad.h"
 
-#include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvmethodchannel.h"
+#include "routes/zlvnativerouteutils.h"
 #include "routes/zlvroutes.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionadviewmodel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
@@ -66,10 +66,10 @@ void ZLVGlobalSectionAd::rebuild() {
 std::optional<QString> ZLVGlobalSectionAd::routeNameOf(const QString &target) {
     if (target.isEmpty() || target.startsWith(u"http"_s))
         return std::nullopt;
-    const QUrl uri(target, QUrl::StrictMode);
-    if (!uri.isValid() || uri.path().isEmpty())
+    const std::optional<QUrl> uri = ZLVNativeRouteUtils::parseJumpUri(target);
+    if (!uri || uri->path().isEmpty())
         return std::nullopt;
-    QString name = uri.path().mid(1);
+    QString name = ZLVNativeRouteUtils::routeNameOf(*uri);
     name.remove(u"fl/"_s);
     return name;
 }
@@ -85,8 +85,9 @@ void ZLVGlobalSectionAd::open() {
     const std::optional<QString> name = routeNameOf(target);
     if (name && ZLVRoutes::instance().isSupportOrvexRouteJump(*name)) {
         if (ZlvNavigator *navigator = ZlvNavigator::of(this)) {
-            const QUrl uri(target, QUrl::StrictMode);
-            navigator->pushNamed(*name, ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded)));
+            // routeNameOf above has parsed the same text.
+            navigator->pushNamed(
+                *name, ZLVNativeRouteUtils::queryArgumentsOf(*ZLVNativeRouteUtils::parseJumpUri(target)));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "sections/core/uisection/zlvsectionheaderrow.h"
 
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvplaintext.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectiontext.h"
 
@@ -53,13 +54,13 @@ ZLVSectionHeaderRow::~ZLVSectionHeaderRow() = default;
 void ZLVSectionHeaderRow::setContent(const std::optional<QString> &title,
                                      const std::optional<QString> &labelImage,
                                      const std::optional<QString> &moreLabel) {
-    m_title->setText(title.value_or(QString()));
+    ZlvPlainText::setText(m_title, title.value_or(QString()));
     const bool hasLabelImage = labelImage && !labelImage->isEmpty();
     if (hasLabelImage)
         m_labelImage->setUrl(*labelImage);
     m_labelImage->setVisible(hasLabelImage);
     const bool showMore = moreLabel && !moreLabel->isEmpty();
-    m_moreLabel->setText(showMore ? *moreLabel + u" >"_s : QString());
+    ZlvPlainText::setText(m_moreLabel, showMore ? *moreLabel + u" >"_s : QString());
     m_more->setVisible(showMore);
 }
 

@@ -1,6 +1,7 @@
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
 
 #include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvplaintext.h"
 #include "sections/core/uisection/viewmodel/zlvsectionprogrammeitem.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -41,8 +42,7 @@ ZLVSectionProgrammeCard::ZLVSectionProgrammeCard(const ZLVSectionProgrammeItem &
     coverArea->setContentsMargins(0, 0, 0, 0);
     coverArea->addWidget(m_cover, 0, 0);
     if (item.tagVisible) {
-        m_tag = new QLabel(item.tagText, tap);
-        m_tag->setTextFormat(Qt::PlainText);
+        m_tag = ZlvPlainText::label(item.tagText, tap);
         m_tag->setObjectName(u"cardTag"_s);
         m_tag->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_tag->setStyleSheet(

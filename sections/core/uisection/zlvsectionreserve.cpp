@@ -1,11 +1,12 @@
 #include "sections/core/uisection/zlvsectionreserve.h"
 
 #include "platform/services/zlvjsontext.h"
-#include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvplaintext.h"
 #include "routes/zlvmethodchannel.h"
+#include "routes/zlvnativerouteutils.h"
 #include "routes/zlvroutes.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -64,7 +65,7 @@ QPushButton *ZLVSectionReserve::tagButton(int index) const {
 }
 
 void ZLVSectionReserve::rebuild() {
-    m_title->setText(m_viewModel->title().value_or(QString()));
+    ZlvPlainText::setText(m_title, m_viewModel->title().value_or(QString()));
     const auto &items = m_viewModel->items();
     for (std::size_t i = 0; i < m_tagButtons.size() && i < items.size(); ++i) {
         if (QPushButton *button = m_tagButtons[i])
@@ -109,7 +110,8 @@ QWidget *ZLVSectionReserve::buildCard(int index) {
 }
 
 void ZLVSectionReserve::styleTag(QPushButton *button, const ZLVSectionReserveItem &item) {
-    button->setText(item.itemTag);
+    // "A&B" shows as written and installs no shortcut.
+    ZlvPlainText::setText(button, item.itemTag);
     // The corner radius is clamped to half the button's height.
     button->setStyleSheet(
         u"QPushButton { border: none; border-radius: 15px; color: white; font-size: 16px;"
@@ -126,15 +128,14 @@ void ZLVSectionReserve::pressTag(int index) {
 void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
     qInfo().noquote() << u"点击预约节目"_s;
     const QString jumpUrl = item.jumpUrl.value_or(QString());
-    const QUrl uri(jumpUrl, QUrl::StrictMode);
-    if (jumpUrl.isEmpty() || !uri.isValid()) {
+    const std::optional<QUrl> uri = ZLVNativeRouteUtils::parseJumpUri(jumpUrl);
+    if (!uri) {
         // Nothing to open: an empty or unreadable address opens no page.
         qInfo().noquote() << u"无法解析的跳转地址："_s + jumpUrl;
         return;
     }
-    const QString path = uri.path().mid(1);
-    // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
-    const nlohmann::ordered_json parameters = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
+    const QString path = ZLVNativeRouteUtils::routeNameOf(*uri);
+    const nlohmann::ordered_json parameters = ZLVNativeRouteUtils::queryArgumentsOf(*uri);
     qInfo().noquote() << u"path: "_s + path;
     qInfo().noquote() << u"detailId: "_s + item.detailId.value_or(QString());
     qInfo().noquote() << u"uri.queryParameters: "_s + ZlvJsonText::compact(parameters);

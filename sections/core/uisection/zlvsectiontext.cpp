@@ -1,13 +1,13 @@
 #include "sections/core/uisection/zlvsectiontext.h"
+#include "platform/ui/zlvplaintext.h"
 
 #include <QLabel>
 #include <QPalette>
 
 QLabel *ZlvSectionText::label(const QString &text, qreal size, const QColor &color, bool bold,
                               QWidget *parent) {
-    auto *label = new QLabel(text, parent);
     // Server texts are shown as they are, never as markup.
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = ZlvPlainText::label(text, parent);
     style(label, size, color, bold);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
 #include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
 #include "routes/zlvroutes.h"
 #include "uikit/utils/zlvlocationmanager.h"
@@ -122,7 +123,7 @@ void ZLVHomePage::buildHomeRightSectionWidget(QWidget *area) {
 
     m_tabPages = new QStackedWidget();
     m_tabPages->setObjectName(u"homeTabPages"_s);
-    m_loadingTabs = new QLabel(u"正在加载数据......"_s, m_tabPages);
+    m_loadingTabs = ZlvPlainText::label(u"正在加载数据......"_s, m_tabPages);
     m_loadingTabs->setAlignment(Qt::AlignCenter);
     m_loadingTabs->setStyleSheet(u"color: white; font-size: 16px;"_s);
     m_tabPages->addWidget(m_loadingTabs);

@@ -2,6 +2,7 @@
 
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
+#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
@@ -50,7 +51,7 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    m_loading = new QLabel(u"数据加载中..."_s, this);
+    m_loading = ZlvPlainText::label(u"数据加载中..."_s, this);
     m_loading->setAlignment(Qt::AlignCenter);
     m_loading->setStyleSheet(u"color: white; font-size: 18px;"_s);
     root->addWidget(m_loading);

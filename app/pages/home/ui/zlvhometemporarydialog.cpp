@@ -1,6 +1,7 @@
 #include "app/pages/home/ui/zlvhometemporarydialog.h"
 
 #include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ ZLVHomeTemporaryDialog::ZLVHomeTemporaryDialog(const QString &pageName, std::fun
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     for (const QString &line : {u"temporary dialog"_s, pageName}) {
-        auto *label = new QLabel(line, this);
+        QLabel *label = ZlvPlainText::label(line, this);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
