@@ -6,6 +6,7 @@
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
+#include "sample-service/lib/zlvsamplevideoroutes.h"
 
 #include "zlvconfig.h"
 
@@ -250,6 +251,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     addPlainRoute(
         QStringLiteral("GET"), QStringLiteral("/media/*"),
         [this](const ZlvSampleRequest &request) { return m_clips->reply(request); }, false, false);
+    ZlvSampleVideoRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {
