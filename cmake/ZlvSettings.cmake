@@ -13,9 +13,13 @@ set(ZLV_APP_ID "com.zelvotv.desktop" CACHE STRING "Application identifier sent a
 set(ZLV_APP_CHANNEL "com.zelvotv.desktop/orvex" CACHE STRING "Name of the app method channel")
 set(ZLV_SIGN_SALT "Zq7Lw2Xv9Rk4Tn8M" CACHE STRING "Request signing salt (16 ASCII letters and digits)")
 set(ZLV_APP_VERSION "4.5.0" CACHE STRING "Version the package info reports")
+set(ZLV_ORDER_SMS_CODE "520131" CACHE STRING "Fixed code of six digits that coin orders carry as smsCode")
 
 if(NOT ZLV_SIGN_SALT MATCHES "^[A-Za-z0-9]+$")
   message(FATAL_ERROR "ZLV_SIGN_SALT must be 16 ASCII letters and digits")
+endif()
+if(NOT ZLV_ORDER_SMS_CODE MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9]$")
+  message(FATAL_ERROR "ZLV_ORDER_SMS_CODE must be six decimal digits")
 endif()
 string(LENGTH "${ZLV_SIGN_SALT}" _zlv_salt_len)
 if(NOT _zlv_salt_len EQUAL 16)

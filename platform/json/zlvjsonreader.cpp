@@ -59,6 +59,46 @@ void ZlvJsonReader::row(const char *key, T &out, const ZlvKeyRule<T> &rule, Conv
     out = std::move(*converted);
 }
 
+// One key row of a field that may stay absent: missing or null leave it empty.
+template <typename T, typename Convert>
+void ZlvJsonReader::optionalRow(const char *key, std::optional<T> &out, Convert convert) {
+    out.reset();
+    const Json *value = lookup(key, false);
+    if (!value)
+        return;
+    out = convert(*value);
+    if (!out)
+        fail(key);
+}
+
+void ZlvJsonReader::text(const char *key, std::optional<QString> &out) {
+    optionalRow(key, out, [](const Json &value) -> std::optional<QString> {
+        if (!value.is_string())
+            return std::nullopt;
+        return QString::fromStdString(value.get<std::string>());
+    });
+}
+
+void ZlvJsonReader::integer(const char *key, std::optional<std::int64_t> &out) {
+    optionalRow(key, out, [](const Json &value) -> std::optional<std::int64_t> {
+        if (!isInteger(value))
+            return std::nullopt;
+        return value.get<std::int64_t>();
+    });
+}
+
+void ZlvJsonReader::number(const char *key, std::optional<ZlvNumber> &out) {
+    optionalRow(key, out, [](const Json &value) { return ZlvNumber::fromJson(value); });
+}
+
+void ZlvJsonReader::flag(const char *key, std::optional<bool> &out) {
+    optionalRow(key, out, [](const Json &value) -> std::optional<bool> {
+        if (!value.is_boolean())
+            return std::nullopt;
+        return value.get<bool>();
+    });
+}
+
 void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule) {
     row(key, out, rule, [](const Json &value) -> std::optional<QString> {
         if (!value.is_string())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/zlvnumber.h"
 #include "platform/services/zlviso8601.h"
 
 #include <QString>
@@ -97,6 +98,14 @@ public:
             fail(key);
     }
 
+    // Rows of a field that may stay absent: a missing or null value leaves `out` empty (no default),
+    // a value of another JSON kind fails the reading.
+    void text(const char *key, std::optional<QString> &out);
+    void integer(const char *key, std::optional<std::int64_t> &out);
+    // Any JSON number, kept in the form it came in.
+    void number(const char *key, std::optional<ZlvNumber> &out);
+    void flag(const char *key, std::optional<bool> &out);
+
     // The text form of a value, shared with the writers.
     [[nodiscard]] static QString textFormOf(const Json &value);
     [[nodiscard]] static bool isInteger(const Json &value);
@@ -111,6 +120,8 @@ private:
     void fail(const char *key);
     template <typename T, typename Convert>
     void row(const char *key, T &out, const ZlvKeyRule<T> &rule, Convert convert);
+    template <typename T, typename Convert>
+    void optionalRow(const char *key, std::optional<T> &out, Convert convert);
 
     const Json &m_object;
     bool m_ok = true;

@@ -9,6 +9,7 @@
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
+#include "sample-service/lib/zlvsamplevideoroutes.h"
 
 #include "zlvconfig.h"
 
@@ -256,6 +257,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
         [this](const ZlvSampleRequest &request) { return m_clips->reply(request); }, false, false);
     ZlvSampleBrowseRoutes::registerOn(*this);
     ZlvSampleArtRoutes::registerOn(*this);
+    ZlvSampleVideoRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

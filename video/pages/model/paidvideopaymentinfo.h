@@ -1,0 +1,9 @@
+#pragma once
+
+// What the buy flow needs of a knowledge video: whether it must be bought and its price in coins.
+struct PaidVideoPaymentInfo {
+    bool needToPay = false;
+    double price = 0.0;
+
+    bool operator==(const PaidVideoPaymentInfo &other) const = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <utility>
+
+// The short texts the detail page shows about a video: the label of a video type with its chip
+// background, and the clock text of a duration in seconds.
+class VideoInfoUtils final {
+public:
+    // Left and right colour of a chip's horizontal gradient (equal colours: a flat fill).
+    using Gradient = std::pair<QColor, QColor>;
+
+    VideoInfoUtils() = delete;
+
+    // "VIP", "用券", ... for the known type codes (compared exactly); "" (no chip) otherwise.
+    [[nodiscard]] static QString getLabel(const std::optional<QString> &videoType);
+    // Never empty: types without a label get the default chip colour.
+    [[nodiscard]] static Gradient getLabelBgColor(const std::optional<QString> &videoType);
+    // "HH:MM:SS" of whole seconds (the fraction dropped; hours not limited to a day); "" when the
+    // duration is absent, not a finite decimal number, or negative.
+    [[nodiscard]] static QString secondsToFormat(const std::optional<QString> &seconds);
+
+private:
+    [[nodiscard]] static QString _timeSupplement(long long value);
+};
