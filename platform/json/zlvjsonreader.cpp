@@ -107,16 +107,6 @@ void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString
     });
 }
 
-void ZlvJsonReader::text(const char *key, std::optional<QString> &out) {
-    out.reset();
-    const Json *value = lookup(key, false);
-    if (!value)
-        return;
-    if (!value->is_string())
-        return fail(key);
-    out = QString::fromStdString(value->get<std::string>());
-}
-
 void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule) {
     row(key, out, rule, [](const Json &value) -> std::optional<std::int64_t> {
         if (!isInteger(value))

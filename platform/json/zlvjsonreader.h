@@ -42,8 +42,6 @@ public:
     [[nodiscard]] const QString &failedKey() const { return m_failedKey; }
 
     void text(const char *key, QString &out, const ZlvKeyRule<QString> &rule);
-    // A text that may be absent: missing or null leave `out` empty, any other kind fails.
-    void text(const char *key, std::optional<QString> &out);
     void integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule);
     // Any JSON number.
     void decimal(const char *key, double &out, const ZlvKeyRule<double> &rule);
