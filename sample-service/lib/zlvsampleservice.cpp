@@ -1,5 +1,6 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
@@ -250,6 +251,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     addPlainRoute(
         QStringLiteral("GET"), QStringLiteral("/media/*"),
         [this](const ZlvSampleRequest &request) { return m_clips->reply(request); }, false, false);
+    ZlvSampleAccountRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {
