@@ -2,6 +2,7 @@
 
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
 #include "sample-service/lib/zlvsampleartroutes.h"
+#include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
@@ -258,6 +259,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     ZlvSampleBrowseRoutes::registerOn(*this);
     ZlvSampleArtRoutes::registerOn(*this);
     ZlvSampleVideoRoutes::registerOn(*this);
+    ZlvSampleAccountRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

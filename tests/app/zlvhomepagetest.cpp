@@ -1,17 +1,20 @@
 // The home screen: start-up (default city, handlers, the first tab), tab clicks with the pane's
 // pages, the route generator's two kinds of names, the four messages, the search box and the
 // avatar, and tab pages kept with their scroll position.
+#include "account/mine/ui/zlvdownloadguide.h"
+#include "account/mine/ui/zlvloginregister.h"
+#include "account/mine/viewmodel/zelvomineroute.h"
 #include "app/pages/home/ui/zlvhomerigthtopbar.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/home/ui/zlvhometabbody.h"
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/ui/zlvhometabrow.h"
-#include "app/pages/home/ui/zlvhometemporarydialog.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
 #include "tests/app/hometestfixture.h"
+#include "uikit/utils/zlvbackdropfilterblur.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +223,24 @@ TEST_F(HomePageTest, AnUnregisteredNameShowsTheOneSetOfTabPagesInTheNewRoute) {
     EXPECT_EQ(home->tabPages(), pages);
 }
 
+TEST_F(HomePageTest, TheMedalPagesOfTheMineRoutesOpenInsideThePane) {
+    ZELVOMineRoute::resetForTesting();
+    (void)ZELVOMineRoute::instance();
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    for (const QString &name : {u"medal"_s, u"medalWear"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ZlvRoute *route = home->paneNavigator()->pushNamed(name, Json::array({Json{{"medalId", 1}}}));
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(m_root->depth(), 1);
+        auto *page = qobject_cast<ZLVTemporaryPage *>(route->page());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->routeName(), name);
+        home->paneNavigator()->popUntilFirst();
+    }
+    ZELVOMineRoute::resetForTesting();
+}
+
 TEST_F(HomePageTest, TheRouteKeyOpensTheVideoPageOverTheWholeWindowAfterStoppingVideos) {
     ZLVHomePage *home = loadedHome();
     ASSERT_NE(home, nullptr);
@@ -247,19 +268,20 @@ TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTop
     center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
     ASSERT_EQ(m_root->depth(), 2);
     ASSERT_TRUE(topRootRoute()->isDialog());
-    auto *login = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
     ASSERT_NE(login, nullptr);
-    EXPECT_EQ(login->pageName(), u"ZLVLoginRegister"_s);
-    QTest::mouseClick(login->findChild<QPushButton *>(u"temporaryDialogClose"_s), Qt::LeftButton);
+    EXPECT_EQ(login->size(), m_root->size());
+    QTest::mouseClick(login->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(m_console->contains(u"点击了关闭--"_s));
     EXPECT_EQ(m_root->depth(), 1);
 
     center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json{{"url", "zlv://x/unknown"}});
     ASSERT_EQ(m_root->depth(), 2);
-    auto *guide = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    auto *guide = qobject_cast<ZLVDownloadGuide *>(topRootRoute()->page());
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(guide->pageName(), u"ZLVDownloadGuide"_s);
-    m_root->pop();
+    EXPECT_EQ(guide->size(), m_root->size());
+    QTest::mouseClick(guide->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(m_root->depth(), 1);
 
     clickRow(home, 5); // art: no top bar
     EXPECT_EQ(home->topBar(), nullptr);
@@ -269,24 +291,24 @@ TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTop
     EXPECT_TRUE(m_console->contains(u" --kOrvex_Desktop_part_goback"_s));
 }
 
-TEST_F(HomePageTest, ADialogsCloseButtonRemovesExactlyItsOwnDialog) {
+TEST_F(HomePageTest, ADialogsCloseRemovesExactlyItsOwnDialog) {
     ZLVHomePage *home = loadedHome();
     ASSERT_NE(home, nullptr);
     ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
     center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
-    auto *login = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
     ASSERT_NE(login, nullptr);
     center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json::object());
     ASSERT_EQ(m_root->depth(), 3);
-    auto *guide = qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page());
+    auto *guide = qobject_cast<ZLVDownloadGuide *>(topRootRoute()->page());
     ASSERT_NE(guide, nullptr);
 
     // The login dialog under the guide: only the login dialog goes.
-    login->findChild<QPushButton *>(u"temporaryDialogClose"_s)->click();
+    QTest::mouseClick(login->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(m_console->contains(u"点击了关闭--"_s));
     ASSERT_EQ(m_root->depth(), 2);
     EXPECT_EQ(topRootRoute()->page(), guide);
-    guide->findChild<QPushButton *>(u"temporaryDialogClose"_s)->click();
+    QTest::mouseClick(guide->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(m_root->depth(), 1);
 }
 
@@ -300,8 +322,7 @@ TEST_F(HomePageTest, TheAvatarAsksForALoginWithoutATokenAndOpensTheMineTabWithOn
 
     QTest::mouseClick(avatar, Qt::LeftButton);
     ASSERT_EQ(m_root->depth(), 2);
-    EXPECT_EQ(qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page())->pageName(),
-              u"ZLVLoginRegister"_s);
+    EXPECT_NE(qobject_cast<ZLVLoginRegister *>(topRootRoute()->page()), nullptr);
     m_root->pop();
 
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
@@ -331,8 +352,7 @@ TEST_F(HomePageTest, TheAvatarFollowsTheSessionAndAsksForALoginRightAfterSigning
     QTest::mouseClick(home->topBar()->avatar(), Qt::LeftButton);
     EXPECT_TRUE(m_console->contains(u"点击我的"_s));
     ASSERT_EQ(m_root->depth(), 2);
-    EXPECT_EQ(qobject_cast<ZLVHomeTemporaryDialog *>(topRootRoute()->page())->pageName(),
-              u"ZLVLoginRegister"_s);
+    EXPECT_NE(qobject_cast<ZLVLoginRegister *>(topRootRoute()->page()), nullptr);
     EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 0);
     ZLV_WAIT_FOR(signedOut, 5000);
     EXPECT_EQ(home->topBar()->avatar()->url(), ZLVUserInfoViewModel::defaultUserIcon());

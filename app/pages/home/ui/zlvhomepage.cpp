@@ -1,9 +1,10 @@
 #include "app/pages/home/ui/zlvhomepage.h"
 
+#include "account/mine/ui/zlvdownloadguide.h"
+#include "account/mine/ui/zlvloginregister.h"
 #include "app/pages/home/ui/zlvhomerigthtopbar.h"
 #include "app/pages/home/ui/zlvhometabbody.h"
 #include "app/pages/home/ui/zlvhometabcolumn.h"
-#include "app/pages/home/ui/zlvhometemporarydialog.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
 #include "platform/ui/zlvnavigator.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <array>
 
@@ -96,24 +98,35 @@ void ZLVHomePage::registerHandlers() {
 }
 
 void ZLVHomePage::openLoginDialog() {
-    // TEMPORARY: the login dialog (ZLVLoginRegister) comes with the account pages.
-    ZlvNavigator::showDialog(this, [](QWidget *context) -> QWidget * {
-        return new ZLVHomeTemporaryDialog(
-            u"ZLVLoginRegister"_s, [] { qInfo().noquote() << u"点击了关闭--"_s; }, context);
-    });
-}
-
-void ZLVHomePage::openDownloadGuide() {
-    // TEMPORARY: the download guide (ZLVDownloadGuide) comes with the account pages; it draws its
-    // own blurred backdrop, so the barrier stays clear.
+    // The dialog draws its own backdrop over the whole window; its callback closes exactly this
+    // dialog, whatever lies above it by then.
     ZlvDialogOptions options;
-    options.barrierColor = Qt::transparent;
+    options.fillWindow = true;
     ZlvNavigator::showDialog(
         this,
         [](QWidget *context) -> QWidget * {
-            return new ZLVHomeTemporaryDialog(u"ZLVDownloadGuide"_s, {}, context);
+            const QPointer<QWidget> route(context);
+            return new ZLVLoginRegister(
+                [route] {
+                    qInfo().noquote() << u"点击了关闭--"_s;
+                    auto *dialog = qobject_cast<ZlvRoute *>(route.data());
+                    if (dialog && dialog->navigator())
+                        dialog->navigator()->removeRoute(dialog);
+                },
+                context);
         },
         options);
+}
+
+void ZLVHomePage::openDownloadGuide() {
+    // The guide draws its own blurred backdrop, so the barrier stays clear.
+    ZlvDialogOptions options;
+    options.barrierColor = Qt::transparent;
+    options.fillWindow = true;
+    // Shown at once: under the fade's opacity effect the guide stays blank (the fade never advances).
+    options.transition = ZlvRouteTransition::none();
+    ZlvNavigator::showDialog(
+        this, [](QWidget *context) -> QWidget * { return new ZLVDownloadGuide(context); }, options);
 }
 
 void ZLVHomePage::buildHomeRightSectionWidget(QWidget *area) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/zlvjson.h"
+
+#include <QString>
+#include <memory>
+
+// How the three logins hand a login body to the session. Copies share one state: a view model holds
+// one and its answers on their way take copies, which may outlive it. A body is
+// bound at most once, and only the first one counts.
+class ZLVLoginBinding final {
+public:
+    enum class Outcome {
+        bound,    // the session took the body
+        rejected, // the body does not read as a login record; the session is unchanged
+        ignored,  // a body was bound before
+    };
+
+    // Said when a login body cannot be used.
+    static inline const QString kRejectedText = QStringLiteral("登录失败，请稍后重试");
+
+    ZLVLoginBinding();
+
+    Outcome bind(const ZlvJson &body);
+    [[nodiscard]] bool isBound() const { return *m_bound; }
+
+private:
+    std::shared_ptr<bool> m_bound;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "account/mine/viewmodel/zlvloginbinding.h"
+#include "platform/core/zlvchangenotifier.h"
+
+#include <QPointer>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+struct ZLVLoginAnswer;
+
+// The QR-code login: asks for a login code, then polls it every 3 s (at most 60 times) until the
+// phone app confirms it (a login body: the session is bound and the login callback runs) or the
+// service declares it unusable (isExpired; a new code is asked for on refresh). A code whose polls
+// ran out without a decision expires too.
+//
+// Every poll belongs to the code it asks about: answers for an older code are dropped. Answers
+// outlive the view model: one with a login body still binds the session (once) after the page is
+// gone; nothing else is done then.
+class ZLVScanCodeLoginViewModel final : public ZlvChangeNotifier {
+    Q_OBJECT
+public:
+    static constexpr int kMaxPolls = 60;
+    static inline const QString kWaitingCode = QStringLiteral("URM00006");
+
+    // Asks for the first code at once.
+    explicit ZLVScanCodeLoginViewModel(std::function<void()> loginCallback, QObject *parent = nullptr);
+    ~ZLVScanCodeLoginViewModel() override;
+
+    [[nodiscard]] const std::optional<QString> &scanCode() const { return m_scanCode; }
+    [[nodiscard]] bool isExpired() const { return m_isExpired; }
+    [[nodiscard]] bool isPolling() const;
+    // Polls sent for the current code.
+    [[nodiscard]] int pollCount() const { return m_tick; }
+    // Shown (as a toast) when the service's login body cannot be used.
+    [[nodiscard]] const QString &failureText() const { return m_failureText; }
+
+    void createNewScanCode();
+    void cancelTimer();
+
+    // Test-only: the poll period (3 s otherwise).
+    static void setPollIntervalForTesting(std::optional<std::chrono::milliseconds> interval);
+
+private:
+    struct Poll {
+        // Bumped for every new code; a poll answer of another generation is stale.
+        std::shared_ptr<quint64> generation;
+        quint64 asked = 0;
+        int tick = 0;
+    };
+
+    void _scheduleTimeout();
+    void _scanResult(int tick);
+    void handleCode(const std::optional<QString> &code);
+    static void handlePollAnswer(QPointer<ZLVScanCodeLoginViewModel> self, ZLVLoginBinding binding,
+                                 const Poll &poll, const std::optional<ZLVLoginAnswer> &answer);
+    void expire();
+
+    std::function<void()> m_loginCallback;
+    std::optional<QString> m_scanCode;
+    bool m_isExpired = false;
+    QPointer<QTimer> m_timer;
+    int m_tick = 0;
+    QString m_failureText;
+    std::shared_ptr<quint64> m_generation;
+    ZLVLoginBinding m_binding;
+};
