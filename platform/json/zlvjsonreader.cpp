@@ -83,6 +83,15 @@ void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<doubl
     });
 }
 
+void ZlvJsonReader::writtenDecimal(const char *key, double &out, const ZlvKeyRule<double> &rule) {
+    row(key, out, rule, [](const Json &value) -> std::optional<double> {
+        // The parser keeps how the number was written: only a fraction or an exponent make a float.
+        if (!value.is_number_float())
+            return std::nullopt;
+        return value.get<double>();
+    });
+}
+
 void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule) {
     row(key, out, rule, [](const Json &value) -> std::optional<bool> {
         if (!value.is_boolean())
@@ -103,6 +112,16 @@ void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule
     out = rule.fallback;
     if (const Json *value = lookup(key, rule.required))
         out = *value;
+}
+
+void ZlvJsonReader::array(const char *key, Json &out, bool required) {
+    out = Json::array();
+    const Json *value = lookup(key, required);
+    if (!value)
+        return;
+    if (!value->is_array())
+        return fail(key);
+    out = *value;
 }
 
 void ZlvJsonReader::anyAsIs(const char *key, Json &out) {

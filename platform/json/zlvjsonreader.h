@@ -44,6 +44,8 @@ public:
     void integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule);
     // Any JSON number.
     void decimal(const char *key, double &out, const ZlvKeyRule<double> &rule);
+    // A JSON number written with a fraction or an exponent only (12.0, 1e2); 12 fails.
+    void writtenDecimal(const char *key, double &out, const ZlvKeyRule<double> &rule);
     void flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule);
     // An ISO 8601 text.
     void date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule);
@@ -51,6 +53,9 @@ public:
     void any(const char *key, Json &out, const ZlvKeyRule<Json> &rule);
     // Held as it came, missing stays null: the value is stored unchanged whatever it is.
     void anyAsIs(const char *key, Json &out);
+    // A JSON array held as it came, its elements untested; missing or null: an empty array (or
+    // failure if required).
+    void array(const char *key, Json &out, bool required);
     // The value written as a text (texts as they are, numbers as ZlvNumberText writes them,
     // booleans "true"/"false", objects and arrays as their JSON text); missing or null: `missing`.
     void textForm(const char *key, QString &out, const QString &missing);
@@ -87,6 +92,28 @@ public:
         out = read(*value);
         if (!out)
             fail(key);
+    }
+
+    // The records of the array under `key` of a response body, all or nothing: nothing when
+    // `container` is not an object, the key is missing or holds no array, or one element is not an
+    // object or cannot be read.
+    template <typename T, typename Read>
+    [[nodiscard]] static std::optional<std::vector<T>> records(const Json &container, const char *key,
+                                                               Read read) {
+        if (!container.is_object())
+            return std::nullopt;
+        const auto it = container.find(key);
+        if (it == container.end() || !it->is_array())
+            return std::nullopt;
+        std::vector<T> out;
+        out.reserve(it->size());
+        for (const Json &element : *it) {
+            std::optional<T> record = element.is_object() ? read(element) : std::nullopt;
+            if (!record)
+                return std::nullopt;
+            out.push_back(std::move(*record));
+        }
+        return out;
     }
 
     // The text form of a value, shared with the writers.

@@ -3,6 +3,7 @@
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
+#include "sample-service/lib/zlvsamplemallroutes.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
@@ -250,6 +251,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     addPlainRoute(
         QStringLiteral("GET"), QStringLiteral("/media/*"),
         [this](const ZlvSampleRequest &request) { return m_clips->reply(request); }, false, false);
+    ZlvSampleMallRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

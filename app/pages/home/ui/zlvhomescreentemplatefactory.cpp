@@ -1,6 +1,7 @@
 #include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
 
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "uikit/utils/zlvpatformview.h"
 #include "uikit/utils/zlvtemporarypage.h"
 
@@ -18,7 +19,7 @@ QWidget *ZLVHomeScreenTemplateFactory::pageForTab(const HomeBarItem &item) {
     case HomeBarItem::Kind::mine:
         return new ZLVTemporaryPage(u"ZLVMineScreenPadPage"_s, nullptr);
     case HomeBarItem::Kind::mall:
-        return new ZLVTemporaryPage(u"ZLVMallHomePage"_s, nullptr);
+        return new ZLVMallHomePage();
     case HomeBarItem::Kind::art:
         return new ZLVTemporaryPage(u"ZLVArtTrainingPage"_s, nullptr);
     case HomeBarItem::Kind::server:
