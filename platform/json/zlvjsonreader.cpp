@@ -153,6 +153,16 @@ void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule
         out = *value;
 }
 
+void ZlvJsonReader::array(const char *key, Json &out, bool required) {
+    out = Json::array();
+    const Json *value = lookup(key, required);
+    if (!value)
+        return;
+    if (!value->is_array())
+        return fail(key);
+    out = *value;
+}
+
 void ZlvJsonReader::anyAsIs(const char *key, Json &out) {
     out = nullptr;
     if (!m_ok)

@@ -58,6 +58,9 @@ public:
     void anyList(const char *key, Json &out);
     // A list whose every element is a JSON string; missing or null: empty (or failure if required).
     void textList(const char *key, std::vector<QString> &out, bool required);
+    // A JSON array held as it came, its elements untested; missing or null: an empty array (or
+    // failure if required).
+    void array(const char *key, Json &out, bool required);
     // The value written as a text (texts as they are, numbers as ZlvNumberText writes them,
     // booleans "true"/"false", objects and arrays as their JSON text); missing or null: `missing`.
     void textForm(const char *key, QString &out, const QString &missing);
@@ -103,6 +106,28 @@ public:
     // Any JSON number, kept in the form it came in.
     void number(const char *key, std::optional<ZlvNumber> &out);
     void flag(const char *key, std::optional<bool> &out);
+
+    // The records of the array under `key` of a response body, all or nothing: nothing when
+    // `container` is not an object, the key is missing or holds no array, or one element is not an
+    // object or cannot be read.
+    template <typename T, typename Read>
+    [[nodiscard]] static std::optional<std::vector<T>> records(const Json &container, const char *key,
+                                                               Read read) {
+        if (!container.is_object())
+            return std::nullopt;
+        const auto it = container.find(key);
+        if (it == container.end() || !it->is_array())
+            return std::nullopt;
+        std::vector<T> out;
+        out.reserve(it->size());
+        for (const Json &element : *it) {
+            std::optional<T> record = element.is_object() ? read(element) : std::nullopt;
+            if (!record)
+                return std::nullopt;
+            out.push_back(std::move(*record));
+        }
+        return out;
+    }
 
     // The text form of a value, shared with the writers.
     [[nodiscard]] static QString textFormOf(const Json &value);

@@ -7,6 +7,7 @@
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
 #include "sample-service/lib/zlvsamplemedalroutes.h"
+#include "sample-service/lib/zlvsamplemallroutes.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
@@ -260,6 +261,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     ZlvSampleArtRoutes::registerOn(*this);
     ZlvSampleVideoRoutes::registerOn(*this);
     ZlvSampleAccountRoutes::registerOn(*this);
+    ZlvSampleMallRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

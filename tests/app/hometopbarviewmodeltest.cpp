@@ -31,9 +31,7 @@ QString pageName(QWidget *page) {
         return u"template:"_s + tab->item().code;
     if (auto *temporary = qobject_cast<ZLVTemporaryPage *>(page))
         return temporary->pageName();
-    if (page && page->inherits("ZLVArtTrainingPage"))
-        return u"ZLVArtTrainingPage"_s;
-    return page ? u"other"_s : u"placeholder"_s;
+    return page ? QString::fromLatin1(page->metaObject()->className()) : u"placeholder"_s;
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "app/pages/home/ui/zlvhometabrow.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
+#include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
 #include "tests/app/hometestfixture.h"
@@ -104,9 +105,7 @@ TEST_F(HomePageTest, ATabClickSwitchesTheTabOnlyWhenItChangesAndFollowsTheTopBar
     EXPECT_EQ(postsOf(kVideoStop), 1);
     EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 4);
     EXPECT_EQ(home->topBar(), nullptr);
-    auto *mall = qobject_cast<ZLVTemporaryPage *>(home->tabPages()->currentWidget());
-    ASSERT_NE(mall, nullptr);
-    EXPECT_EQ(mall->pageName(), u"ZLVMallHomePage"_s);
+    EXPECT_NE(qobject_cast<ZLVMallHomePage *>(home->tabPages()->currentWidget()), nullptr);
 
     clickRow(home, 1);
     EXPECT_EQ(postsOf(kVideoStop), 2);

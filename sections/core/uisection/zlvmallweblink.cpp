@@ -21,6 +21,10 @@ QString ZLVMallWebLink::categoryGoodsAddress(const QString &detailId) {
            ZlvUrlEncoding::queryComponent(detailId) + u"&hideNav=1&hideShare=1"_s;
 }
 
+QString ZLVMallWebLink::pageAddress(const QString &path) {
+    return ZlvServiceHosts::mallWebBase() + path + u"?hideNav=1&hideShare=1"_s;
+}
+
 QString ZLVMallWebLink::webRouteUri(const QString &address) {
     return ZLVNativeRouteUtils::webRoute(address);
 }

@@ -13,6 +13,8 @@ public:
     [[nodiscard]] static QString goodsDetailAddress(const QString &detailId);
     // The goods of a category: ".../pages/goods/searchPage/goods?smallCategory=<id>&hideNav=1&hideShare=1".
     [[nodiscard]] static QString categoryGoodsAddress(const QString &detailId);
+    // A page of the shop without parameters of its own: "<shop>" + path + "?hideNav=1&hideShare=1".
+    [[nodiscard]] static QString pageAddress(const QString &path);
     // The web route URI of `address`.
     [[nodiscard]] static QString webRouteUri(const QString &address);
     // Prints "pathH5：" + address and hands the web route URI to the native bridge.

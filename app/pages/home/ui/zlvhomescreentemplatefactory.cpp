@@ -2,6 +2,7 @@
 
 #include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "uikit/utils/zlvpatformview.h"
 #include "uikit/utils/zlvtemporarypage.h"
 
@@ -19,7 +20,7 @@ QWidget *ZLVHomeScreenTemplateFactory::pageForTab(const HomeBarItem &item) {
     case HomeBarItem::Kind::mine:
         return new ZLVTemporaryPage(u"ZLVMineScreenPadPage"_s, nullptr);
     case HomeBarItem::Kind::mall:
-        return new ZLVTemporaryPage(u"ZLVMallHomePage"_s, nullptr);
+        return new ZLVMallHomePage();
     case HomeBarItem::Kind::art:
         return new ZLVArtTrainingPage;
     case HomeBarItem::Kind::server:
