@@ -6,7 +6,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvfitgrid.h"
-#include "tests/app/art_testfixture.h"
+#include "tests/app/arttestfixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 #include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
-#include "tests/app/art_testfixture.h"
+#include "tests/app/arttestfixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
-#include "tests/app/art_testfixture.h"
+#include "tests/app/arttestfixture.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/utils/zlvmainroutes.h"
 #include "routes/zlvmethodchannel.h"
-#include "tests/app/home_testfixture.h"
+#include "tests/app/hometestfixture.h"
 
 #include <QList>
 #include <QWidget>
