@@ -19,11 +19,9 @@
 #include <iostream>
 #include <map>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
-Json tenKeyParams() {
-    Json params = Json::object();
+ZlvJson tenKeyParams() {
+    ZlvJson params = ZlvJson::object();
     params["blockIndex"] = "HOME";
     params["pageNum"] = 1;
     params["pageSize"] = 20;
@@ -32,7 +30,7 @@ Json tenKeyParams() {
     params["lng"] = 116.4074;
     params["keyword"] = "小猪 佩奇";
     params["isVip"] = true;
-    params["labelIds"] = Json::array({3, 7, 12});
+    params["labelIds"] = ZlvJson::array({3, 7, 12});
     params["sort"] = nullptr;
     return params;
 }
@@ -44,8 +42,8 @@ const std::string &profileBatch() {
                    QStringLiteral("/sample-service/data/mes-user-info.json"));
         if (!file.open(QIODevice::ReadOnly))
             return std::string("[]");
-        const Json one = Json::parse(file.readAll().toStdString());
-        Json batch = Json::array();
+        const ZlvJson one = ZlvJson::parse(file.readAll().toStdString());
+        ZlvJson batch = ZlvJson::array();
         std::string text;
         while (text.size() < 100 * 1024) {
             batch.push_back(one);
@@ -57,7 +55,7 @@ const std::string &profileBatch() {
 }
 
 void BM_BuildSignedRequest(benchmark::State &state) {
-    const Json params = tenKeyParams();
+    const ZlvJson params = tenKeyParams();
     const QString url = ZlvServiceHosts::apiBase() + QStringLiteral("/home/queryBlock");
     for (auto _ : state) {
         ZLVPreparedRequest prepared = ZLVQuibNetWorkRequest::buildRequest(url, std::nullopt, params);
@@ -79,7 +77,7 @@ BENCHMARK(BM_Md5OfSignedText);
 void BM_ReadProfileBatch(benchmark::State &state) {
     const std::string &bytes = profileBatch();
     for (auto _ : state) {
-        const Json batch = Json::parse(bytes);
+        const ZlvJson batch = ZlvJson::parse(bytes);
         std::vector<ZlvQueryMesUserInfoModel> profiles;
         profiles.reserve(batch.size());
         for (const auto &item : batch) {
@@ -95,7 +93,7 @@ BENCHMARK(BM_ReadProfileBatch);
 void BM_ParseProfileBatch(benchmark::State &state) {
     const std::string &bytes = profileBatch();
     for (auto _ : state) {
-        Json batch = Json::parse(bytes);
+        ZlvJson batch = ZlvJson::parse(bytes);
         benchmark::DoNotOptimize(batch);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

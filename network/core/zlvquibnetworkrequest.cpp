@@ -22,7 +22,6 @@
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 // Send and receive time-outs of every request but a report.
@@ -50,7 +49,7 @@ bool isStandardHeader(const QByteArray &name) {
     return false;
 }
 
-QByteArray headerValue(const Json &value) {
+QByteArray headerValue(const ZlvJson &value) {
     if (value.is_string())
         return QByteArray::fromStdString(value.get<std::string>());
     return QByteArray::fromStdString(value.dump());
@@ -58,8 +57,8 @@ QByteArray headerValue(const Json &value) {
 
 // The header stage: caller headers first, then the five standard ones in their order, replacing
 // any caller value of the same name. "sign" covers the query parameters the request carries.
-void writeHeaders(QNetworkRequest &request, const std::optional<Json> &callerHeaders,
-                  const std::optional<Json> &queryParams) {
+void writeHeaders(QNetworkRequest &request, const std::optional<ZlvJson> &callerHeaders,
+                  const std::optional<ZlvJson> &queryParams) {
     if (callerHeaders && callerHeaders->is_object()) {
         for (const auto &[name, value] : callerHeaders->items()) {
             const QByteArray headerName = QByteArray::fromStdString(name);
@@ -168,7 +167,7 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
         // The integer "result" of an error body, whatever content type it was declared with.
         std::optional<std::int64_t> result;
         if (status != 0) {
-            const Json body = Json::parse(reply->readAll().toStdString(), nullptr, false);
+            const ZlvJson body = ZlvJson::parse(reply->readAll().toStdString(), nullptr, false);
             if (body.is_object()) {
                 const auto it = body.find("result");
                 if (it != body.end() && it->is_number_integer())
@@ -203,7 +202,7 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
     response.headers = reply->rawHeaderPairs();
     if (isJsonContentType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())) {
         if (!response.body.trimmed().isEmpty()) {
-            response.data = Json::parse(response.body.toStdString(), nullptr, false);
+            response.data = ZlvJson::parse(response.body.toStdString(), nullptr, false);
             // An answer declared as JSON that does not parse fails inside the client.
             if (response.data.is_discarded())
                 return handleFailure(flight, reply, 0, u"the JSON answer does not parse"_s);
@@ -277,29 +276,29 @@ QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
     return *g_quib;
 }
 
-QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<Json> &params) {
-    return ZlvSignature::sign(params.value_or(Json()), QString::fromUtf8(zlvconfig::kSignSalt));
+QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<ZlvJson> &params) {
+    return ZlvSignature::sign(params.value_or(ZlvJson()), QString::fromUtf8(zlvconfig::kSignSalt));
 }
 
-void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<Json> &params,
+void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<ZlvJson> &params,
                                                     const QObject *context, Callback done,
                                                     const ZLVRequestOptions &options) {
     _Request(path, params, options.headers, options.showLoading, context, std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<Json> &params,
+void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<ZlvJson> &params,
                                                     const QObject *context, Callback done,
-                                                    const std::optional<Json> &headers) {
+                                                    const std::optional<ZlvJson> &headers) {
     _exuteRequestWithFullPath(url, headers, QByteArrayLiteral("GET"), params, true, context, std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::POST_RequestWithFullPath(const QString &url, const Json &params,
+void ZLVQuibNetWorkRequest::POST_RequestWithFullPath(const QString &url, const ZlvJson &params,
                                                      const QObject *context, Callback done) {
     _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("POST"), params, true, context,
                               std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::put(const QString &url, const Json &params, const QObject *context,
+void ZLVQuibNetWorkRequest::put(const QString &url, const ZlvJson &params, const QObject *context,
                                 Callback done) {
     _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("PUT"), params, true, context,
                               std::move(done));
@@ -315,27 +314,29 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
                      [flight, reply] { handleFinished(flight, reply); });
 }
 
-void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<Json> &params,
-                                     const std::optional<Json> &headers, bool showLoading,
+void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<ZlvJson> &params,
+                                     const std::optional<ZlvJson> &headers, bool showLoading,
                                      const QObject *context, Callback done) {
     _exuteRequestWithFullPath(ZlvServiceHosts::apiBase() + path, headers, QByteArrayLiteral("POST"), params,
                               showLoading, context, std::move(done));
 }
 
-ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url, const std::optional<Json> &headers,
-                                                       const std::optional<Json> &params) {
+ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url,
+                                                       const std::optional<ZlvJson> &headers,
+                                                       const std::optional<ZlvJson> &params) {
     const bool hasParams = params && !params->is_null();
     ZLVPreparedRequest prepared{
-        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(params.value_or(Json())))),
+        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(params.value_or(ZlvJson())))),
         hasParams ? QByteArray::fromStdString(params->dump()) : QByteArrayLiteral("null")};
     prepared.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     writeHeaders(prepared.request, headers, params);
     return prepared;
 }
 
-void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url, const std::optional<Json> &headers,
+void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
+                                                      const std::optional<ZlvJson> &headers,
                                                       const QByteArray &method,
-                                                      const std::optional<Json> &params, bool showLoading,
+                                                      const std::optional<ZlvJson> &params, bool showLoading,
                                                       const QObject *context, Callback done) {
     auto flight = newFlight(method, context, std::move(done));
     flight->showLoading = showLoading;

@@ -7,12 +7,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/zlvjson.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-using json = nlohmann::ordered_json;
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -29,18 +28,18 @@ ZlvStoreResult failure(const QString &reason) {
 
 // The whole file as a map of texts. A missing file is an empty store, and so is an empty one: it
 // is what an interrupted first write leaves behind (see write()).
-std::optional<json> readAll(const QString &path, QString &error) {
+std::optional<ZlvJson> readAll(const QString &path, QString &error) {
     QFile file(path);
     if (!file.exists())
-        return json::object();
+        return ZlvJson::object();
     if (!file.open(QIODevice::ReadOnly)) {
         error = u"cannot read the store file: "_s + file.errorString();
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
-        return json::object();
-    json values = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        return ZlvJson::object();
+    ZlvJson values = ZlvJson::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (values.is_discarded() || !values.is_object()) {
         error = u"the store file is not a JSON object"_s;
         return std::nullopt;
@@ -54,7 +53,7 @@ std::optional<json> readAll(const QString &path, QString &error) {
     return values;
 }
 
-bool writeAll(const QString &path, const json &values, QString &error) {
+bool writeAll(const QString &path, const ZlvJson &values, QString &error) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         error = u"cannot create the store folder"_s;
@@ -77,7 +76,7 @@ bool writeAll(const QString &path, const json &values, QString &error) {
     }
     // Tightens a file that an older build or the user left readable by others.
     file.setPermissions(kOwnerOnly);
-    const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace);
+    const std::string text = values.dump(2, ' ', false, ZlvJson::error_handler_t::replace);
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
         error = u"cannot write the store file: "_s + file.errorString();

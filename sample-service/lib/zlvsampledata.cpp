@@ -7,7 +7,7 @@
 #include <QtDebug>
 
 namespace {
-void replaceOrigin(nlohmann::ordered_json &value, const std::string &origin) {
+void replaceOrigin(ZlvJson &value, const std::string &origin) {
     static const std::string placeholder = "{origin}";
     if (value.is_string()) {
         auto &text = value.get_ref<std::string &>();
@@ -28,7 +28,7 @@ QString ZlvSampleData::defaultFolder() {
     return QString::fromUtf8(zlvconfig::kSourceDir) + QStringLiteral("/sample-service/data");
 }
 
-nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &origin) const {
+ZlvJson ZlvSampleData::load(const QString &name, const QString &origin) const {
     // Names come from our own route table, but keep them to plain file names all the same.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
     if (!plainName.match(name).hasMatch()) {
@@ -39,11 +39,10 @@ nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &o
     auto cached = m_cache.constFind(key);
     if (cached == m_cache.constEnd()) {
         QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".json"));
-        nlohmann::ordered_json parsed;
+        ZlvJson parsed;
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();
-            parsed = nlohmann::ordered_json::parse(text.constData(), text.constData() + text.size(), nullptr,
-                                                   false);
+            parsed = ZlvJson::parse(text.constData(), text.constData() + text.size(), nullptr, false);
         }
         if (parsed.is_discarded() || !file.isOpen()) {
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));

@@ -30,7 +30,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -154,7 +153,7 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsATemporaryPage) {
     ZlvNavigator *root = frame->rootNavigator();
     for (qsizetype i = 0; i < kAllRoutes.size(); ++i) {
         SCOPED_TRACE(kAllRoutes[i].toStdString());
-        ZlvRoute *route = root->pushNamed(kAllRoutes[i], json{{"videoId", "42"}});
+        ZlvRoute *route = root->pushNamed(kAllRoutes[i], ZlvJson{{"videoId", "42"}});
         ASSERT_NE(route, nullptr);
         auto *page = qobject_cast<ZLVTemporaryPage *>(route->page());
         ASSERT_NE(page, nullptr);
@@ -165,9 +164,9 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigatorAsATemporaryPage) {
         root->popUntilFirst();
     }
     // "medalWear" takes a list of medals rather than a map.
-    ZlvRoute *wear = root->pushNamed(u"medalWear"_s, json::array({json{{"medalId", 1}}}));
+    ZlvRoute *wear = root->pushNamed(u"medalWear"_s, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
     ASSERT_NE(wear, nullptr);
-    EXPECT_EQ(wear->arguments().json, json::array({json{{"medalId", 1}}}));
+    EXPECT_EQ(wear->arguments().json, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
     ZlvRoute *typed =
         root->pushNamed(u"medalWear"_s, ZlvRouteArguments::fromValue(std::any(std::vector<int>{1, 2})));
     ASSERT_NE(typed, nullptr);
@@ -190,13 +189,13 @@ TEST_F(StartupTest, TheVideoPageHoldsDesktopFullscreenWhileItLives) {
     // Another holder of the name keeps its registration when the page goes.
     QObject other;
     int otherCalls = 0;
-    center.registerMessage(u"desktop_fullscreen"_s, &other, [&](json) { ++otherCalls; });
+    center.registerMessage(u"desktop_fullscreen"_s, &other, [&](ZlvJson) { ++otherCalls; });
 
-    ZlvRoute *route = root->pushNamed(u"tv/tvPlayer"_s, json{{"videoId", "42"}});
+    ZlvRoute *route = root->pushNamed(u"tv/tvPlayer"_s, ZlvJson{{"videoId", "42"}});
     ASSERT_NE(route, nullptr);
     QPointer<QWidget> page = route->page();
     EXPECT_EQ(center.registrationCount(u"desktop_fullscreen"_s), 2);
-    center.orvexPostNotification(u"desktop_fullscreen"_s, json{{"on", true}});
+    center.orvexPostNotification(u"desktop_fullscreen"_s, ZlvJson{{"on", true}});
     EXPECT_EQ(otherCalls, 1);
     EXPECT_EQ(root->depth(), 2);
 

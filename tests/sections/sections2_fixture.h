@@ -12,8 +12,6 @@
 
 class Sections2Test : public BridgeTest {
 protected:
-    using Json = nlohmann::ordered_json;
-
     void SetUp() override {
         BridgeTest::SetUp();
         ZlvWindow::resetForTesting();

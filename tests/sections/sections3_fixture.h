@@ -24,13 +24,13 @@ protected:
         }
     }
     // A block of `blockIndex` with an integer type id.
-    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const Json &items,
-                                                Json extra = Json::object()) {
+    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const ZlvJson &items,
+                                                ZlvJson extra = ZlvJson::object()) {
         extra["blockIndex"] = blockIndex;
         return block(items, extra);
     }
-    [[nodiscard]] std::vector<nlohmann::ordered_json> postsOf(const QString &name) const {
-        std::vector<nlohmann::ordered_json> bodies;
+    [[nodiscard]] std::vector<ZlvJson> postsOf(const QString &name) const {
+        std::vector<ZlvJson> bodies;
         for (const Post &post : m_posts) {
             if (post.name == name)
                 bodies.push_back(post.body);

@@ -14,7 +14,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -91,8 +90,8 @@ TEST_F(PlatformTest, PlatformViewIsATextOnTheDesktopAndTheNativeStandInOnPhones)
     std::unique_ptr<QWidget> phone(ZLVPatformView(u"https://example.org/tab"_s));
     EXPECT_EQ(qobject_cast<QLabel *>(phone.get()), nullptr);
     EXPECT_EQ(phone->property("viewType").toString(), u"MyUiKitView"_s);
-    EXPECT_EQ(json::parse(phone->property("creationParams").toByteArray().toStdString()),
-              (json{{"initUrl", "https://example.org/tab"}}));
+    EXPECT_EQ(ZlvJson::parse(phone->property("creationParams").toByteArray().toStdString()),
+              (ZlvJson{{"initUrl", "https://example.org/tab"}}));
 }
 
 TEST(LocationManagerTest, StartsEmptyAndAPartialUpdateClearsTheOtherFieldsWithOneNotification) {
@@ -102,18 +101,18 @@ TEST(LocationManagerTest, StartsEmptyAndAPartialUpdateClearsTheOtherFieldsWithOn
 
     QSignalSpy changes(&location, &ZlvChangeNotifier::changed);
     location.excuteUpdateData(
-        json{{"cityName", "长沙市"}, {"cityCode", "430100"}, {"lat", "28.239451"}, {"lng", "113.044553"}});
+        ZlvJson{{"cityName", "长沙市"}, {"cityCode", "430100"}, {"lat", "28.239451"}, {"lng", "113.044553"}});
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(location.cityName(), std::optional<QString>(u"长沙市"_s));
     EXPECT_EQ(location.lng(), std::optional<QString>(u"113.044553"_s));
 
-    location.excuteUpdateData(json{{"cityName", "株洲市"}});
+    location.excuteUpdateData(ZlvJson{{"cityName", "株洲市"}});
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(location.cityName(), std::optional<QString>(u"株洲市"_s));
     EXPECT_FALSE(location.cityCode() || location.lat() || location.lng());
 
     // Values that are not texts leave their field absent rather than failing.
-    location.excuteUpdateData(json{{"cityName", 5}, {"lat", nullptr}});
+    location.excuteUpdateData(ZlvJson{{"cityName", 5}, {"lat", nullptr}});
     EXPECT_EQ(changes.count(), 3);
     EXPECT_FALSE(location.cityName() || location.lat());
     ZLVLocationManager::resetForTesting();

@@ -134,7 +134,7 @@ void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
     }
     const QString path = uri.path().mid(1);
     // The query parameters as texts; "+" reads as a blank and a repeated key keeps its last value.
-    const nlohmann::ordered_json parameters = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
+    const ZlvJson parameters = ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
     qInfo().noquote() << u"path: "_s + path;
     qInfo().noquote() << u"detailId: "_s + item.detailId.value_or(QString());
     qInfo().noquote() << u"uri.queryParameters: "_s + ZlvJsonText::compact(parameters);

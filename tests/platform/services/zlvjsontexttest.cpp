@@ -4,19 +4,18 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 TEST(ZlvJsonTextTest, OneLineInTheMapsOrderWithTextsAsTheyAre) {
     const struct {
-        json value;
+        ZlvJson value;
         const char *text;
     } rows[] = {
-        {json{{"b", 1}, {"a", json::array({true, nullptr, 1.5})}}, R"({"b":1,"a":[true,null,1.5]})"},
-        {json{{"name", "a b\n中文"}}, R"({"name":"a b\n中文"})"},
-        {json::object(), "{}"},
-        {json::array(), "[]"},
-        {json("x"), R"("x")"},
-        {json(), "null"},
+        {ZlvJson{{"b", 1}, {"a", ZlvJson::array({true, nullptr, 1.5})}}, R"({"b":1,"a":[true,null,1.5]})"},
+        {ZlvJson{{"name", "a b\n中文"}}, R"({"name":"a b\n中文"})"},
+        {ZlvJson::object(), "{}"},
+        {ZlvJson::array(), "[]"},
+        {ZlvJson("x"), R"("x")"},
+        {ZlvJson(), "null"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
@@ -25,6 +24,6 @@ TEST(ZlvJsonTextTest, OneLineInTheMapsOrderWithTextsAsTheyAre) {
 }
 
 TEST(ZlvJsonTextTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
-    const json value = {{"k", std::string{'a', '\xff', 'b'}}};
+    const ZlvJson value = {{"k", std::string{'a', '\xff', 'b'}}};
     EXPECT_EQ(ZlvJsonText::compact(value), u"{\"k\":\"a\uFFFDb\"}"_s);
 }
