@@ -1,9 +1,11 @@
 // Costs of the request pipeline and the user records, each beside the bare work it is built on:
 // signing and building one request against the MD5 of its signed text, reading a batch of user
-// profiles against parsing the same bytes. The ratios are printed after the table.
+// profiles against parsing the same bytes, and parsing one object of 100,000 keys against
+// nlohmann::json. The ratios are printed after the table.
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvquerymesuserinfomodel.h"
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/services/zlvmd5.h"
 #include "platform/services/zlvsignature.h"
@@ -100,6 +102,36 @@ void BM_ParseProfileBatch(benchmark::State &state) {
 }
 BENCHMARK(BM_ParseProfileBatch);
 
+// One object of 100,000 keys (1.9 MB): the program's JSON (insertion order, indexed keys) beside
+// nlohmann's sorted map, the floor. Before the index, each key was found by a scan.
+const std::string &manyKeys() {
+    static const std::string text = [] {
+        std::string out = "{";
+        for (int i = 0; i < 100000; ++i)
+            out += (i ? ",\"key" : "\"key") + std::to_string(i) + "\":\"" + std::to_string(i) + '"';
+        return out + '}';
+    }();
+    return text;
+}
+
+void BM_ParseManyKeys(benchmark::State &state) {
+    for (auto _ : state) {
+        auto object = ZlvJsonText::parse(manyKeys());
+        benchmark::DoNotOptimize(object);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * manyKeys().size()));
+}
+BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ParseManyKeysSortedMap(benchmark::State &state) {
+    for (auto _ : state) {
+        auto object = nlohmann::json::parse(manyKeys());
+        benchmark::DoNotOptimize(object);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * manyKeys().size()));
+}
+BENCHMARK(BM_ParseManyKeysSortedMap)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -115,6 +147,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("signed request built", "BM_BuildSignedRequest", "BM_Md5OfSignedText");
     reporter.printRatio("user-record batch read", "BM_ReadProfileBatch", "BM_ParseProfileBatch");
+    reporter.printRatio("100,000-key object parsed", "BM_ParseManyKeys", "BM_ParseManyKeysSortedMap");
     benchmark::Shutdown();
     return 0;
 }

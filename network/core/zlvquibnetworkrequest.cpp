@@ -1,5 +1,6 @@
 #include "network/core/zlvquibnetworkrequest.h"
 
+#include "network/core/zlvanswer.h"
 #include "network/core/zlvpackageinfo.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvoverlayhub.h"
@@ -117,11 +118,6 @@ void logResponseHead(QNetworkReply *reply, int status) {
                                  QString::fromUtf8(pair.second);
 }
 
-bool isJsonContentType(const QByteArray &contentType) {
-    const QByteArray mime = contentType.split(';').constFirst().trimmed().toLower();
-    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
-}
-
 // One request in flight.
 struct Flight {
     QByteArray method;
@@ -131,7 +127,8 @@ struct Flight {
     bool hadContext = false;
     QPointer<QObject> context;
     ZLVQuibNetWorkRequest::Callback done;
-    QString timeoutKind; // set when our timer aborted the reply
+    QString timeoutKind;   // set when our timer aborted the reply
+    bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
 
     [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
@@ -149,9 +146,10 @@ QString networkErrorName(QNetworkReply::NetworkError error) {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
-// `status` is 0 when the failure has no response to read "result" from.
+// `status` is 0 when the failure has no response head to show; `result` is the integer "result"
+// of its body.
 void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
-                   const QString &errorText) {
+                   const QString &errorText, std::optional<std::int64_t> result = std::nullopt) {
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
     const QString failure = QString::fromLatin1(flight->method) + u' ' + loggableUri(reply->request().url()) +
@@ -164,16 +162,6 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
         logResponseHead(reply, status);
 
     if (flight->handled) {
-        // The integer "result" of an error body, whatever content type it was declared with.
-        std::optional<std::int64_t> result;
-        if (status != 0) {
-            const ZlvJson body = ZlvJson::parse(reply->readAll().toStdString(), nullptr, false);
-            if (body.is_object()) {
-                const auto it = body.find("result");
-                if (it != body.end() && it->is_number_integer())
-                    result = it->get<std::int64_t>();
-            }
-        }
         ZlvOverlayHub::error(result == 401 ? u"请先登录"_s : u"服务器繁忙"_s);
         qInfo().noquote() << u"请求出错："_s + failure;
     }
@@ -188,34 +176,40 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
         return handleFailure(flight, reply, 0,
                              flight->timeoutKind + u" after "_s + QString::number(timeout().count()) +
                                  u" ms"_s);
+    if (flight->tooLarge)
+        return handleFailure(flight, reply, 0,
+                             u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) +
+                                 u" bytes"_s);
     if (status == 0)
         return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-    if (status < 200 || status > 299)
-        return handleFailure(flight, reply, status, u"bad response, status "_s + QString::number(status));
+    const bool success = status >= 200 && status <= 299;
     // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
-    if (reply->error() != QNetworkReply::NoError)
+    if (success && reply->error() != QNetworkReply::NoError)
         return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
 
-    ZLVResponse response;
-    response.statusCode = status;
-    response.body = reply->readAll();
-    response.headers = reply->rawHeaderPairs();
-    if (isJsonContentType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())) {
-        if (!response.body.trimmed().isEmpty()) {
-            response.data = ZlvJson::parse(response.body.toStdString(), nullptr, false);
-            // An answer declared as JSON that does not parse fails inside the client.
-            if (response.data.is_discarded())
-                return handleFailure(flight, reply, 0, u"the JSON answer does not parse"_s);
-        }
-    } else {
-        response.data = response.body.toStdString();
-    }
+    ZLVAnswer answer = ZLVAnswer::read(
+        status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll());
+    if (!answer.response)
+        return handleFailure(flight, reply, success ? 0 : status, answer.failure, answer.result);
+    answer.response->headers = reply->rawHeaderPairs();
 
     qInfo().noquote() << u"*** Response ***"_s;
     logResponseHead(reply, status);
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
-    flight->succeed(std::move(response));
+    flight->succeed(std::move(*answer.response));
+}
+
+// Stops receiving an answer once it is larger than the pipeline reads, rather than buffering it
+// whole first: a Content-Length past the cap stops it at once.
+void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [flight, reply](qint64 received, qint64 total) {
+            if (flight->tooLarge || (received <= ZLVAnswer::kMaxBytes && total <= ZLVAnswer::kMaxBytes))
+                return;
+            flight->tooLarge = true;
+            reply->abort();
+        });
 }
 
 // The send time-out runs until the request has gone out, the receive time-out from then on,
@@ -310,6 +304,7 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
     writeHeaders(request, std::nullopt, std::nullopt);
     logRequest(request, flight->method, false);
     QNetworkReply *reply = quib().get(request);
+    capAnswerSize(flight, reply);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [flight, reply] { handleFinished(flight, reply); });
 }
@@ -352,6 +347,7 @@ void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
         ZlvOverlayHub::showLoading();
     QNetworkReply *reply = quib().sendCustomRequest(request, method, prepared.body);
     armTimeouts(flight, reply);
+    capAnswerSize(flight, reply);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [flight, reply] { handleFinished(flight, reply); });
 }

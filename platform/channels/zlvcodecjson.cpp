@@ -10,32 +10,44 @@ template <class T> ZlvJson arrayJson(const std::vector<T> &values) {
     return out;
 }
 
+// Refuses the whole value when it nests too deep (the caller turns that into null).
+struct TooDeep {};
+
 struct ToJson {
+    int depth = 0;
+
     ZlvJson operator()(std::monostate) const { return nullptr; }
     ZlvJson operator()(bool v) const { return v; }
     ZlvJson operator()(std::int32_t v) const { return v; }
     ZlvJson operator()(std::int64_t v) const { return v; }
     ZlvJson operator()(double v) const { return v; }
     ZlvJson operator()(const QString &v) const { return v.toStdString(); }
-    ZlvJson operator()(const std::vector<std::uint8_t> &v) const { return arrayJson(v); }
-    ZlvJson operator()(const std::vector<std::int32_t> &v) const { return arrayJson(v); }
-    ZlvJson operator()(const std::vector<std::int64_t> &v) const { return arrayJson(v); }
-    ZlvJson operator()(const std::vector<float> &v) const { return arrayJson(v); }
-    ZlvJson operator()(const std::vector<double> &v) const { return arrayJson(v); }
+    template <class T> ZlvJson operator()(const std::vector<T> &v) const {
+        enter();
+        return arrayJson(v);
+    }
     ZlvJson operator()(const ZlvCodecList &v) const {
+        enter();
         auto out = ZlvJson::array();
         for (const auto &item : v)
-            out.push_back(ZlvCodecJson::toJson(item));
+            out.push_back(inner(item));
         return out;
     }
     ZlvJson operator()(const ZlvCodecMap &v) const {
+        enter();
         auto out = ZlvJson::object();
         for (const auto &[key, item] : v) {
             const auto *text = key.get<QString>();
-            out[text ? text->toStdString() : ZlvCodecJson::toJson(key).dump()] = ZlvCodecJson::toJson(item);
+            out[text ? text->toStdString() : inner(key).dump()] = inner(item);
         }
         return out;
     }
+
+    void enter() const {
+        if (depth >= ZlvCodecJson::kMaxDepth)
+            throw TooDeep{};
+    }
+    ZlvJson inner(const ZlvCodecValue &value) const { return std::visit(ToJson{depth + 1}, value.variant()); }
 };
 } // namespace
 
@@ -86,5 +98,9 @@ ZlvCodecValue ZlvCodecJson::fromJson(const ZlvJson &json) {
 }
 
 ZlvJson ZlvCodecJson::toJson(const ZlvCodecValue &value) {
-    return std::visit(ToJson{}, value.variant());
+    try {
+        return std::visit(ToJson{}, value.variant());
+    } catch (const TooDeep &) {
+        return nullptr;
+    }
 }

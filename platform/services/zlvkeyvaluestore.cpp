@@ -1,13 +1,13 @@
 #include "platform/services/zlvkeyvaluestore.h"
 
+#include "platform/services/zlvjsontext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include "platform/core/zlvjson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +26,7 @@ ZlvStoreResult failure(const QString &reason) {
     return {false, std::nullopt, reason};
 }
 
-// The whole file as a map of texts. A missing file is an empty store, and so is an empty one: it
-// is what an interrupted first write leaves behind (see write()).
+// The whole file as a map of texts; a missing file is an empty store.
 std::optional<ZlvJson> readAll(const QString &path, QString &error) {
     QFile file(path);
     if (!file.exists())
@@ -36,21 +35,7 @@ std::optional<ZlvJson> readAll(const QString &path, QString &error) {
         error = u"cannot read the store file: "_s + file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return ZlvJson::object();
-    ZlvJson values = ZlvJson::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-        error = u"the store file is not a JSON object"_s;
-        return std::nullopt;
-    }
-    for (const auto &[key, value] : values.items()) {
-        if (!value.is_string()) {
-            error = u"the store file holds a value that is not a text"_s;
-            return std::nullopt;
-        }
-    }
-    return values;
+    return ZlvKeyValueStore::readContent(file.readAll(), error);
 }
 
 bool writeAll(const QString &path, const ZlvJson &values, QString &error) {
@@ -109,6 +94,24 @@ void ZlvKeyValueStore::resetForTesting(const QString &filePath) {
 
 QString ZlvKeyValueStore::filePath() const {
     return m_impl->path;
+}
+
+std::optional<ZlvJson> ZlvKeyValueStore::readContent(const QByteArray &bytes, QString &error) {
+    if (bytes.isEmpty())
+        return ZlvJson::object();
+    auto values =
+        ZlvJsonText::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!values || !values->is_object()) {
+        error = u"the store file is not a JSON object"_s;
+        return std::nullopt;
+    }
+    for (const auto &[key, value] : values->items()) {
+        if (!value.is_string()) {
+            error = u"the store file holds a value that is not a text"_s;
+            return std::nullopt;
+        }
+    }
+    return values;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "sample-service/lib/zlvsampledata.h"
 
+#include "platform/services/zlvjsontext.h"
+
 #include "zlvconfig.h"
 
 #include <QFile>
@@ -39,15 +41,15 @@ ZlvJson ZlvSampleData::load(const QString &name, const QString &origin) const {
     auto cached = m_cache.constFind(key);
     if (cached == m_cache.constEnd()) {
         QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".json"));
-        ZlvJson parsed;
+        std::optional<ZlvJson> read;
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();
-            parsed = ZlvJson::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+            read =
+                ZlvJsonText::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         }
-        if (parsed.is_discarded() || !file.isOpen()) {
+        if (!read)
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
-            parsed = nullptr;
-        }
+        ZlvJson parsed = read ? std::move(*read) : ZlvJson();
         replaceOrigin(parsed, origin.toStdString());
         cached = m_cache.insert(key, std::move(parsed));
     }

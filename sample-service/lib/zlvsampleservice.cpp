@@ -1,5 +1,6 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include "platform/services/zlvjsontext.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
@@ -99,12 +100,12 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
         request.headers.append({QString::fromLatin1(name), QString::fromUtf8(value)});
     request.body = raw.body();
     if (!request.body.trimmed().isEmpty()) {
-        auto parsed = ZlvJson::parse(request.body.constData(), request.body.constData() + request.body.size(),
-                                     nullptr, false);
-        if (parsed.is_discarded())
+        auto parsed = ZlvJsonText::parse(
+            std::string_view(request.body.constData(), static_cast<std::size_t>(request.body.size())));
+        if (!parsed)
             request.bodyUnreadable = true;
         else
-            request.json = std::move(parsed);
+            request.json = std::move(*parsed);
     }
     return request;
 }
@@ -112,7 +113,9 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
 ZlvSampleReply faultReply(const ZlvSampleFault &fault) {
     if (fault.status > 0) {
         const bool json = !fault.body.isEmpty() &&
-                          ZlvJson::accept(fault.body.constData(), fault.body.constData() + fault.body.size());
+                          ZlvJsonText::parse(std::string_view(fault.body.constData(),
+                                                              static_cast<std::size_t>(fault.body.size())))
+                              .has_value();
         return ZlvSampleReply::bytes(fault.body,
                                      fault.body.isEmpty() ? QByteArray()
                                      : json ? QByteArrayLiteral("application/json; charset=utf-8")

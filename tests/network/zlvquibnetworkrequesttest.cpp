@@ -1,5 +1,6 @@
 #include "network/core/netenvmanager.h"
 #include "network/core/stringcrypto.h"
+#include "network/core/zlvanswer.h"
 #include "platform/core/zlvservicehosts.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "zlvconfig.h"
@@ -204,6 +205,25 @@ TEST_F(ZlvRequestPipelineTest, AnswerOfAnotherContentTypeIsHandedOverAsText) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 15000));
     ASSERT_TRUE(got);
     EXPECT_EQ(got->data, ZlvJson("{\"looks\": \"like json\"}"));
+}
+
+TEST_F(ZlvRequestPipelineTest, AnAnswerPastTheSizeCapIsServerBusy) {
+    service().addPlainRoute(u"GET"_s, u"/api/v1/huge"_s, [](const ZlvSampleRequest &) {
+        return ZlvSampleReply::bytes(QByteArray(ZLVAnswer::kMaxBytes + 1, ' '),
+                                     QByteArrayLiteral("text/plain"));
+    });
+    std::optional<ZLVResponse> got;
+    bool finished = false;
+    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(u"/api/v1/huge"_s),
+                                                   std::nullopt, nullptr,
+                                                   [&](std::optional<ZLVResponse> response) {
+                                                       got = std::move(response);
+                                                       finished = true;
+                                                   });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    EXPECT_FALSE(got);
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_EQ(m_overlay.hides, 1);
 }
 
 struct FailureCase {

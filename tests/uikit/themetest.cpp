@@ -66,6 +66,9 @@ TEST(HexColorTest, ReadsSixAndEightDigitsAndFallsBackToTransparentForBadTexts) {
         {u"#12 456"_s, 0},
         {u"#1FFFFFFFFF"_s, 0},
         {u"red"_s, 0},
+        // Letters that upper-case to "FF" are still not hex digits.
+        {u"#\uFB00\uFB00\uFB00"_s, 0},
+        {u"\uFF26\uFF26\uFF26\uFF26\uFF26\uFF26"_s, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.toStdString());

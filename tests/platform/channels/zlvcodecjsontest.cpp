@@ -29,3 +29,19 @@ TEST(ZlvCodecJson, TypedArraysAndOtherKeysBecomePlainJson) {
     EXPECT_EQ(json["7"], ZlvJson::parse("[0.5]"));
     EXPECT_EQ(json["bytes"], ZlvJson::parse("[1,2]"));
 }
+
+TEST(ZlvCodecJson, ValuesNestedPast128LevelsBecomeNull) {
+    const auto nested = [](int depth) {
+        ZlvCodecValue value = ZlvCodecList{};
+        for (int i = 1; i < depth; ++i)
+            value = ZlvCodecValue(ZlvCodecList{value});
+        ZlvCodecMap message;
+        message[ZlvCodecValue("body")] = value;
+        return ZlvCodecValue(ZlvCodecList{ZlvCodecValue(message)});
+    };
+    // The outer list and map take two levels.
+    const ZlvJson fits = ZlvCodecJson::toJson(nested(126));
+    ASSERT_TRUE(fits.is_array());
+    EXPECT_TRUE(fits[0]["body"].is_array());
+    EXPECT_TRUE(ZlvCodecJson::toJson(nested(127)).is_null());
+}
