@@ -22,6 +22,7 @@ class ZlvPlatformMethodChannel;
 class ZLVMethodChannel final : public QObject {
     Q_OBJECT
 public:
+    using Json = ZlvJson;
     // Created at first use on ZLVAppMessenger's messenger; installs handelCall for native calls.
     [[nodiscard]] static ZLVMethodChannel &instance();
     static void resetForTesting();

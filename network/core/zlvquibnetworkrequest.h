@@ -25,6 +25,7 @@ struct ZLVRequestOptions {
 // means the callback is not guarded. The parameter map is read completely during the call.
 class ZLVQuibNetWorkRequest final {
 public:
+    using Json = ZlvJson;
     using Callback = std::function<void(std::optional<ZLVResponse>)>;
 
     ZLVQuibNetWorkRequest() = delete;

@@ -10,6 +10,7 @@
 // The login record, the "body" of a successful login. It holds temporary storage credentials
 // (accessKeyId, accessKeySecret, securityToken): never print or persist a record.
 struct ZLVUserInfoModel {
+    using Json = ZlvJson;
 
     QString userId;
     QString zelId;

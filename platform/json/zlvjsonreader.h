@@ -29,6 +29,7 @@ template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvOr(T fallback) {
 // yields no record. An integer is a JSON number written without fraction or exponent.
 class ZlvJsonReader final {
 public:
+    using Json = ZlvJson;
     // A value that is not an object fails at once.
     explicit ZlvJsonReader(const ZlvJson &object);
     // The reader refers to the object it reads: it must outlive the reader.

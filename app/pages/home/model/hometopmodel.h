@@ -10,6 +10,7 @@
 // absent or null key takes its default, and a present key of another JSON type fails the element.
 // The program uses "blockName", "blockIndex" and "h5Url".
 struct HomeTopModel {
+    using Json = ZlvJson;
 
     std::int64_t blockId = 0;
     QString blockName;

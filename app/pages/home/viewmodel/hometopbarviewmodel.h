@@ -17,6 +17,7 @@
 class HomeTopBarViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
+    using Json = ZlvJson;
     // Starts the tab list request.
     explicit HomeTopBarViewModel(QObject *parent = nullptr);
     // Deletes the pages no view has adopted yet; adopted pages belong to their parent.

@@ -15,6 +15,7 @@
 class HomeViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
+    using Json = ZlvJson;
     // Starts the load.
     explicit HomeViewModel(const QString &blockIndex, QObject *parent = nullptr);
     ~HomeViewModel() override;

@@ -9,6 +9,7 @@
 // One user work attached to a card ("actWorkRspDTOList"): shown by the baby-show section and
 // played by the top video window. Every key is optional and takes the default of its kind.
 struct ActWorkRspDtoListElement {
+    using Json = ZlvJson;
 
     QString workId;
     QString resourceId;

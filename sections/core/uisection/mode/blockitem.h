@@ -11,6 +11,7 @@
 // One card of a page block (an element of the block's "blockItems"). Every key is optional and
 // takes the default of its kind; the text-form keys read "null" when missing.
 struct BlockItem {
+    using Json = ZlvJson;
 
     QString itemTitle;
     QString itemDesc;

@@ -13,6 +13,7 @@
 // "blockItems" as the cards. Its numeric header keys other than "blockId" are held as the JSON
 // values that came (a missing one is the empty text); "children" is a text here, unlike the page.
 struct Child {
+    using Json = ZlvJson;
 
     std::int64_t blockId = 0;
     QString blockName;

@@ -13,6 +13,7 @@
 // page, with the page's blocks in "children". Its header keys are typed more strictly than a
 // block's (integers stay integers) and "blockItems" is a text here.
 struct HomeDataModel {
+    using Json = ZlvJson;
 
     std::int64_t blockId = 0;
     QString blockName;

@@ -11,6 +11,7 @@
 // Readers of the page-data records name one kind per key, so they read like their key tables.
 class ZlvPageDataReader final {
 public:
+    using Json = ZlvJson;
     // The reader refers to `object`: it must outlive the reader.
     explicit ZlvPageDataReader(const ZlvJson &object)
         : m_in(object) {}

@@ -10,6 +10,7 @@
 // One entry of the user's watch history (an element of "videos" of "/mkt/playHistory"). Most of
 // its keys are required with an exact JSON type.
 struct ZlvVideoHistoryModel {
+    using Json = ZlvJson;
 
     QString resId;
     QString videoId;

@@ -20,6 +20,7 @@ struct Child;
 // match one exact class.
 class ZLVGlobalSectionViewModelBase {
 public:
+    using Json = ZlvJson;
     static constexpr QLatin1String kKindTag{"ZLVGlobalSectionViewModelBase"};
 
     // `typeId` is the block's type id, already checked to be an integer (see typeIdOf) and not

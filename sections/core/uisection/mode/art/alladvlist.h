@@ -9,6 +9,7 @@
 
 // One banner entry of the art home ("allAdvList" of "/art/homePage/getBannerContent").
 struct AllAdvList {
+    using Json = ZlvJson;
 
     ZlvJson modifyTime; // null when absent
     ZlvJson createTime; // null when absent

@@ -9,6 +9,7 @@
 // One category of the art home (an element of the "body" of "/art/homePage/orgCategoryList").
 // Its "subCategoryList" is held and written back exactly as it came.
 struct ZlvArtCategoryModel {
+    using Json = ZlvJson;
 
     std::int64_t id = 0;
     std::int64_t parentId = 0;

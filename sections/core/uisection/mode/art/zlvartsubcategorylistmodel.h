@@ -10,6 +10,7 @@
 // One node of the art category tree ("/art/orgSearchPage/categoryFirstList" and
 // "/art/orgSearchPage/categorySubList"); its children are read with this same reader.
 struct ZlvArtSubCategoryListModel {
+    using Json = ZlvJson;
 
     // Deeper trees fail the reading: hostile nesting must not exhaust the stack.
     static constexpr int kMaxDepth = 32;
