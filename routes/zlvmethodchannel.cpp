@@ -17,6 +17,7 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+using json = ZlvJson;
 
 namespace {
 std::unique_ptr<ZLVMethodChannel> g_bridge;

@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 using namespace Qt::StringLiterals;
+using Json = ZlvJson;
 
 namespace {
 ZLVUserInfoViewModel *g_instance = nullptr;

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+using json = ZlvJson;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
+using Json = ZlvJson;
 
 namespace {
 const QString kUserPath = u"/mes/queryMesUserInfo"_s;

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using Json = ZlvJson;
+
 namespace {
 struct Answer {
     int status = 0;
