@@ -56,10 +56,9 @@ ZlvJson ZlvSampleData::load(const QString &name, const QString &origin) const {
         }
         if (!read)
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
-        parsed = nullptr;
+        ZlvJson parsed = read ? std::move(*read) : ZlvJson();
+        replacePlaceholders(parsed, origin.toStdString());
+        cached = m_cache.insert(key, std::move(parsed));
     }
-    replacePlaceholders(parsed, origin.toStdString());
-    cached = m_cache.insert(key, std::move(parsed));
-}
-return *cached;
+    return *cached;
 }

@@ -1,5 +1,6 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include "platform/services/zlvjsontext.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "sample-service/lib/zlvsampleartroutes.h"
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
