@@ -3,6 +3,7 @@
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
+#include "sample-service/lib/zlvsamplemineroutes.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
@@ -137,6 +138,7 @@ ZlvSampleService::ZlvSampleService(QObject *parent)
     registerBuiltInRoutes();
     registerDataRoutes();
     ZlvSampleSectionRoutes::registerOn(*this);
+    ZlvSampleMineRoutes::registerOn(*this);
 }
 
 ZlvSampleService::~ZlvSampleService() = default;
