@@ -16,6 +16,8 @@ std::optional<ZlvZelvoCoinsDetailListModel> ZlvZelvoCoinsDetailListModel::fromJs
     in.text("date", r.date, zlvRequired<QString>());
     if (!in.ok())
         return std::nullopt;
+    const auto variate = json.find("variate");
+    r.hasVariate = variate != json.end() && !variate->is_null();
     return r;
 }
 

@@ -15,6 +15,7 @@ struct ZlvZelvoCoinsDetailListModel {
     std::int64_t lastUpdatedAt = 0;
     QString variate;
     QString date;
+    bool hasVariate = false; // "variate" was present and not null (not written)
 
     bool operator==(const ZlvZelvoCoinsDetailListModel &other) const = default;
 
