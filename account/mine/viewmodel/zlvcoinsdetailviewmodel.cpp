@@ -1,8 +1,8 @@
 #include "account/mine/viewmodel/zlvcoinsdetailviewmodel.h"
 
+#include "account/mine/viewmodel/zlvzelvocoinsrequests.h"
 #include "network/core/zlvquibnetworkrequest.h"
 #include "platform/core/zlvservicehosts.h"
-#include "platform/services/zlvjsontext.h"
 
 #include <QDebug>
 
@@ -34,36 +34,21 @@ void ZLVCoinsDetailViewModel::clickTitleItem(std::size_t index) {
 }
 
 void ZLVCoinsDetailViewModel::_zelvoCoinsDataRequest() {
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(
-        ZlvServiceHosts::api2Base() + u"/api/v1/coin"_s, ZlvJson{{"name", "ZelvoCoin"}}, this,
-        [this](std::optional<ZLVResponse> response) {
-            if (!response)
-                return;
-            auto count = ZlvZelvoCoinsCountModel::fromJson(response->data);
-            if (!count)
-                return;
-            m_coinCount = std::move(count);
-            _zelvoCoinsTaskcenterbg();
-        });
+    ZLVZelvoCoinsRequests::coinCount(this, [this](ZlvZelvoCoinsCountModel count) {
+        m_coinCount = std::move(count);
+        _zelvoCoinsTaskcenterbg();
+    });
 }
 
 void ZLVCoinsDetailViewModel::_zelvoCoinsTaskcenterbg() {
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(
-        ZlvServiceHosts::api2Base() + u"/api/v1/layout/pages/coindetail"_s, std::nullopt, this,
-        [this](std::optional<ZLVResponse> response) {
-            if (!response)
-                return;
-            qInfo().noquote() << u"返回的~数据："_s + ZlvJsonText::compact(response->data);
-            auto layout = ZlvZelvoCoinsbgModel::fromJson(response->data);
-            if (!layout)
-                return;
-            m_layoutModel = std::move(layout);
-            m_ruleButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 0);
-            m_openVipButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 1);
-            m_lotteryButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 2);
-            _zelvoCoinsList(m_titleItems.front().variation);
-            notifyListeners();
-        });
+    ZLVZelvoCoinsRequests::layout(u"coindetail"_s, this, [this](ZlvZelvoCoinsbgModel layout) {
+        m_layoutModel = std::move(layout);
+        m_ruleButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 0);
+        m_openVipButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 1);
+        m_lotteryButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 2);
+        _zelvoCoinsList(m_titleItems.front().variation);
+        notifyListeners();
+    });
 }
 
 void ZLVCoinsDetailViewModel::_zelvoCoinsList(const QString &variation) {

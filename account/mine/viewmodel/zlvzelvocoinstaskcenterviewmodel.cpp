@@ -1,12 +1,12 @@
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 
 #include "account/mine/model/zlvzelvocoinssigninmodel.h"
+#include "account/mine/viewmodel/zlvzelvocoinsrequests.h"
 #include "network/core/zlvquibnetworkrequest.h"
 #include "platform/core/zlvoverlayhub.h"
 #include "platform/core/zlvservicehosts.h"
 #include "platform/json/zlvjsonreader.h"
 #include "platform/services/zlvclock.h"
-#include "platform/services/zlvjsontext.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -46,25 +46,17 @@ QString ZLVZelvoCoinsTaskCenterViewModel::weekdayName(const QString &weekday) {
 void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsTaskcenterbg() {
     m_signinItems.clear();
     m_taskList.clear();
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(
-        api2(u"/api/v1/layout/pages/taskcenter"_s), std::nullopt, this,
-        [this](std::optional<ZLVResponse> response) {
-            if (!response)
-                return;
-            qInfo().noquote() << u"返回的~数据："_s + ZlvJsonText::compact(response->data);
-            auto layout = ZlvZelvoCoinsbgModel::fromJson(response->data);
-            if (!layout)
-                return;
-            m_layoutModel = std::move(layout);
-            m_detailButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 0);
-            m_exchangeButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 1);
-            m_bannerButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 1, 0);
-            m_bottomButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 2, 0);
-            notifyListeners();
-            _zelvoCoinsSigninList();
-            _zelvoCoinsList();
-            _zelvoCoinsDataRequest();
-        });
+    ZLVZelvoCoinsRequests::layout(u"taskcenter"_s, this, [this](ZlvZelvoCoinsbgModel layout) {
+        m_layoutModel = std::move(layout);
+        m_detailButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 0);
+        m_exchangeButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 0, 1);
+        m_bannerButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 1, 0);
+        m_bottomButton = ZLVZelvoCoinsLayoutButtonItem::fromLayout(*m_layoutModel, 2, 0);
+        notifyListeners();
+        _zelvoCoinsSigninList();
+        _zelvoCoinsList();
+        _zelvoCoinsDataRequest();
+    });
 }
 
 void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsSigninList() {
@@ -129,17 +121,10 @@ void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsList() {
 }
 
 void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsDataRequest() {
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(api2(u"/api/v1/coin"_s), ZlvJson{{"name", "ZelvoCoin"}},
-                                                   this, [this](std::optional<ZLVResponse> response) {
-                                                       if (!response)
-                                                           return;
-                                                       auto count =
-                                                           ZlvZelvoCoinsCountModel::fromJson(response->data);
-                                                       if (!count)
-                                                           return;
-                                                       m_coinCount = std::move(count);
-                                                       notifyListeners();
-                                                   });
+    ZLVZelvoCoinsRequests::coinCount(this, [this](ZlvZelvoCoinsCountModel count) {
+        m_coinCount = std::move(count);
+        notifyListeners();
+    });
 }
 
 void ZLVZelvoCoinsTaskCenterViewModel::excuteSignin(const QString &date) {
