@@ -1,13 +1,14 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
-#include "sample-service/lib/zlvsamplebrowseroutes.h"
-#include "sample-service/lib/zlvsampleartroutes.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
+#include "sample-service/lib/zlvsampleartroutes.h"
+#include "sample-service/lib/zlvsamplebrowseroutes.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
-#include "sample-service/lib/zlvsamplemedalroutes.h"
 #include "sample-service/lib/zlvsamplemallroutes.h"
+#include "sample-service/lib/zlvsamplemedalroutes.h"
+#include "sample-service/lib/zlvsamplemineroutes.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
@@ -144,6 +145,7 @@ ZlvSampleService::ZlvSampleService(QObject *parent)
     registerDataRoutes();
     ZlvSampleSectionRoutes::registerOn(*this);
     ZlvSampleMedalRoutes::registerOn(*this);
+    ZlvSampleMineRoutes::registerOn(*this);
 }
 
 ZlvSampleService::~ZlvSampleService() = default;
