@@ -9,6 +9,7 @@
 #include "sample-service/lib/zlvsamplehttpserver.h"
 #include "sample-service/lib/zlvsamplemallroutes.h"
 #include "sample-service/lib/zlvsamplemedalroutes.h"
+#include "sample-service/lib/zlvsamplemineroutes.h"
 #include "sample-service/lib/zlvsamplepictures.h"
 #include "sample-service/lib/zlvsamplesectionroutes.h"
 #include "sample-service/lib/zlvsamplesigncheck.h"
@@ -146,6 +147,7 @@ ZlvSampleService::ZlvSampleService(QObject *parent)
     registerDataRoutes();
     ZlvSampleSectionRoutes::registerOn(*this);
     ZlvSampleMedalRoutes::registerOn(*this);
+    ZlvSampleMineRoutes::registerOn(*this);
 }
 
 ZlvSampleService::~ZlvSampleService() = default;

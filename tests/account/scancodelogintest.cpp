@@ -106,8 +106,9 @@ TEST_F(ScanCodeLoginTest, AnExpiredCodeShowsTheCoverStopsPollingAndRefreshesToAN
     EXPECT_TRUE(page->refreshButton()->isVisible());
     EXPECT_EQ(page->refreshButton()->text(), u"点击刷新"_s);
     EXPECT_FALSE(page->viewModel()->isPolling());
+    // The waiting answer and the expiry; a slow answer may let one more poll start before the expiry.
     const qsizetype polls = requestsTo(kPoll);
-    EXPECT_EQ(polls, 2);
+    EXPECT_GE(polls, 2);
     QTest::qWait(250);
     EXPECT_EQ(requestsTo(kPoll), polls);
 

@@ -231,9 +231,10 @@ TEST_F(HomePageTest, TheMedalPagesOfTheMineRoutesOpenInsideThePane) {
         ZlvRoute *route = home->paneNavigator()->pushNamed(name, Json::array({Json{{"medalId", 1}}}));
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(m_root->depth(), 1);
-        auto *page = qobject_cast<ZLVTemporaryPage *>(route->page());
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->routeName(), name);
+        ASSERT_NE(route->page(), nullptr);
+        EXPECT_EQ(route->name(), name);
+        EXPECT_EQ(QString::fromLatin1(route->page()->metaObject()->className()),
+                  name == u"medal"_s ? u"ZLVMedalPage"_s : u"ZLVMedalWearPage"_s);
         home->paneNavigator()->popUntilFirst();
     }
     ZELVOMineRoute::resetForTesting();

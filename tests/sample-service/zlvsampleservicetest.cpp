@@ -12,6 +12,7 @@
 
 #include "zlvconfig.h"
 
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -231,6 +232,48 @@ TEST_F(SampleServiceTest, TokenRoutesRefuseUnknownTokens) {
     }
     m_scope->forgetToken(issued);
     EXPECT_EQ(send({.path = QStringLiteral("/mes/queryMesUserInfo"), .token = issued}).status, 401);
+}
+
+// The mine screen's history follows the token; today signs in once, other days never; the
+// sign-in reward shows in the balance and as the newest income record.
+TEST_F(SampleServiceTest, MineRoutesKeepTheSignInWeekAndCoins) {
+    EXPECT_EQ(send({.path = QStringLiteral("/mkt/playHistory")}).json()["body"]["videos"].size(), 6u);
+    EXPECT_TRUE(send({.path = QStringLiteral("/mkt/playHistory"), .token = QString()})
+                    .json()["body"]["videos"]
+                    .empty());
+
+    const auto getJson = [this](const QString &path, const Json &params = nullptr) {
+        return send({.method = "GET", .path = path, .params = params}).json();
+    };
+    const Json week = getJson(QStringLiteral("/api/v1/task/signin"), {{"period", "thisWeek"}});
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week[0]["weekday"], "Monday");
+    const std::string today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::int64_t before = getJson(QStringLiteral("/api/v1/coin"), {{"name", "ZelvoCoin"}})["amount"];
+
+    const auto signIn = [this](const std::string &date) {
+        return send({.path = QStringLiteral("/api/v1/task/signin"), .params = {{"date", date}}})
+            .json()["result"];
+    };
+    EXPECT_EQ(signIn(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd")).toStdString()),
+              201);
+    EXPECT_EQ(signIn(today), "200");
+    EXPECT_EQ(signIn(today), 202);
+
+    const Json after = getJson(QStringLiteral("/api/v1/coin"), {{"name", "ZelvoCoin"}});
+    EXPECT_GT(after["amount"].get<std::int64_t>(), before);
+    const Json income = getJson(QStringLiteral("/api/v1/coin/detail"),
+                                {{"variation", "income"}, {"count", "1000"}, {"name", "ZelvoCoin"}});
+    ASSERT_FALSE(income.empty());
+    EXPECT_EQ(income[0]["balance"], after["amount"]);
+    const Json expense = getJson(QStringLiteral("/api/v1/coin/detail"), {{"variation", "expense"}});
+    const Json all = getJson(QStringLiteral("/api/v1/coin/detail"), {{"variation", ""}});
+    EXPECT_EQ(all.size(), income.size() + expense.size());
+    for (const auto &record : expense) {
+        const Json &variate = record["variate"];
+        EXPECT_TRUE(variate.is_string() ? variate.get<std::string>().starts_with('-')
+                                        : variate.get<double>() < 0);
+    }
 }
 
 TEST_F(SampleServiceTest, FaultsFailStallOrGarbleAnEndpoint) {
