@@ -155,7 +155,7 @@ TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
         [] { NavigatorMachine::sharedInstance().pop(); },
     };
     for (const auto &back : backs) {
-        pane->pushNamed(u"/search"_s, Json{{"searchText", "x"}});
+        pane->pushNamed(u"/search"_s, ZlvJson{{"searchText", "x"}});
         ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
         back();
         EXPECT_EQ(pane->depth(), 1);
@@ -167,7 +167,7 @@ TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
     // The art tab keeps the bar hidden when its pages go back.
     clickRow(home, 5);
     ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
-    pane->pushNamed(u"filterpage"_s, Json{{"label", "all"}});
+    pane->pushNamed(u"filterpage"_s, ZlvJson{{"label", "all"}});
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     EXPECT_EQ(pane->depth(), 1);
     EXPECT_EQ(home->topBar(), nullptr);
@@ -228,7 +228,7 @@ TEST_F(HomePageTest, TheMedalPagesOfTheMineRoutesOpenInsideThePane) {
     ASSERT_NE(home, nullptr);
     for (const QString &name : {u"medal"_s, u"medalWear"_s}) {
         SCOPED_TRACE(name.toStdString());
-        ZlvRoute *route = home->paneNavigator()->pushNamed(name, Json::array({Json{{"medalId", 1}}}));
+        ZlvRoute *route = home->paneNavigator()->pushNamed(name, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(m_root->depth(), 1);
         ASSERT_NE(route->page(), nullptr);
@@ -294,7 +294,7 @@ TEST_F(HomePageTest, ADialogsCloseRemovesExactlyItsOwnDialog) {
     ZLVHomePage *home = loadedHome();
     ASSERT_NE(home, nullptr);
     ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
-    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
+    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, ZlvJson::object());
     auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
     ASSERT_NE(login, nullptr);
     center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, ZlvJson::object());

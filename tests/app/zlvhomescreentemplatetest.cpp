@@ -71,8 +71,8 @@ TEST(HomeTabPageTest, AdvertisementsAreGroupedInTwos) {
 
 TEST(HomeTabPageTest, ChannelPagesGetMoreLinksExceptTheGuessBlock) {
     // Every block comes with server values of its own, so "kept" and "replaced" look different.
-    Json children = Json::array({block("A", Json::array()), block("B", Json::array())});
-    for (Json &child : children) {
+    ZlvJson children = ZlvJson::array({block("A", ZlvJson::array()), block("B", ZlvJson::array())});
+    for (ZlvJson &child : children) {
         child["moreLabel"] = "更多";
         child["jumpUrl"] = "zlv://server/" + child["blockIndex"].get<std::string>();
     }

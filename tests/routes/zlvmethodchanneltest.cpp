@@ -317,15 +317,17 @@ TEST_F(BridgeTest, BadPushReplacementsChangeNothingAndFailBack) {
     auto &session = ZLVUserInfoViewModel::shareInstance();
     session.setToken(u"kept"_s);
     session.setIsVip(false);
-    const std::vector<json> bad = {
-        json{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}},                  // no token
-        json{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},                       // token not a text
-        json{{"token", "new\r\nX-Injected: 1"}, {"isVip", "1"}, {"routePath", "medal"}},  // a header line
-        json{{"token", std::string("new\0", 4)}, {"isVip", "1"}, {"routePath", "medal"}}, // a NUL
-        json{{"token", "new"}, {"isVip", "1"}},                                           // no routePath
-        json{{"token", "new"}, {"isVip", "1"}, {"routePath", json::array({"medal"})}}, // routePath not a text
-        json{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}},                // not registered
-        json::array({"token", "new"}),                                                 // not a map
+    const std::vector<ZlvJson> bad = {
+        ZlvJson{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}}, // no token
+        ZlvJson{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},      // token not a text
+        ZlvJson{{"token", "new\r\nX-Injected: 1"}, {"isVip", "1"}, {"routePath", "medal"}},  // a header line
+        ZlvJson{{"token", std::string("new\0", 4)}, {"isVip", "1"}, {"routePath", "medal"}}, // a NUL
+        ZlvJson{{"token", "new"}, {"isVip", "1"}},                                           // no routePath
+        ZlvJson{{"token", "new"},
+                {"isVip", "1"},
+                {"routePath", ZlvJson::array({"medal"})}},                 // routePath not a text
+        ZlvJson{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}}, // not registered
+        ZlvJson::array({"token", "new"}),                                  // not a map
         nullptr,
     };
     for (const ZlvJson &arguments : bad) {
@@ -364,7 +366,7 @@ TEST_F(BridgeTest, JumpAddressesAreReadTolerantlyAndOnlyNonUrisOpenNothing) {
                                              prefix() + u"filterpage?"_s + QString::fromUtf8(row.query));
         ASSERT_EQ(m_navigator->depth(), 2);
         EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-        EXPECT_EQ(currentPage()->arguments, (json{{"label", row.label}}));
+        EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", row.label}}));
     }
 
     // Only what is no URI even to a tolerant reader, and the empty text, open nothing.

@@ -112,32 +112,32 @@ TEST_F(BannerSectionTest, TapOpensTheItemAndNoCardsShowNothing) {
 }
 
 TEST(BannerViewModelTest, ArtBannerEntriesBecomeCards) {
-    const json advert = {{"id", "1"},
-                         {"recPosition", "r"},
-                         {"title", "舞蹈"},
-                         {"descript", "d"},
-                         {"skipType", "s"},
-                         {"resourceId", "x"},
-                         {"imgUrl", "i"},
-                         {"itemId", "it"},
-                         {"customImgResid", ""},
-                         {"customImgUrl", "https://x/c.jpg"},
-                         {"upDate", "2024-01-01 00:00:00"},
-                         {"downDate", "2024-02-01 00:00:00"},
-                         {"sort", "1"},
-                         {"positionCode", ""},
-                         {"program", ""},
-                         {"skipCode", ""},
-                         {"skipName", ""},
-                         {"extendedField1", ""},
-                         {"extendedField2", ""},
-                         {"extendedField3", ""},
-                         {"extendedField4", ""},
-                         {"extendedField5", ""},
-                         {"platType", 1},
-                         {"videoType", ""}};
-    std::optional<ZlvArtBannerModel> model = ZlvArtBannerModel::fromJson(
-        json{{"pageNum", 1}, {"pageSize", 10}, {"totalPages", 1}, {"allAdvList", json::array({advert})}});
+    const ZlvJson advert = {{"id", "1"},
+                            {"recPosition", "r"},
+                            {"title", "舞蹈"},
+                            {"descript", "d"},
+                            {"skipType", "s"},
+                            {"resourceId", "x"},
+                            {"imgUrl", "i"},
+                            {"itemId", "it"},
+                            {"customImgResid", ""},
+                            {"customImgUrl", "https://x/c.jpg"},
+                            {"upDate", "2024-01-01 00:00:00"},
+                            {"downDate", "2024-02-01 00:00:00"},
+                            {"sort", "1"},
+                            {"positionCode", ""},
+                            {"program", ""},
+                            {"skipCode", ""},
+                            {"skipName", ""},
+                            {"extendedField1", ""},
+                            {"extendedField2", ""},
+                            {"extendedField3", ""},
+                            {"extendedField4", ""},
+                            {"extendedField5", ""},
+                            {"platType", 1},
+                            {"videoType", ""}};
+    std::optional<ZlvArtBannerModel> model = ZlvArtBannerModel::fromJson(ZlvJson{
+        {"pageNum", 1}, {"pageSize", 10}, {"totalPages", 1}, {"allAdvList", ZlvJson::array({advert})}});
     ASSERT_TRUE(model.has_value());
     auto vm = ZLVGlobalSectionBannerViewModel::withArtBannerModel(*model);
     EXPECT_EQ(vm->templateKey(), u"NEW_APP_HOME_BANNER"_s);

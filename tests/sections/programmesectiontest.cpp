@@ -112,12 +112,12 @@ TEST(ProgrammeCountsTest, HistoryShowsAtMostFourWithItsKindCodes) {
 }
 
 TEST(ProgrammeViewModelTest, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSortLink) {
-    const json items = json::array({{{"videoType", "VIPVIDEO"}, {"itemTitle", "a"}, {"jumpUrl", "j"}},
-                                    {{"videoType", "EXCVIDEO"}},
-                                    {{"videoType", "SELFVIDEO"}},
-                                    {{"videoType", "COMMON"}},
-                                    {{"videoType", "vipvideo"}},
-                                    json::object()});
+    const ZlvJson items = ZlvJson::array({{{"videoType", "VIPVIDEO"}, {"itemTitle", "a"}, {"jumpUrl", "j"}},
+                                          {{"videoType", "EXCVIDEO"}},
+                                          {{"videoType", "SELFVIDEO"}},
+                                          {{"videoType", "COMMON"}},
+                                          {{"videoType", "vipvideo"}},
+                                          ZlvJson::object()});
     auto body = std::make_shared<const Child>(
         *Child::fromJson(ZlvJson{{"typeId", 7},
                                  {"blockName", "动画"},

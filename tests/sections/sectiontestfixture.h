@@ -71,8 +71,8 @@ protected:
         }
     }
     // A block of `blockIndex` with an integer type id.
-    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const Json &items,
-                                                Json extra = Json::object()) {
+    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const ZlvJson &items,
+                                                ZlvJson extra = ZlvJson::object()) {
         extra["blockIndex"] = blockIndex;
         return block(items, extra);
     }
