@@ -153,13 +153,23 @@ TEST(ZLVBaseSectionPageTest, OneBannerShowsTheBannerThenTheSpacerAndCanAlwaysBeD
     EXPECT_TRUE(page->scrollArea()->autoFillBackground());
     EXPECT_EQ(page->scrollArea()->palette().color(QPalette::Window),
               ZLVThemeManager::shareInstance().backgroundColor());
-    // Short content still reacts to dragging.
-    QScroller *scroller = QScroller::scroller(page->scrollArea()->viewport());
-    EXPECT_EQ(scroller->scrollerProperties()
-                  .scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
-                  .value<QScrollerProperties::OvershootPolicy>(),
-              QScrollerProperties::OvershootAlwaysOn);
-    EXPECT_TRUE(QScroller::hasScroller(page->scrollArea()->viewport()));
+    // Short content still reacts to dragging: a drag pulls the list along (it overshoots) although
+    // there is nothing to scroll, and the list springs back when it is let go.
+    QWidget *viewport = page->scrollArea()->viewport();
+    ASSERT_EQ(page->scrollArea()->verticalScrollBar()->maximum(), 0);
+    QScroller *scroller = QScroller::scroller(viewport);
+    const QPoint rest = viewport->pos();
+    const QPointF start(viewport->width() / 2.0, 100);
+    quint64 time = 1000;
+    // A press never consumes the event; it arms the scroller when the list accepts a scroll there.
+    scroller->handleInput(QScroller::InputPress, start, time);
+    ASSERT_EQ(scroller->state(), QScroller::Pressed);
+    for (int step = 1; step <= 10; ++step)
+        scroller->handleInput(QScroller::InputMove, start + QPointF(0, 12.0 * step), time += 20);
+    EXPECT_EQ(scroller->state(), QScroller::Dragging);
+    ZLV_WAIT_FOR(viewport->pos().y() > rest.y(), 2000);
+    scroller->handleInput(QScroller::InputRelease, start + QPointF(0, 120), time += 20);
+    ZLV_WAIT_FOR(scroller->state() == QScroller::Inactive && viewport->pos() == rest, 5000);
 }
 
 TEST(ZLVBaseSectionPageTest, ASubclassListIsShownInsteadOfTheBaseList) {
