@@ -172,16 +172,6 @@ void ZlvJsonReader::anyAsIs(const char *key, Json &out) {
         out = *it;
 }
 
-void ZlvJsonReader::anyList(const char *key, Json &out) {
-    out = Json::array();
-    const Json *value = lookup(key, false);
-    if (!value)
-        return;
-    if (!value->is_array())
-        return fail(key);
-    out = *value;
-}
-
 void ZlvJsonReader::textList(const char *key, std::vector<QString> &out, bool required) {
     out.clear();
     const Json *value = lookup(key, required);

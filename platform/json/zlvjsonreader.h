@@ -52,8 +52,6 @@ public:
     void any(const char *key, ZlvJson &out, const ZlvKeyRule<ZlvJson> &rule);
     // Held as it came, missing stays null: the value is stored unchanged whatever it is.
     void anyAsIs(const char *key, Json &out);
-    // A JSON list held as it came, its elements of any kind; missing or null: an empty list.
-    void anyList(const char *key, Json &out);
     // A list whose every element is a JSON string; missing or null: empty (or failure if required).
     void textList(const char *key, std::vector<QString> &out, bool required);
     // A JSON array held as it came, its elements untested; missing or null: an empty array (or

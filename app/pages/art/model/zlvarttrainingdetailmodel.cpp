@@ -65,7 +65,7 @@ std::optional<ZlvArtTrainingDetailModel> ZlvArtTrainingDetailModel::read(const Z
         false);
     in.anyAsIs("artOrgCommentsList", r.artOrgCommentsList);
     in.integer("commentsCount", r.commentsCount, zlvOr<std::int64_t>(0));
-    in.anyList("orgLabelList", r.orgLabelList);
+    in.array("orgLabelList", r.orgLabelList, false);
     in.text("shareUrl", r.shareUrl);
     in.text("orgDetailDesc", r.orgDetailDesc);
     in.anyAsIs("bankName", r.bankName);
