@@ -127,6 +127,22 @@ TEST_F(MaterialControlsTest, AnEndedVideoReplaysFromTheStartAndReportsEachEnd) {
     EXPECT_EQ(m_video->value().position, 0us);
 }
 
+TEST_F(MaterialControlsTest, InFullScreenBothControlSetsReportAnEndOnce) {
+    int completions = 0;
+    PavrikController::Options options;
+    options.onPlayComplete = [&] { ++completions; };
+    play(std::move(options), 10s);
+    m_controller->toggleFullScreen();
+    settle();
+    ASSERT_EQ(m_window->findChildren<MaterialControls *>().size(), 2);
+    advance(m_video, 10s);
+    EXPECT_EQ(completions, 1);
+    m_video->seekTo(5s);
+    m_video->play();
+    advance(m_video, 5s);
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(MaterialControlsTest, FreePreviewHintAtItsLimitsForANonMember) {
     MaterialControls *controls = play(vip(300s));
     struct Step {

@@ -1,4 +1,6 @@
 #include "video/pages/widget/player/zlvappvideoplayerwidget.h"
+#include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcphonevideocontroller.h"
 #include "tests/video/player/playertestfixture.h"
 #include "video/pages/model/zelvobi.h"
 #include "video/pages/playinfo.h"
@@ -45,7 +47,7 @@ protected:
         });
         m_window->start();
         m_window->show();
-        ZLV_EXPECT_WAIT_FOR(created && created->videoController()->value().isInitialized, 5000);
+        ZLV_EXPECT_WAIT_FOR(created && created->videoController()->value().isInitialized, 15000);
         settle();
         return created;
     }
@@ -107,6 +109,25 @@ TEST_F(PhonePlayerTest, TheEndRecordsProgressAndMovesToTheNextEpisode) {
     ASSERT_TRUE(waitForRequests(u"/urm/addVideoRecord"_s, 2));
     EXPECT_EQ(service().requests(u"/urm/addVideoRecord"_s).back().json.dump(),
               R"({"videoId":"aly-bear-2025-01","playTime":75})");
+}
+
+TEST_F(PhonePlayerTest, PlaysTheServicesClipThroughLibVlc) {
+    ZlvPhoneVideoController::resetForTesting();
+    if (!ZlvVlcEngine::isInitialised()) {
+        ZlvVlcEngine::setAudioOutput(u"adummy"_s);
+        ZlvVlcEngine::initialise();
+    }
+    VideoDetailVM &vm = *m_vm;
+    vm.loadVideoInfo(u"v-bear-2025-04"_s);
+    ZLV_WAIT_FOR(vm.notifier().playInfo().value() && vm.notifier().playInfo().value()->canPlay(), 15000);
+    ZLVAPPVideoPlayerWidget *player = showPlayer(vm);
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(dynamic_cast<ZlvVlcPhoneVideoController *>(player->videoController()));
+    auto *controls = controlsOf<MaterialControls>(player);
+    ASSERT_TRUE(controls);
+    // The controls follow the real player's clock.
+    ZLV_WAIT_FOR(controls->latestValue().isPlaying && controls->latestValue().position > 300ms, 15000);
+    EXPECT_FALSE(controls->latestValue().hasError());
 }
 
 TEST_F(PhonePlayerTest, SignedOutTheEndSendsNoRecordButStillMovesOn) {

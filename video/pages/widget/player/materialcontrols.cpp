@@ -66,7 +66,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x99000000));
+        p.setBrush(QColor::fromRgba(0x99000000));
         p.drawRoundedRect(rect(), 4, 4);
     }
 };
@@ -134,9 +134,9 @@ MaterialControls::MaterialControls(QWidget *parent)
     row->addWidget(m_expandButton);
     row->addSpacing(12);
     bar->addLayout(row);
+    // The mute and full-screen buttons fade with the bar they sit on (Qt draws no opacity effect
+    // inside another).
     m_bottomFade = new PavrikFade(m_bottomBar, 300, false);
-    m_muteFade = new PavrikFade(m_muteButton, 300, false);
-    m_expandFade = new PavrikFade(m_expandButton, 300, false);
 
     m_backButton->setGeometry(0, 0, 56, int(_barHeight));
     m_backFade = new PavrikFade(m_backButton, 250, true);
@@ -226,6 +226,7 @@ void MaterialControls::_updateState() {
         _latestValue = value;
         if (value.position < value.duration || value.duration <= Time::zero()) {
             _completionReported = false;
+            c->armPlayComplete();
         } else if (!_completionReported) {
             _completionReported = true;
             completed = true;
@@ -347,10 +348,8 @@ void MaterialControls::rebuild() {
     ZlvPlainText::setText(m_duration, u"/ "_s + formatDuration(_latestValue.duration));
     ZlvPlainText::setText(m_speedButton, _speedCaption);
     m_muteButton->setIcon(muteIcon());
-    m_muteFade->setShown(!hide);
     m_expandButton->setIcon(fullScreen ? PavrikIcon::fullscreenExit : PavrikIcon::fullscreen);
     m_expandButton->setFixedSize(24 + 14, int(_barHeight) + (fullScreen ? 15 : 0));
-    m_expandFade->setShown(!hide);
 
     const bool overlay = _showOpenVipOverlay || _showPayOverlay;
     m_inner->setAttribute(Qt::WA_TransparentForMouseEvents, hide && !overlay);

@@ -84,9 +84,7 @@ private:
     QLabel *m_duration;
     QPushButton *m_speedButton;
     PavrikIconButton *m_muteButton;
-    PavrikFade *m_muteFade;
     PavrikIconButton *m_expandButton;
-    PavrikFade *m_expandFade;
     QWidget *m_actionBar;
     PavrikIconButton *m_backButton;
     PavrikFade *m_backFade;

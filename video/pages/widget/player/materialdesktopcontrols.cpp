@@ -41,31 +41,35 @@ MaterialDesktopControls::MaterialDesktopControls(QWidget *parent)
     auto *progressRow = new QHBoxLayout;
     progressRow->setContentsMargins(20, 0, 20, 0);
     placeProgressBar(progressRow);
-    bar->addLayout(progressRow, 1);
+    // The progress bar keeps a strip of its own; the buttons take the rest of the bar.
+    constexpr int kStrip = 16;
+    const int buttonHeight = int(_barHeight) - kStrip;
+    auto *progressStrip = new QWidget(m_bottomBar);
+    progressStrip->setFixedHeight(kStrip);
+    progressStrip->setLayout(progressRow);
+    bar->addWidget(progressStrip);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addSpacing(8);
     // Inset 12 on both sides of the symbol.
-    m_playPauseButton->setFixedSize(24 + 24, int(_barHeight));
-    m_playPauseIcon->setGeometry(0, 0, 24 + 24, int(_barHeight));
+    m_playPauseButton->setFixedSize(24 + 24, buttonHeight);
+    m_playPauseIcon->setGeometry(0, 0, 24 + 24, buttonHeight);
     row->addWidget(m_playPauseButton);
     row->addSpacing(4);
-    m_muteButton->setFixedSize(24 + 15, int(_barHeight));
+    m_muteButton->setFixedSize(24 + 15, buttonHeight);
     row->addWidget(m_muteButton);
     m_position->setStyleSheet(u"color: white; font-size: 14px;"_s);
     row->addWidget(m_position);
     row->addStretch(1);
-    m_optionsButton->setFixedSize(40, int(_barHeight));
+    m_optionsButton->setFixedSize(40, buttonHeight);
     row->addWidget(m_optionsButton);
-    m_expandButton->setFixedSize(24 + 16, int(_barHeight));
+    m_expandButton->setFixedSize(24 + 16, buttonHeight);
     row->addWidget(m_expandButton);
     row->addSpacing(12);
-    bar->addLayout(row);
+    bar->addLayout(row, 1);
+    // The buttons fade with the bar they sit on (Qt draws no opacity effect inside another).
     m_bottomFade = new PavrikFade(m_bottomBar, 300, false);
-    m_muteFade = new PavrikFade(m_muteButton, 300, false);
-    m_optionsFade = new PavrikFade(m_optionsButton, 250, false);
-    m_expandFade = new PavrikFade(m_expandButton, 300, false);
 
     connect(m_playPauseButton, &QAbstractButton::clicked, this, [this] { _playPause(); });
     connect(m_muteButton, &QAbstractButton::clicked, this, [this] { _onMuteTap(); });
@@ -133,13 +137,9 @@ void MaterialDesktopControls::rebuild() {
     m_bottomFade->setShown(!hide);
     m_playPauseIcon->setPlaying(_latestValue.isPlaying);
     m_muteButton->setIcon(muteIcon());
-    m_muteFade->setShown(!hide);
     ZlvPlainText::setText(m_position, formatDuration(_latestValue.position) + u" / "_s +
                                           formatDuration(_latestValue.duration));
-    m_optionsFade->setShown(!hide);
     m_expandButton->setIcon(fullScreen ? PavrikIcon::fullscreenExit : PavrikIcon::fullscreen);
-    m_expandButton->setFixedSize(24 + 16, int(_barHeight) + (fullScreen ? 15 : 0));
-    m_expandFade->setShown(!hide);
     // The whole layer swallows pointer events while hidden; the first tap or hover reaches this
     // widget and shows the bar.
     for (QWidget *child : {static_cast<QWidget *>(m_bottomBar), hitArea()})

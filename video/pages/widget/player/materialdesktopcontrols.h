@@ -44,10 +44,7 @@ private:
     QAbstractButton *m_playPauseButton;
     AnimatedPlayPause *m_playPauseIcon;
     PavrikIconButton *m_muteButton;
-    PavrikFade *m_muteFade;
     QLabel *m_position;
     PavrikIconButton *m_optionsButton;
-    PavrikFade *m_optionsFade;
     PavrikIconButton *m_expandButton;
-    PavrikFade *m_expandFade;
 };

@@ -26,7 +26,7 @@ public:
         row->setContentsMargins(16 + 24 + 32, 0, 16, 0);
         QLabel *text = ZlvPlainText::label(title, this);
         QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, QColor(0xDD000000));
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(0xDD000000));
         text->setPalette(palette);
         row->addWidget(text, 1);
     }
@@ -34,7 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        paintPavrikIcon(p, m_icon, QRectF(16, (height() - 24) / 2.0, 24, 24), QColor(0x8A000000));
+        paintPavrikIcon(p, m_icon, QRectF(16, (height() - 24) / 2.0, 24, 24), QColor::fromRgba(0x8A000000));
     }
     void mousePressEvent(QMouseEvent *event) override {
         event->accept();

@@ -39,7 +39,10 @@ void PavrikController::_initialize() {
     });
 }
 
-void PavrikController::onPlayComplete() const {
+void PavrikController::onPlayComplete() {
+    if (!m_playCompleteArmed)
+        return;
+    m_playCompleteArmed = false;
     if (m_options.onPlayComplete)
         m_options.onPlayComplete();
 }

@@ -56,7 +56,10 @@ public:
     // After a purchase; nobody is notified.
     void setNeedToPay(bool needToPay) { m_options.needToPay = needToPay; }
     [[nodiscard]] const std::optional<QString> &audioCover() const { return m_options.audioCover; }
-    void onPlayComplete() const;
+    // Runs the play-complete callback once for each end of playback, however many control sets
+    // (inline and full screen) report it; armPlayComplete() says playback is before the end again.
+    void onPlayComplete();
+    void armPlayComplete() { m_playCompleteArmed = true; }
     [[nodiscard]] bool hasBuyVideo() const { return bool(m_options.onBuyVideo); }
     void onBuyVideo() const;
 
@@ -77,4 +80,5 @@ private:
     Options m_options;
     QPointer<ZlvPhoneVideoController> m_videoController;
     bool m_isFullScreen = false;
+    bool m_playCompleteArmed = true;
 };

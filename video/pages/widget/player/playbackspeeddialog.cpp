@@ -27,12 +27,11 @@ public:
         setFixedHeight(40);
         setProperty("checked", checked);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 0, 16, 0);
-        row->setSpacing(16);
-        row->addSpacing(20); // the check mark's place
+        // The check mark's place (20) and a gap of 16 before the text.
+        row->setContentsMargins(16 + 20 + 16, 0, 16, 0);
         QLabel *text = ZlvPlainText::label(PlaybackSpeedDialog::speedText(speed), this);
         QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, checked ? QColor(kMark) : QColor(0xDD000000));
+        palette.setColor(QPalette::WindowText, checked ? QColor(kMark) : QColor::fromRgba(0xDD000000));
         text->setPalette(palette);
         row->addWidget(text, 1);
     }
@@ -41,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         if (m_checked) {
-            p.fillRect(rect(), QColor(0x1F000000));
+            p.fillRect(rect(), QColor::fromRgba(0x1F000000));
             paintPavrikIcon(p, PavrikIcon::check, QRectF(16, (height() - 20) / 2.0, 20, 20), QColor(kMark));
         }
     }
