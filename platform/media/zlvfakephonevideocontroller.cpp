@@ -33,16 +33,16 @@ void ZlvFakePhoneVideoController::finishInitialisation() {
     finishInitialising();
 }
 
-void ZlvFakePhoneVideoController::advance(qint64 ms) {
-    if (isDisposed() || ms <= 0)
+void ZlvFakePhoneVideoController::advance(ZlvPhoneVideoValue::Time time) {
+    using Time = ZlvPhoneVideoValue::Time;
+    if (isDisposed() || time <= Time::zero())
         return;
-    m_elapsed += ms;
+    m_elapsed += time;
     auto v = value();
     if (!v.isPlaying || !v.isInitialized || v.hasError())
         return;
-    qint64 position =
-        v.position + static_cast<qint64>(std::llround(static_cast<double>(ms) * v.playbackSpeed));
-    if (v.duration > 0 && position >= v.duration) {
+    Time position = v.position + Time(std::llround(static_cast<double>(time.count()) * v.playbackSpeed));
+    if (v.duration > Time::zero() && position >= v.duration) {
         if (v.isLooping) {
             position %= v.duration;
         } else {
@@ -50,6 +50,12 @@ void ZlvFakePhoneVideoController::advance(qint64 ms) {
             v.isPlaying = false;
         }
     }
+    v.position = position;
+    setValue(v);
+}
+
+void ZlvFakePhoneVideoController::setPosition(ZlvPhoneVideoValue::Time position) {
+    auto v = value();
     v.position = position;
     setValue(v);
 }

@@ -61,9 +61,9 @@ void ZlvPhoneVideoController::play(Done done) {
     noteCall(u"play"_s);
     if (m_disposed)
         return;
-    if (m_value.duration > 0 && m_value.position >= m_value.duration) {
+    if (m_value.duration > ZlvPhoneVideoValue::Time::zero() && m_value.position >= m_value.duration) {
         auto v = m_value;
-        v.position = 0;
+        v.position = ZlvPhoneVideoValue::Time::zero();
         setValue(v);
     }
     applyPlay();
@@ -78,12 +78,13 @@ void ZlvPhoneVideoController::pause(Done done) {
     complete(std::move(done));
 }
 
-void ZlvPhoneVideoController::seekTo(qint64 positionMs, Done done) {
-    noteCall(u"seekTo "_s + QString::number(positionMs));
+void ZlvPhoneVideoController::seekTo(ZlvPhoneVideoValue::Time position, Done done) {
+    noteCall(u"seekTo "_s + QString::number(position.count()));
     if (m_disposed)
         return;
+    using Time = ZlvPhoneVideoValue::Time;
     auto v = m_value;
-    v.position = std::clamp<qint64>(positionMs, 0, std::max<qint64>(v.duration, 0));
+    v.position = std::clamp(position, Time::zero(), std::max(v.duration, Time::zero()));
     applySeek(v.position);
     setValue(v);
     complete(std::move(done));

@@ -43,7 +43,7 @@ public:
     void play(Done done = {});
     void pause(Done done = {});
     // Clamped to the range from zero to the duration.
-    void seekTo(qint64 positionMs, Done done = {});
+    void seekTo(ZlvPhoneVideoValue::Time position, Done done = {});
     // Clamped to 0 (silent) … 1 (full).
     void setVolume(double volume, Done done = {});
     // Ignored unless above zero.
@@ -67,11 +67,11 @@ protected:
     [[nodiscard]] bool isInitialising() const { return !m_waiting.isEmpty(); }
     virtual void applyPlay() = 0;
     virtual void applyPause() = 0;
-    virtual void applySeek(qint64 positionMs) = 0;
+    virtual void applySeek(ZlvPhoneVideoValue::Time position) = 0;
     virtual void applyVolume(double volume) = 0;
     virtual void applyPlaybackSpeed(double speed) = 0;
     virtual void disposePlayer() = 0;
-    // Every operation as it is called ("seekTo 1000"), for fakes that keep a log.
+    // Every operation as it is called ("seekTo 1000000", in microseconds), for fakes that keep a log.
     virtual void noteCall(const QString &) {}
 
 private:

@@ -4,15 +4,18 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <utility>
 
-// What a phone video controller knows about its video at one moment. Times are in milliseconds.
+// What a phone video controller knows about its video at one moment. Times are whole
+// microseconds: the player code compares them exactly (3 s is not yet "more than 3 s").
 struct ZlvPhoneVideoValue {
+    using Time = std::chrono::microseconds;
     // One stretch of the video that is already loaded: start and end.
-    using Range = std::pair<qint64, qint64>;
+    using Range = std::pair<Time, Time>;
 
-    qint64 position = 0;
-    qint64 duration = 0;
+    Time position{0};
+    Time duration{0};
     QList<Range> buffered;
     bool isPlaying = false;
     bool isBuffering = false;

@@ -37,14 +37,15 @@ ZlvVlcPhoneVideoController::~ZlvVlcPhoneVideoController() {
 
 void ZlvVlcPhoneVideoController::connectPlayer() {
     ZlvVlcPlayer *player = m_player.get();
-    connect(player, &ZlvVlcPlayer::positionChanged, this, [this](qint64 position, qint64 duration) {
+    connect(player, &ZlvVlcPlayer::positionChanged, this, [this](qint64 positionMs, qint64 durationMs) {
+        using Time = ZlvPhoneVideoValue::Time;
         auto v = value();
-        v.position = position;
-        if (duration > 0)
-            v.duration = duration;
+        v.position = std::chrono::milliseconds(positionMs);
+        if (durationMs > 0)
+            v.duration = std::chrono::milliseconds(durationMs);
         // One range from the start, so its end is the furthest position played so far.
-        const qint64 bufferedEnd = v.buffered.isEmpty() ? 0 : v.buffered.constFirst().second;
-        v.buffered = {{0, std::max(bufferedEnd, position)}};
+        const Time bufferedEnd = v.buffered.isEmpty() ? Time::zero() : v.buffered.constFirst().second;
+        v.buffered = {{Time::zero(), std::max(bufferedEnd, v.position)}};
         setValue(v);
     });
     connect(player, &ZlvVlcPlayer::playbackChanged, this, [this](bool playing, bool completed) {
@@ -115,7 +116,8 @@ void ZlvVlcPhoneVideoController::handleParsed() {
     auto v = value();
     if (libvlc_media_get_parsed_status(m_parsing.get()) == libvlc_media_parsed_status_done) {
         v.isInitialized = true;
-        v.duration = std::max<qint64>(libvlc_media_get_duration(m_parsing.get()), 0);
+        v.duration =
+            std::chrono::milliseconds(std::max<qint64>(libvlc_media_get_duration(m_parsing.get()), 0));
         libvlc_media_track_t **tracks = nullptr;
         const unsigned n = libvlc_media_tracks_get(m_parsing.get(), &tracks);
         for (unsigned i = 0; i < n; ++i) {
@@ -154,8 +156,9 @@ void ZlvVlcPhoneVideoController::applyPause() {
     m_player->pause();
 }
 
-void ZlvVlcPhoneVideoController::applySeek(qint64 positionMs) {
-    m_player->seek(positionMs);
+void ZlvVlcPhoneVideoController::applySeek(ZlvPhoneVideoValue::Time position) {
+    // libVLC seeks by whole milliseconds.
+    m_player->seek(std::chrono::duration_cast<std::chrono::milliseconds>(position).count());
 }
 
 void ZlvVlcPhoneVideoController::applyVolume(double volume) {

@@ -30,7 +30,7 @@ protected:
     void startInitialising() override;
     void applyPlay() override;
     void applyPause() override;
-    void applySeek(qint64 positionMs) override;
+    void applySeek(ZlvPhoneVideoValue::Time position) override;
     void applyVolume(double volume) override;
     void applyPlaybackSpeed(double speed) override;
     void disposePlayer() override;

@@ -143,7 +143,7 @@ TEST_F(VideoTest, KnowledgeLoadGoesThroughItsProgrammeRecordAndCanBeBought) {
     EXPECT_FALSE(vm.vipVideoFreeTime());
     EXPECT_EQ(vm.getAudioCover(), service().origin() + u"/img/火箭是怎样飞上天的.jpg"_s);
     EXPECT_TRUE(vm.needToPay());
-    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{true, 30.0}));
+    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{true, 30.0, true}));
 
     std::optional<VideoResult<bool>> bought;
     vm.byEducationVideo(ZlvPlatformKind::android, nullptr,
@@ -153,7 +153,7 @@ TEST_F(VideoTest, KnowledgeLoadGoesThroughItsProgrammeRecordAndCanBeBought) {
     EXPECT_TRUE(bought->value());
     EXPECT_EQ(service().requests(u"/mer/createOrder"_s).front().json["orderGoods"][0]["goodsId"], "KN0002");
     EXPECT_FALSE(vm.needToPay());
-    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{false, 30.0}));
+    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{false, 30.0, true}));
 }
 
 TEST_F(VideoTest, KnowledgeKindsOfPaymentAndCover) {
@@ -162,7 +162,7 @@ TEST_F(VideoTest, KnowledgeKindsOfPaymentAndCover) {
     vm.loadVideoInfo(u"r-kn-0003"_s); // a resource id: FREE in capitals makes it free
     ZLV_WAIT_FOR(vm.title() == u"月亮的脸为什么会变"_s, 15000);
     EXPECT_FALSE(vm.needToPay());
-    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{false, 12.5}));
+    EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{false, 12.5, true}));
     vm.loadVideoInfo(u"KN0001"_s);
     ZLV_WAIT_FOR(vm.title() == u"认识太阳系"_s, 15000);
     EXPECT_FALSE(vm.getAudioCover());
@@ -332,8 +332,8 @@ TEST_F(VideoTest, AnEndedEpisodeLoadsTheNextAndTheLastWrapsToTheFirst) {
 TEST_F(VideoTest, ProgressRecordsNeedASessionAndCountWholeSeconds) {
     VideoDetailVM vm;
     ZlvPhoneVideoValue value;
-    value.position = 125900;
-    value.duration = 600000;
+    value.position = std::chrono::milliseconds(125900);
+    value.duration = std::chrono::milliseconds(600000);
     vm.addVideoProgressRecord(value, u"aly-bear-2025-01"_s); // nobody signed in
     signIn();
     vm.addVideoProgressRecord(std::nullopt, u"aly-bear-2025-01"_s);

@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(ZlvPhoneVideoValue, AspectRatioFallsBackToOneWithoutASize) {
 
 TEST(ZlvFakePhoneVideoController, InitialisesOnTheNextTurnWithTheScriptedValues) {
     ZlvFakePhoneVideoController video(kAddress);
-    video.setScriptedDuration(90000);
+    video.setScriptedDuration(90s);
     video.setScriptedSize(QSize(720, 1280));
     Recorder recorder;
     video.addListener(&video, [&] { ++recorder.notified; });
@@ -54,7 +55,7 @@ TEST(ZlvFakePhoneVideoController, InitialisesOnTheNextTurnWithTheScriptedValues)
     EXPECT_FALSE(video.value().isInitialized);
     ZLV_WAIT_FOR(recorder.done == 2, kWaitMs);
     EXPECT_TRUE(video.value().isInitialized);
-    EXPECT_EQ(video.value().duration, 90000);
+    EXPECT_EQ(video.value().duration, 90s);
     EXPECT_EQ(video.value().size, QSize(720, 1280));
     EXPECT_EQ(recorder.notified, 1);
     EXPECT_EQ(video.address(), kAddress);
@@ -76,53 +77,59 @@ TEST(ZlvFakePhoneVideoController, ManualInitialisationAndScriptedFailure) {
 
 TEST(ZlvFakePhoneVideoController, ManualClockMovesThePositionOnlyWhilePlaying) {
     ZlvFakePhoneVideoController video(kAddress);
-    video.setScriptedDuration(10000);
+    video.setScriptedDuration(10s);
     video.setManualInitialisation(true);
     video.initialise();
     video.finishInitialisation();
 
-    video.advance(1000); // paused: nothing moves
-    EXPECT_EQ(video.value().position, 0);
+    video.advance(1s); // paused: nothing moves
+    EXPECT_EQ(video.value().position, 0us);
     video.play();
     EXPECT_TRUE(video.value().isPlaying);
-    video.advance(1000);
-    EXPECT_EQ(video.value().position, 1000);
+    video.advance(1s);
+    EXPECT_EQ(video.value().position, 1s);
     video.setPlaybackSpeed(1.5);
-    video.advance(1000);
-    EXPECT_EQ(video.value().position, 2500);
+    video.advance(1s);
+    EXPECT_EQ(video.value().position, 2500ms);
     video.pause();
-    video.advance(5000);
-    EXPECT_EQ(video.value().position, 2500);
-    EXPECT_EQ(video.elapsed(), 8000);
+    video.advance(5s);
+    EXPECT_EQ(video.value().position, 2500ms);
+    EXPECT_EQ(video.elapsed(), 8s);
+    // Exact to the microsecond (2 µs at 1.5 times).
+    video.play();
+    video.advance(2us);
+    EXPECT_EQ(video.value().position, 2500003us);
+    video.seekTo(2500ms);
+    video.pause();
 
     // The end: stops there; play starts again from zero.
     video.play();
-    video.advance(60000);
-    EXPECT_EQ(video.value().position, 10000);
+    video.advance(60s);
+    EXPECT_EQ(video.value().position, 10s);
     EXPECT_FALSE(video.value().isPlaying);
     video.play();
-    EXPECT_EQ(video.value().position, 0);
+    EXPECT_EQ(video.value().position, 0us);
 
     // Looping wraps around instead: 12 s at 1.5 times is 18 s of video, 8 s into the second round.
     video.setLooping(true);
-    video.advance(12000);
-    EXPECT_EQ(video.value().position, 8000);
+    video.advance(12s);
+    EXPECT_EQ(video.value().position, 8s);
     EXPECT_TRUE(video.value().isPlaying);
 }
 
 TEST(ZlvFakePhoneVideoController, SettersClampAndEveryCallIsRecorded) {
     ZlvFakePhoneVideoController video(kAddress);
-    video.setScriptedDuration(5000);
+    video.setScriptedDuration(5s);
     video.setManualInitialisation(true);
     video.initialise();
     video.finishInitialisation();
     video.clearCalls();
 
     video.setLooping(false);
-    video.seekTo(9000);
-    EXPECT_EQ(video.value().position, 5000);
-    video.seekTo(-5);
-    EXPECT_EQ(video.value().position, 0);
+    video.seekTo(9s);
+    EXPECT_EQ(video.value().position, 5s);
+    video.seekTo(-5us);
+    EXPECT_EQ(video.value().position, 0us);
     video.setVolume(3.0);
     EXPECT_EQ(video.value().volume, 1.0);
     video.setVolume(0.0);
@@ -131,15 +138,15 @@ TEST(ZlvFakePhoneVideoController, SettersClampAndEveryCallIsRecorded) {
     video.setPlaybackSpeed(-1.0); // not a speed
     EXPECT_EQ(video.value().playbackSpeed, 0.75);
     video.setBuffering(true);
-    video.setBuffered({{0, 3000}});
+    video.setBuffered({{0us, 3s}});
     EXPECT_TRUE(video.value().isBuffering);
-    EXPECT_EQ(video.value().buffered, (QList<ZlvPhoneVideoValue::Range>{{0, 3000}}));
+    EXPECT_EQ(video.value().buffered, (QList<ZlvPhoneVideoValue::Range>{{0us, 3s}}));
     video.play();
     video.failPlayback(u"network"_s);
     EXPECT_FALSE(video.value().isPlaying);
     EXPECT_EQ(video.value().errorDescription, u"network"_s);
 
-    EXPECT_EQ(video.calls(), (QStringList{u"setLooping false"_s, u"seekTo 9000"_s, u"seekTo -5"_s,
+    EXPECT_EQ(video.calls(), (QStringList{u"setLooping false"_s, u"seekTo 9000000"_s, u"seekTo -5"_s,
                                           u"setVolume 3"_s, u"setVolume 0"_s, u"setPlaybackSpeed 0.75"_s,
                                           u"setPlaybackSpeed -1"_s, u"play"_s}));
 }
@@ -154,7 +161,7 @@ TEST(ZlvFakePhoneVideoController, DisposeStopsAndDropsPendingCompletions) {
     EXPECT_TRUE(video->isDisposed());
     EXPECT_FALSE(video->value().isPlaying);
     video->play(recorder.callback());
-    video->seekTo(100, recorder.callback());
+    video->seekTo(100ms, recorder.callback());
     EXPECT_FALSE(video->value().isPlaying);
     EXPECT_EQ(video->calls().count(u"dispose"_s), 1);
     // Completions queued before the dispose, and those of a deleted controller, never run.
@@ -211,7 +218,7 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
     ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);
     const auto initialised = video.value();
     EXPECT_TRUE(initialised.isInitialized) << initialised.errorDescription.toStdString();
-    EXPECT_GT(initialised.duration, 2000);
+    EXPECT_GT(initialised.duration, 2s);
     EXPECT_FALSE(initialised.size.isEmpty());
     EXPECT_FALSE(initialised.isPlaying);
     EXPECT_EQ(video.player()->frameCount(), 0u);
@@ -221,7 +228,7 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
 
     video.setLooping(false);
     video.play(recorder.callback());
-    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position > 300, kWaitMs);
+    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position > 300ms, kWaitMs);
     // The parser's size is the coded one; the first decoded picture gives the shown one.
     EXPECT_EQ(video.value().size, video.player()->videoSize());
     EXPECT_NEAR(video.value().aspectRatio(), initialised.aspectRatio(), 0.2);
@@ -236,11 +243,11 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeek
 
     video.pause();
     ZLV_WAIT_FOR(!video.value().isPlaying, kWaitMs);
-    video.seekTo(99999);
+    video.seekTo(99999ms);
     EXPECT_EQ(video.value().position, initialised.duration);
-    video.seekTo(0);
+    video.seekTo(0us);
     video.play();
-    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position < 1500, kWaitMs);
+    ZLV_WAIT_FOR(video.value().isPlaying && video.value().position < 1500ms, kWaitMs);
 
     // The end of the clip: stopped at the end, as the phone controls expect it.
     ZLV_WAIT_FOR(!video.value().isPlaying && video.value().position >= video.value().duration, kWaitMs);
@@ -280,7 +287,7 @@ TEST_F(ZlvVlcPhoneVideoControllerTest, ParsesThroughTheRelaySoARedirectToALocalF
     EXPECT_TRUE(
         console.contains(u"media relay: refused a server redirect to an address with the scheme \"file\""_s));
     EXPECT_FALSE(video.value().isInitialized);
-    EXPECT_EQ(video.value().duration, 0);
+    EXPECT_EQ(video.value().duration, 0us);
     EXPECT_TRUE(video.value().hasError());
     EXPECT_EQ(video.player()->frameCount(), 0u);
 }

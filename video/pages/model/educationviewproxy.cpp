@@ -112,8 +112,10 @@ std::optional<PaidVideoPaymentInfo> EducationViewProxy::paymentInfo() const {
     PaidVideoPaymentInfo info;
     info.needToPay = needToPay();
     if (m_eduVideoInfo && m_eduVideoInfo->merGoodsOfKnowledge &&
-        m_eduVideoInfo->merGoodsOfKnowledge->salesPrice)
+        m_eduVideoInfo->merGoodsOfKnowledge->salesPrice) {
         info.price = m_eduVideoInfo->merGoodsOfKnowledge->salesPrice->toDouble();
+        info.hasPrice = true;
+    }
     return info;
 }
 

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::optional<QString> videoType() const override;
     // A paid video that is neither free nor bought yet.
     [[nodiscard]] bool needToPay() const override;
-    // Always a value; the price is 0.0 without a goods record or its price.
+    // Always a value; the price is 0.0 (and not known) without a goods record or its price.
     [[nodiscard]] std::optional<PaidVideoPaymentInfo> paymentInfo() const override;
     [[nodiscard]] std::optional<QString> getAudioCover() const override;
 

@@ -4,6 +4,8 @@
 struct PaidVideoPaymentInfo {
     bool needToPay = false;
     double price = 0.0;
+    // Whether the goods record gave a price; without one the video cannot be paid for.
+    bool hasPrice = false;
 
     bool operator==(const PaidVideoPaymentInfo &other) const = default;
 };

@@ -1,5 +1,7 @@
 #include "video/pages/model/videoviewproxy.h"
 
+#include <chrono>
+
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "video/pages/model/videoinfo.h"
 
@@ -66,8 +68,11 @@ void VideoViewProxy::addVideoProgressRecord(const std::optional<ZlvPhoneVideoVal
                                             const std::optional<QString> &alyId) {
     if (!value || !alyId)
         return;
-    // Milliseconds to whole seconds, the fraction cut off; a video played to its end records 0.
-    const std::int64_t playTime = value->position < value->duration ? value->position / 1000 : 0;
+    // Whole seconds, the fraction cut off; a video played to its end records 0.
+    const std::int64_t playTime =
+        value->position < value->duration
+            ? std::chrono::duration_cast<std::chrono::seconds>(value->position).count()
+            : 0;
     m_repository->addVideoProgressRecord(playTime, alyId, this, [](VideoResult<ZlvJson>) {});
 }
 

@@ -1,5 +1,10 @@
 #include "video/pages/utils/videoinfoutils.h"
 
+#include "platform/ui/zlvnavigator.h"
+#include "video/pages/model/paidvideopaymentinfo.h"
+#include "video/pages/model/zelvobi.h"
+#include "video/pages/utils/buyvideodialog.h"
+
 #include <array>
 #include <cmath>
 
@@ -62,4 +67,31 @@ QString VideoInfoUtils::secondsToFormat(const std::optional<QString> &seconds) {
 
 QString VideoInfoUtils::_timeSupplement(long long value) {
     return value >= 10 ? QString::number(value) : u"0"_s + QString::number(value);
+}
+
+bool VideoInfoUtils::isPayVideo(const std::optional<QString> &videoType) {
+    return videoType == u"PAYVIDEO"_s;
+}
+
+bool VideoInfoUtils::isVipVideo(const std::optional<QString> &videoType) {
+    return videoType == u"VIPVIDEO"_s;
+}
+
+void VideoInfoUtils::showBuyVideoDialog(QWidget *context, const PaidVideoPaymentInfo &paymentInfo,
+                                        const ZelvoBi &zelvoBi, VideoDetailVM &viewModel,
+                                        std::function<void(std::optional<bool>)> closed) {
+    ZlvDialogOptions options;
+    options.barrierDismissible = true;
+    options.name = u"buyVideoDialog"_s;
+    ZlvNavigator::showDialog(
+        context,
+        [paymentInfo, zelvoBi, &viewModel](QWidget *route) {
+            return new BuyVideoDialog(paymentInfo, zelvoBi, viewModel, route);
+        },
+        options,
+        [closed = std::move(closed)](const ZlvRouteArguments &result) {
+            if (!closed)
+                return;
+            closed(result.json.is_boolean() ? std::optional(result.json.get<bool>()) : std::nullopt);
+        });
 }

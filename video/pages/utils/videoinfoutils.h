@@ -2,8 +2,14 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
+
+class QWidget;
+class VideoDetailVM;
+struct PaidVideoPaymentInfo;
+struct ZelvoBi;
 
 // The short texts the detail page shows about a video: the label of a video type with its chip
 // background, and the clock text of a duration in seconds.
@@ -21,6 +27,16 @@ public:
     // "HH:MM:SS" of whole seconds (the fraction dropped; hours not limited to a day); "" when the
     // duration is absent, not a finite decimal number, or negative.
     [[nodiscard]] static QString secondsToFormat(const std::optional<QString> &seconds);
+
+    // The type codes of a video that must be bought and of a members' video.
+    [[nodiscard]] static bool isPayVideo(const std::optional<QString> &videoType);
+    [[nodiscard]] static bool isVipVideo(const std::optional<QString> &videoType);
+
+    // The coin purchase dialog over the window of `context`; `closed` hears true (bought), false
+    // (the order was refused) or none (dismissed, or left for the wallet).
+    static void showBuyVideoDialog(QWidget *context, const PaidVideoPaymentInfo &paymentInfo,
+                                   const ZelvoBi &zelvoBi, VideoDetailVM &viewModel,
+                                   std::function<void(std::optional<bool>)> closed);
 
 private:
     [[nodiscard]] static QString _timeSupplement(long long value);

@@ -1,0 +1,19 @@
+#include "platform/core/zlvthemeplatform.h"
+
+namespace {
+std::optional<ZlvPlatformKind> g_override;
+} // namespace
+
+ZlvPlatformKind ZlvThemePlatform::targetPlatform() {
+    return g_override.value_or(ZlvPlatform::current());
+}
+
+bool ZlvThemePlatform::isDesktop() {
+    const ZlvPlatformKind kind = targetPlatform();
+    return kind == ZlvPlatformKind::windows || kind == ZlvPlatformKind::linux ||
+           kind == ZlvPlatformKind::macos;
+}
+
+void ZlvThemePlatform::setOverrideForTesting(std::optional<ZlvPlatformKind> kind) {
+    g_override = kind;
+}
