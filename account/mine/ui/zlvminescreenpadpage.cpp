@@ -140,7 +140,9 @@ void ZLVMineScreenPadPage::build() {
     if (!m_isLandscape)
         column->addWidget(_buildSubmoduleFunctionWidget(*m_viewModel->submoduleFunctionViewModel(),
                                                         theme.cardBackgroundColor()));
-    column->addWidget(buildHistoryCard());
+    // Without a history the card shows nothing, not even its box.
+    if (m_viewModel->historyViewModel())
+        column->addWidget(buildHistoryCard());
     column->addWidget(
         _buildSubmoduleFunctionWidget(*m_viewModel->orderViewModel(), theme.cardBackgroundColor()));
     column->addWidget(
@@ -258,6 +260,8 @@ QWidget *ZLVMineScreenPadPage::_buildUserInfoFunctionWidget() {
     grid->setObjectName(u"mineCounterGrid"_s);
     grid->setMaxItemWidth(m_screenWidth / 4);
     grid->setItemHeight(70);
+    // The column takes the height the grid needs at its real width, not at its narrowest.
+    grid->setMinimumHeight(1);
     const std::vector<ZLVSubmoduleFunctionItem> items = counters.items();
     grid->setItems(int(items.size()), [this, items, &theme](int index) -> QWidget * {
         const ZLVSubmoduleFunctionItem &item = items[std::size_t(index)];
@@ -316,6 +320,7 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
     const double panelWidth = width < 0 ? m_screenWidth : width;
     grid->setMaxItemWidth(panelWidth / std::max(1, group.columns()));
     grid->setItemHeight(100);
+    grid->setMinimumHeight(1);
     const std::vector<ZLVSubmoduleFunctionItem> items = group.items();
     grid->setItems(int(items.size()), [this, items, &theme](int index) -> QWidget * {
         const ZLVSubmoduleFunctionItem &item = items[std::size_t(index)];
@@ -351,8 +356,7 @@ QWidget *ZLVMineScreenPadPage::buildHistoryCard() {
     wrapper->setObjectName(u"mineHistory"_s);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(20, 10, 20, 10);
-    if (const auto &history = m_viewModel->historyViewModel())
-        layout->addWidget(new ZLVGlobalSectionTemplateProgramme(history, box));
+    layout->addWidget(new ZLVGlobalSectionTemplateProgramme(m_viewModel->historyViewModel(), box));
     return wrapper;
 }
 

@@ -229,13 +229,24 @@ TEST_F(MineScreenTest, FunctionGridMovesWithTheWindowShape) {
         QWidget *top = find(page, u"mineTop"_s);
         return tile && top && top->isAncestorOf(tile);
     };
+    // The column ends 20 below its last panel: no grid keeps the height of a narrower width.
+    const auto endsAfterItsPanels = [&] {
+        QTest::qWait(50);
+        QWidget *content = page->scrollArea()->widget();
+        int bottom = 0;
+        for (QWidget *child : content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+        return content->height() == std::max(bottom + 20, page->scrollArea()->viewport()->height());
+    };
     EXPECT_TRUE(page->isLandscape());
     EXPECT_TRUE(gridBesideUser());
+    EXPECT_TRUE(endsAfterItsPanels());
 
     ZlvWindow::instance().setSizeForTesting(QSize(800, 1100));
     ZLV_WAIT_FOR(!page->isLandscape(), 5000);
     EXPECT_FALSE(gridBesideUser());
     EXPECT_NE(find(page, u"mineTile"_s, u"会员中心"_s), nullptr);
+    EXPECT_TRUE(endsAfterItsPanels());
 
     ZlvWindow::instance().setSizeForTesting(QSize(1920, 1080));
     ZLV_WAIT_FOR(page->isLandscape(), 5000);
