@@ -34,7 +34,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 using Programme = ZLVGlobalSectionTemplateProgrammeViewModel;
@@ -45,7 +44,7 @@ struct Card final : ZLVGlobalSectionBaseItem {};
 
 // A page block of `blockIndex` with `cards` programme cards and an integer type id.
 std::shared_ptr<const Child> pageBlock(const char *blockIndex, int cards = 3) {
-    return block(programmeItems(cards, kProgrammeCardSkipType, false), Json{{"blockIndex", blockIndex}});
+    return block(programmeItems(cards, kProgrammeCardSkipType, false), ZlvJson{{"blockIndex", blockIndex}});
 }
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel> banner() {
@@ -83,12 +82,12 @@ public:
 
 class PageViewModel : public ZLVBaseViewModel {
 public:
-    void excuteInit(const std::optional<Json> &parmas = std::nullopt) override {
+    void excuteInit(const std::optional<ZlvJson> &parmas = std::nullopt) override {
         ++inits;
         lastParmas = parmas;
     }
     int inits = 0;
-    std::optional<Json> lastParmas;
+    std::optional<ZlvJson> lastParmas;
 };
 
 // Returns a list of its own in place of the base list.
@@ -358,8 +357,9 @@ TEST(ZLVGlobalSectionViewModelBaseTest, BodiesAndTypeIds) {
     EXPECT_FALSE(section.moreLabel());
     EXPECT_FALSE(section.jumpUrl());
 
-    EXPECT_EQ(ZLVGlobalSectionViewModelBase::typeIdOf(Json(7)), 7);
-    for (const Json &notInteger : {Json(""), Json("7"), Json(7.0), Json(7.5), Json(true), Json(nullptr)})
+    EXPECT_EQ(ZLVGlobalSectionViewModelBase::typeIdOf(ZlvJson(7)), 7);
+    for (const ZlvJson &notInteger :
+         {ZlvJson(""), ZlvJson("7"), ZlvJson(7.0), ZlvJson(7.5), ZlvJson(true), ZlvJson(nullptr)})
         EXPECT_FALSE(ZLVGlobalSectionViewModelBase::typeIdOf(notInteger)) << notInteger.dump();
     ZLVGlobalSectionViewModel<Card> cards(0, u""_s, {});
     cards.items().resize(3);

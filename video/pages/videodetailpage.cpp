@@ -11,8 +11,7 @@ const QString kDesktopFullscreen = u"desktop_fullscreen"_s;
 VideoDetailPage::VideoDetailPage(QWidget *parent)
     : ZLVTemporaryPage(u"VideoDetailPage"_s, parent) {
     // Only the app event channel could deliver it; the page has nothing to do with it yet.
-    ZLVOrvexMessageCenter::shareInstance().registerMessage(kDesktopFullscreen, this,
-                                                           [](const nlohmann::ordered_json &) {});
+    ZLVOrvexMessageCenter::shareInstance().registerMessage(kDesktopFullscreen, this, [](const ZlvJson &) {});
 }
 
 VideoDetailPage::~VideoDetailPage() {
