@@ -2,6 +2,7 @@
 // built: no label or button text shorter than its line (cut glyphs), every text fitting its width or shown
 // cut with "…", no label past its parent's edges, no scroll bar but the page's own, and a column exactly as
 // high as its entries (no blank tail below the end space).
+#include "account/mine/ui/zlvminescreenpadpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/ui/zlvhometabrow.h"
@@ -139,6 +140,8 @@ QScrollArea *ownList(QWidget *page) {
         return tab->scrollController();
     if (auto *base = qobject_cast<ZLVBaseSectionPage *>(page))
         return base->scrollArea();
+    if (auto *mine = qobject_cast<ZLVMineScreenPadPage *>(page))
+        return mine->scrollArea();
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // avatar, and tab pages kept with their scroll position.
 #include "account/mine/ui/zlvdownloadguide.h"
 #include "account/mine/ui/zlvloginregister.h"
+#include "account/mine/ui/zlvminescreenpadpage.h"
 #include "account/mine/viewmodel/zelvomineroute.h"
 #include "app/pages/home/ui/zlvhomerigthtopbar.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
@@ -329,9 +330,7 @@ TEST_F(HomePageTest, TheAvatarAsksForALoginWithoutATokenAndOpensTheMineTabWithOn
     EXPECT_EQ(m_root->depth(), 1);
     EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 9);
     ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
-    auto *mine = qobject_cast<ZLVTemporaryPage *>(home->tabPages()->currentWidget());
-    ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(mine->pageName(), u"ZLVMineScreenPadPage"_s);
+    EXPECT_NE(qobject_cast<ZLVMineScreenPadPage *>(home->tabPages()->currentWidget()), nullptr);
 }
 
 TEST_F(HomePageTest, TheAvatarFollowsTheSessionAndAsksForALoginRightAfterSigningOut) {

@@ -1,12 +1,31 @@
 #pragma once
 
-#include "uikit/utils/zlvtemporarypage.h"
+#include <QWidget>
 
-// TEMPORARY page: the coin records page. Shows its route name and arguments until the issue that builds this
-// page replaces it.
-class ZLVCoinsDetailPage final : public ZLVTemporaryPage {
+#include <memory>
+
+class QScrollArea;
+class ZLVCoinsDetailViewModel;
+
+// The coin records page (route "zelvocoinsdetail"): the balance, three server-configured buttons
+// and the coin records in three tabs (all, income, expense).
+class ZLVCoinsDetailPage final : public QWidget {
     Q_OBJECT
 public:
-    explicit ZLVCoinsDetailPage(QWidget *parent = nullptr)
-        : ZLVTemporaryPage(QStringLiteral("ZLVCoinsDetailPage"), parent) {}
+    static inline const QString kPageName = QStringLiteral("ZLVCoinsDetailPage");
+
+    explicit ZLVCoinsDetailPage(QWidget *parent = nullptr);
+    ~ZLVCoinsDetailPage() override;
+
+    [[nodiscard]] ZLVCoinsDetailViewModel *viewModel() const { return m_viewModel.get(); }
+    // The amount a record row shows: nothing for a record without a variate.
+    [[nodiscard]] static QString shownVariate(const QString &variate, bool hasVariate);
+
+private:
+    void rebuild();
+    [[nodiscard]] QWidget *buildBody();
+    [[nodiscard]] QWidget *buildRecordsBox();
+
+    std::unique_ptr<ZLVCoinsDetailViewModel> m_viewModel;
+    QScrollArea *m_scroll = nullptr;
 };

@@ -1,12 +1,56 @@
 #pragma once
 
-#include "uikit/utils/zlvtemporarypage.h"
+#include "account/mine/viewmodel/zlvzelvocoinssigninitem.h"
 
-// TEMPORARY page: the coins task centre. Shows its route name and arguments until the issue that builds this
-// page replaces it.
-class ZLVZelvoCoinsTaskCenterPage final : public ZLVTemporaryPage {
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QScrollArea;
+class QStackedLayout;
+class ZLVPopSigninSuccessHint;
+class ZLVZelvoCoinsTaskCenterViewModel;
+struct ZlvZelvoCoinsTaskListModel;
+
+// The coins task centre (route "zelvocoinstaskcenter"): the balance, this week's sign-in days,
+// today's tasks and the server-configured buttons; the success popup after a sign-in.
+class ZLVZelvoCoinsTaskCenterPage final : public QWidget {
     Q_OBJECT
 public:
-    explicit ZLVZelvoCoinsTaskCenterPage(QWidget *parent = nullptr)
-        : ZLVTemporaryPage(QStringLiteral("ZLVZelvoCoinsTaskCenterPage"), parent) {}
+    static inline const QString kPageName = QStringLiteral("ZLVZelvoCoinsTaskCenterPage");
+
+    explicit ZLVZelvoCoinsTaskCenterPage(QWidget *parent = nullptr);
+    ~ZLVZelvoCoinsTaskCenterPage() override;
+
+    [[nodiscard]] ZLVZelvoCoinsTaskCenterViewModel *viewModel() const { return m_viewModel.get(); }
+    [[nodiscard]] bool showSigninSuccess() const { return m_showSigninSuccess; }
+    [[nodiscard]] const std::optional<ZlvZelvoCoinsSigninItem> &tomorrowItem() const {
+        return m_tomorrowItem;
+    }
+    [[nodiscard]] ZLVPopSigninSuccessHint *popup() const { return m_popup; }
+
+    // What the taps do.
+    void tapSigninDay(const ZlvZelvoCoinsSigninItem &item);
+    void tapTask(const ZlvZelvoCoinsTaskListModel &task);
+    void openDetail();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    void showPopup();
+    [[nodiscard]] QWidget *buildBody();
+    [[nodiscard]] QWidget *buildHeader();
+    [[nodiscard]] QWidget *buildSigninCell(const ZlvZelvoCoinsSigninItem &item);
+    [[nodiscard]] QWidget *buildTasks();
+    [[nodiscard]] QWidget *buildTaskRow(const ZlvZelvoCoinsTaskListModel &task);
+
+    std::unique_ptr<ZLVZelvoCoinsTaskCenterViewModel> m_viewModel;
+    bool m_showSigninSuccess = false;
+    std::optional<ZlvZelvoCoinsSigninItem> m_tomorrowItem;
+    QWidget *m_frame = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    ZLVPopSigninSuccessHint *m_popup = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
 
+#include "account/mine/ui/zlvminescreenpadpage.h"
 #include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "uikit/utils/zlvpatformview.h"
-#include "uikit/utils/zlvtemporarypage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,10 +15,9 @@ QWidget *ZLVHomeScreenTemplateFactory::templateFactoryWithType(const HomeBarItem
 }
 
 QWidget *ZLVHomeScreenTemplateFactory::pageForTab(const HomeBarItem &item) {
-    // TEMPORARY: the mine and mall pages stand in as temporary pages until their issues land.
     switch (item.kind) {
     case HomeBarItem::Kind::mine:
-        return new ZLVTemporaryPage(u"ZLVMineScreenPadPage"_s, nullptr);
+        return new ZLVMineScreenPadPage();
     case HomeBarItem::Kind::mall:
         return new ZLVMallHomePage();
     case HomeBarItem::Kind::art:

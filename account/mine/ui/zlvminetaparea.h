@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// A plain area that reports a click (press and release inside it); the mine screen's rows and
+// tiles are made of it.
+class ZLVMineTapArea final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZLVMineTapArea(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
