@@ -7,6 +7,7 @@
 #include "routes/zlvnativerouteutils.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <array>
 #include <utility>
 
@@ -61,20 +62,27 @@ void HomeViewModel::initData(std::function<void(const QString &token)> done) {
 }
 
 void HomeViewModel::_excuteRequest(const Json &parameters) {
-    ZLVQuibNetWorkRequest::POST_RequestForResponse(kPagePath, parameters, this,
-                                                   [this](std::optional<ZLVResponse> response) {
-                                                       if (response)
-                                                           handleBody(response->envelopeBody());
-                                                   });
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        kPagePath, parameters, this, [this](std::optional<ZLVResponse> response) {
+            if (!response)
+                return;
+            // Kept for the console line of the body.
+            auto kept = std::make_shared<const ZLVResponse>(std::move(*response));
+            handleBody(kept->envelopeBody(), kept);
+        });
 }
 
-void HomeViewModel::handleBody(const Json &body) {
+void HomeViewModel::handleBody(const Json &body, const std::shared_ptr<const void> &owner) {
     if (!body.is_object())
         return;
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
     if (!page)
         return;
-    qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + ZlvJsonText::compact(body);
+    // The line carries the whole body: it is written once the page has had the turn in which it
+    // builds its first screen, so writing out a large body does not hold that screen back.
+    QTimer::singleShot(0, this, [&body, owner] {
+        qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + ZlvJsonText::compact(body);
+    });
     addMoreOperatiomn(*page);
     vipDatasAdjustment(*page);
     m_body = std::make_shared<const HomeDataModel>(std::move(*page));

@@ -42,7 +42,8 @@ public:
 
 private:
     void _excuteRequest(const Json &parameters);
-    void handleBody(const Json &body);
+    // `owner` keeps `body` alive until its console line is written.
+    void handleBody(const Json &body, const std::shared_ptr<const void> &owner);
 
     Json m_parameters;
     std::shared_ptr<const HomeDataModel> m_body;
