@@ -191,6 +191,8 @@ std::string mappingKind(const QByteArray &path) {
 
 Breakdown memoryBreakdown() {
     std::map<std::string, long> kinds;
+    std::map<std::string, long> libraries;
+    std::string file;
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (smaps.open(QIODevice::ReadOnly)) {
         std::string kind;
@@ -198,22 +200,34 @@ Breakdown memoryBreakdown() {
             if (line.isEmpty())
                 continue;
             if (line.startsWith("Rss:")) {
-                kinds[kind] += line.mid(4).trimmed().split(' ').value(0).toLong();
+                const long kb = line.mid(4).trimmed().split(' ').value(0).toLong();
+                kinds[kind] += kb;
+                if (file.find(".so") != std::string::npos)
+                    libraries[file] += kb;
                 continue;
             }
             // A mapping's header: "start-end perms offset dev inode [path]".
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
-                kind = mappingKind(fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray());
+            if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+                const QByteArray path = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
+                kind = mappingKind(path);
+                file = path.mid(path.lastIndexOf('/') + 1).toStdString();
+            }
         }
     }
     Breakdown rows(kinds.begin(), kinds.end());
+    // The largest single files among the libraries, which the kinds above do not name.
+    std::vector<std::pair<std::string, long>> files(libraries.begin(), libraries.end());
+    std::sort(files.begin(), files.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    files.resize(std::min<std::size_t>(files.size(), 12));
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     const struct mallinfo2 heap = mallinfo2();
     rows.emplace_back("  of which malloc in use", long(heap.uordblks / 1024));
     rows.emplace_back("  of which malloc free (kept by the allocator)", long(heap.fordblks / 1024));
     rows.emplace_back("  of which decoded pictures in the image cache",
                       long(ZlvImageCache::instance().totalCost() / 1024));
+    for (const auto &[name, kb] : files)
+        rows.emplace_back("  library " + name, kb);
     return rows;
 }
 
@@ -320,9 +334,16 @@ void BM_MegabyteTabToFirstScreen(benchmark::State &state) {
     }
 }
 
-// The stall figures of the last run of the whole-list benchmark.
-double g_longestStallMs = 0;
-double g_responseStallMs = 0;
+// The longest stall of each build of the whole list, and of each build watched from its request.
+std::vector<double> g_stallsMs;
+std::vector<double> g_answerStallsMs;
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void BM_MegabyteTabToWholeList(benchmark::State &state) {
     StallWatch watch;
@@ -337,6 +358,7 @@ void BM_MegabyteTabToWholeList(benchmark::State &state) {
             state.SkipWithError("tab not completed");
         layOut(*page);
         longest = std::max(longest, watch.longestMs());
+        g_stallsMs.push_back(watch.longestMs());
         state.PauseTiming();
         state.counters["entries"] = double(page->sections().size());
         page.reset();
@@ -354,8 +376,7 @@ void BM_MegabyteTabToWholeList(benchmark::State &state) {
     }
     state.counters["longest_stall_ms"] = longest;
     state.counters["answer_turn_ms"] = response;
-    g_longestStallMs = longest;
-    g_responseStallMs = response;
+    g_answerStallsMs.push_back(response);
 }
 
 void BM_PaintEmptyWidget(benchmark::State &state) {
@@ -416,14 +437,22 @@ void BM_ResidentMemory(benchmark::State &state) {
     g_figures["rss video playing kB"] = double(playing);
 }
 
-BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupToFirstTab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTabRequest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MegabyteTabToFirstScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MegabyteTabToWholeList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond);
+// Memory first, before any other benchmark has grown the process. The machine is shared: each
+// timing is the median of five repetitions.
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupToFirstTab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareTabRequest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MegabyteTabToFirstScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MegabyteTabToWholeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int screenshot(const QString &path) {
     Home home;
@@ -446,16 +475,16 @@ int main(int argc, char **argv) {
     if (!service().port())
         return 1;
     ZLVMainRoutes::instancePluginRoutes();
-    const Json big = megabyteTab();
-    service().addFirstBaseRoute(
-        QStringLiteral("/mkt/block/getByIndex"), [big](const ZlvSampleRequest &request) {
-            if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
-                return big;
-            return service().data(request.json.is_object() &&
-                                          request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
-                                      ? QStringLiteral("home-tab-hot")
-                                      : QStringLiteral("mkt-block-getbyindex"));
-        });
+    service().addFirstBaseRoute(QStringLiteral("/mkt/block/getByIndex"), [](const ZlvSampleRequest &request) {
+        // Made at its first request, so the memory figures before it do not hold it.
+        static const Json big = megabyteTab();
+        if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
+            return big;
+        return service().data(request.json.is_object() &&
+                                      request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
+                                  ? QStringLiteral("home-tab-hot")
+                                  : QStringLiteral("mkt-block-getbyindex"));
+    });
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QStringLiteral("--home-screenshot=")))
@@ -477,9 +506,13 @@ int main(int argc, char **argv) {
     reporter.printRatio("1 MB tab to the first screen laid out", "BM_MegabyteTabToFirstScreen",
                         "BM_BareTabRequest");
     reporter.printRatio("1 MB tab to the whole list built", "BM_MegabyteTabToWholeList", "BM_BareTabRequest");
-    std::cout << "longest event-loop stall while the 1 MB tab builds: " << g_longestStallMs
-              << " ms (aim 16 ms); from the request on, the turn that reads the answer included: "
-              << g_responseStallMs << " ms\n";
+    if (!g_stallsMs.empty())
+        std::cout
+            << "longest event-loop stall while the 1 MB tab builds: median " << median(g_stallsMs)
+            << " ms, worst " << *std::max_element(g_stallsMs.begin(), g_stallsMs.end()) << " ms of "
+            << g_stallsMs.size()
+            << " builds (aim 16 ms); from the request on, the turn that reads the answer included: median "
+            << median(g_answerStallsMs) << " ms\n";
     reporter.printRatio("paint per frame while scrolling", "BM_PaintScrollingTab", "BM_PaintEmptyWidget");
     ZlvBenchRatioReporter::printRatio("resident memory after the first tab", g_figures["rss first tab kB"],
                                       g_figures["rss empty window kB"], "empty window", " kB");

@@ -2,12 +2,11 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
-#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
+#include "platform/services/zlvslicedjsontext.h"
 #include "routes/zlvnativerouteutils.h"
 
 #include <QDebug>
-#include <QTimer>
 #include <array>
 #include <utility>
 
@@ -78,10 +77,10 @@ void HomeViewModel::handleBody(const Json &body, const std::shared_ptr<const voi
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
     if (!page)
         return;
-    // The line carries the whole body: it is written once the page has had the turn in which it
-    // builds its first screen, so writing out a large body does not hold that screen back.
-    QTimer::singleShot(0, this, [&body, owner] {
-        qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + ZlvJsonText::compact(body);
+    // The line carries the whole body: its text is written out a few milliseconds at a time, so a
+    // large body holds back neither the first screen nor the loop.
+    ZlvSlicedJsonText::compact(body, owner, this, [](const QString &text) {
+        qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + text;
     });
     addMoreOperatiomn(*page);
     vipDatasAdjustment(*page);
