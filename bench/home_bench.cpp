@@ -1,37 +1,46 @@
 // The home screen, in process against the sample service: start-up to the first tab laid out
-// beside showing an empty window, building a 1 MB tab from its request to sections laid out beside
-// the bare request, painting that tab while it scrolls beside painting an empty widget of the same
-// size, and the resident memory after the first tab with its pictures beside an empty window.
-// Each figure is printed with its floor and the ratio after the table.
+// beside showing an empty window; a 1 MB tab from its request to the first screen laid out beside
+// the bare request, the time to its whole list and the longest stall of the event loop while the
+// list builds; painting the first tab while it scrolls beside painting an empty widget of the
+// same size; and the resident memory after the first tab with its pictures, and with its top video
+// playing, beside an empty window, with where it goes. Each figure is printed with its floor and
+// the ratio after the table.
 //
 // `home_bench --home-screenshot=<file.png>` writes a picture of the home screen instead.
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/utils/zlvmainroutes.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvjson.h"
 #include "platform/core/zlvtls.h"
+#include "platform/ui/zlvimagecache.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvroutes.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
+#include "sections/core/uisection/zlvglobaltopvideowidget.h"
 
 #include "bench/zlvbenchratioreporter.h"
 #include "platform/media/zlvvlcengine.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -51,6 +60,49 @@ ZlvSampleServiceScope *g_scope = nullptr;
 ZlvSampleService &service() {
     return g_scope->service();
 }
+
+// Runs the event loop until `signal` of `sender` fires or `timeoutMs` pass (no polling sleeps, so
+// the figures are not rounded up to a poll). False on the time-out.
+template <typename Sender, typename Signal>
+bool runUntil(const Sender *sender, Signal signal, int timeoutMs = 20000) {
+    QEventLoop loop;
+    bool fired = false;
+    const auto connection = QObject::connect(sender, signal, &loop, [&] {
+        fired = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return fired;
+}
+
+// The longest gap between two turns of the event loop, seen by a zero-interval timer, counted
+// from start() on.
+class StallWatch {
+public:
+    StallWatch() {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start() {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 // The home page as the frame shows it, in a window of its own.
 struct Home {
@@ -77,6 +129,9 @@ struct Home {
     bool waitForFirstTab() const {
         return QTest::qWaitFor([this] { return firstTab() && !firstTab()->sections().isEmpty(); }, 20000);
     }
+    bool waitForWholeFirstTab() const {
+        return QTest::qWaitFor([this] { return firstTab() && firstTab()->isComplete(); }, 20000);
+    }
     bool waitForPictures() const {
         return QTest::qWaitFor(
             [this] {
@@ -99,6 +154,87 @@ long residentKb() {
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// Resident kB of the process by what is mapped: /proc/self/smaps, one line per kind, and the
+// decoded bytes the image cache holds and the heap in use and free (malloc's own view of the
+// anonymous memory).
+using Breakdown = std::vector<std::pair<std::string, long>>;
+std::vector<std::pair<std::string, Breakdown>> g_breakdowns;
+
+std::string mappingKind(const QByteArray &path) {
+    if (path.isEmpty())
+        return "anonymous (heap arenas, pixmaps, frame buffers)";
+    if (path == "[heap]")
+        return "[heap] (malloc main arena)";
+    if (path.startsWith("[stack"))
+        return "stacks";
+    if (path.contains("vlc"))
+        return "libVLC and its modules";
+    if (path.contains("libQt6"))
+        return "Qt libraries";
+    if (path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc") ||
+        path.contains("fontconfig"))
+        return "fonts";
+    if (path.contains("/dri/") || path.contains("libLLVM") || path.contains("libGL") || path.contains("mesa"))
+        return "GL drivers";
+    if (path.contains(".so"))
+        return "other shared libraries";
+    if (path.startsWith("/memfd:") || path.startsWith("/dev/shm") || path.startsWith("/SYSV"))
+        return "shared memory";
+    if (path.startsWith("["))
+        return "other kernel mappings";
+    return "other files (the program, data)";
+}
+
+Breakdown memoryBreakdown() {
+    std::map<std::string, long> kinds;
+    std::map<std::string, long> libraries;
+    std::string file;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (smaps.open(QIODevice::ReadOnly)) {
+        std::string kind;
+        for (const QByteArray &line : smaps.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith("Rss:")) {
+                const long kb = line.mid(4).trimmed().split(' ').value(0).toLong();
+                kinds[kind] += kb;
+                if (file.find(".so") != std::string::npos)
+                    libraries[file] += kb;
+                continue;
+            }
+            // A mapping's header: "start-end perms offset dev inode [path]".
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+                const QByteArray path = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
+                kind = mappingKind(path);
+                file = path.mid(path.lastIndexOf('/') + 1).toStdString();
+            }
+        }
+    }
+    Breakdown rows(kinds.begin(), kinds.end());
+    // The largest single files among the libraries, which the kinds above do not name.
+    std::vector<std::pair<std::string, long>> files(libraries.begin(), libraries.end());
+    std::sort(files.begin(), files.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    files.resize(std::min<std::size_t>(files.size(), 12));
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    const struct mallinfo2 heap = mallinfo2();
+    rows.emplace_back("  of which malloc in use", long(heap.uordblks / 1024));
+    rows.emplace_back("  of which malloc free (kept by the allocator)", long(heap.fordblks / 1024));
+    rows.emplace_back("  of which decoded pictures in the image cache",
+                      long(ZlvImageCache::instance().totalCost() / 1024));
+    for (const auto &[name, kb] : files)
+        rows.emplace_back("  library " + name, kb);
+    return rows;
+}
+
+void printBreakdowns() {
+    for (const auto &[when, rows] : g_breakdowns) {
+        std::cout << "resident memory " << when << ", by mapping (kB):\n";
+        for (const auto &[kind, kb] : rows)
+            std::cout << "  " << kind << ": " << kb << '\n';
+    }
 }
 
 // About 1 MB: the sample 推荐 tab with its blocks repeated.
@@ -139,29 +275,106 @@ void BM_StartupToFirstTab(benchmark::State &state) {
 
 void BM_BareTabRequest(benchmark::State &state) {
     for (auto _ : state) {
+        QEventLoop loop;
         bool done = false;
         ZLVQuibNetWorkRequest::POST_RequestForResponse(
             QStringLiteral("/mkt/block/getByIndex"),
             ZlvJson{{"version", "0"}, {"blockIndex", "BENCH_MEGABYTE_PAGE"}, {"parentId", "0"}}, nullptr,
-            [&done](std::optional<ZLVResponse>) { done = true; });
-        if (!QTest::qWaitFor([&done] { return done; }, 20000))
+            [&](std::optional<ZLVResponse>) {
+                done = true;
+                loop.quit();
+            });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!done)
             state.SkipWithError("no answer");
     }
 }
 
-void BM_MegabyteTabToSectionsLaidOut(benchmark::State &state) {
+// The 1 MB tab's page in a shown window of the tab pane's size, made once, as the home screen
+// holds its tab pages; waits until its first entries are there.
+std::unique_ptr<ZLVHomeScreenTemplate> openMegabyteTab(benchmark::State &state) {
+    static QWidget *const host = [] {
+        auto *window = new QWidget;
+        new QVBoxLayout(window);
+        window->layout()->setContentsMargins(0, 0, 0, 0);
+        window->resize(1160, 800);
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window);
+        return window;
+    }();
     HomeBarItem item;
     item.title = QStringLiteral("大");
     item.code = QStringLiteral("BENCH_MEGABYTE_PAGE");
+    auto page = std::make_unique<ZLVHomeScreenTemplate>(item, host);
+    host->layout()->addWidget(page.get());
+    page->show();
+    if (!runUntil(page.get(), &ZLVHomeScreenTemplate::sectionsAdded))
+        state.SkipWithError("tab not built");
+    return page;
+}
+
+void layOut(ZLVHomeScreenTemplate &page) {
+    page.parentWidget()->layout()->activate();
+    page.layout()->activate();
+    page.scrollController()->widget()->layout()->activate();
+}
+
+void BM_MegabyteTabToFirstScreen(benchmark::State &state) {
     for (auto _ : state) {
-        ZLVHomeScreenTemplate page(item);
-        page.resize(1160, 800);
-        if (!QTest::qWaitFor([&page] { return !page.sections().isEmpty(); }, 20000))
-            state.SkipWithError("tab not built");
-        page.layout()->activate();
-        page.scrollController()->widget()->adjustSize();
-        state.counters["sections"] = double(page.sections().size());
+        auto page = openMegabyteTab(state);
+        layOut(*page);
+        state.PauseTiming();
+        state.counters["first_screen_entries"] = double(page->sections().size());
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
+}
+
+// The longest stall of each build of the whole list, and of each build watched from its request.
+std::vector<double> g_stallsMs;
+std::vector<double> g_answerStallsMs;
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_MegabyteTabToWholeList(benchmark::State &state) {
+    StallWatch watch;
+    double longest = 0;
+    double response = 0;
+    for (auto _ : state) {
+        // The turn that reads the answer (the server's reply, the parse, the first screen) is
+        // measured apart from the building that follows.
+        auto page = openMegabyteTab(state);
+        watch.start();
+        if (!page->isComplete() && !runUntil(page.get(), &ZLVHomeScreenTemplate::completed))
+            state.SkipWithError("tab not completed");
+        layOut(*page);
+        longest = std::max(longest, watch.longestMs());
+        g_stallsMs.push_back(watch.longestMs());
+        state.PauseTiming();
+        state.counters["entries"] = double(page->sections().size());
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    // The same build once more, watched from before the request, for the turn of the answer.
+    {
+        StallWatch whole;
+        whole.start();
+        const auto page = openMegabyteTab(state);
+        if (!page->isComplete())
+            (void)runUntil(page.get(), &ZLVHomeScreenTemplate::completed);
+        response = whole.longestMs();
+    }
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["answer_turn_ms"] = response;
+    g_answerStallsMs.push_back(response);
 }
 
 void BM_PaintEmptyWidget(benchmark::State &state) {
@@ -181,7 +394,7 @@ void BM_PaintScrollingTab(benchmark::State &state) {
     if (!g_paintHome)
         g_paintHome = std::make_unique<Home>();
     Home &home = *g_paintHome;
-    if (!home.waitForFirstTab() || !home.waitForPictures()) {
+    if (!home.waitForWholeFirstTab() || !home.waitForPictures()) {
         state.SkipWithError("first tab not shown");
         return;
     }
@@ -199,25 +412,45 @@ void BM_PaintScrollingTab(benchmark::State &state) {
 void BM_ResidentMemory(benchmark::State &state) {
     const long before = g_emptyWindowKb;
     long after = 0;
+    long playing = 0;
     for (auto _ : state) {
         Home home;
-        if (!home.waitForFirstTab() || !home.waitForPictures())
+        if (!home.waitForWholeFirstTab() || !home.waitForPictures())
             state.SkipWithError("first tab not shown");
+        QTest::qWait(500); // the pictures' fade-in
         after = residentKb();
+        g_breakdowns.emplace_back("after the first tab with its pictures", memoryBreakdown());
+        const auto *video = home.window->findChild<ZLVGlobalTopVideoWidget *>();
+        if (video && QTest::qWaitFor([video] { return video->isPlaying(); }, 10000)) {
+            QTest::qWait(2000); // a few seconds of frames
+            playing = residentKb();
+            g_breakdowns.emplace_back("with the top video playing", memoryBreakdown());
+        }
     }
     state.counters["empty_window_kb"] = double(before);
     state.counters["first_tab_kb"] = double(after);
+    state.counters["video_playing_kb"] = double(playing);
     g_figures["rss empty window kB"] = double(before);
     g_figures["rss first tab kB"] = double(after);
+    g_figures["rss video playing kB"] = double(playing);
 }
 
-BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupToFirstTab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTabRequest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MegabyteTabToSectionsLaidOut)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond);
+// Memory first, before any other benchmark has grown the process. The machine is shared: each
+// timing is the median of five repetitions.
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupToFirstTab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareTabRequest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MegabyteTabToFirstScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MegabyteTabToWholeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintEmptyWidget)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintScrollingTab)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int screenshot(const QString &path) {
     Home home;
@@ -240,16 +473,16 @@ int main(int argc, char **argv) {
     if (!service().port())
         return 1;
     ZLVMainRoutes::instancePluginRoutes();
-    const ZlvJson big = megabyteTab();
-    service().addFirstBaseRoute(
-        QStringLiteral("/mkt/block/getByIndex"), [big](const ZlvSampleRequest &request) {
-            if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
-                return big;
-            return service().data(request.json.is_object() &&
-                                          request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
-                                      ? QStringLiteral("home-tab-hot")
-                                      : QStringLiteral("mkt-block-getbyindex"));
-        });
+    service().addFirstBaseRoute(QStringLiteral("/mkt/block/getByIndex"), [](const ZlvSampleRequest &request) {
+        // Made at its first request, so the memory figures before it do not hold it.
+        static const ZlvJson big = megabyteTab();
+        if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
+            return big;
+        return service().data(request.json.is_object() &&
+                                      request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
+                                  ? QStringLiteral("home-tab-hot")
+                                  : QStringLiteral("mkt-block-getbyindex"));
+    });
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QStringLiteral("--home-screenshot=")))
@@ -261,17 +494,36 @@ int main(int argc, char **argv) {
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
         g_emptyWindowKb = residentKb();
+        g_breakdowns.emplace_back("with an empty window", memoryBreakdown());
     }
     benchmark::Initialize(&argc, argv);
     ZlvBenchRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_paintHome.reset();
     reporter.printRatio("start-up to the first tab", "BM_StartupToFirstTab", "BM_EmptyWindowShown");
-    reporter.printRatio("1 MB tab to sections laid out", "BM_MegabyteTabToSectionsLaidOut",
+    reporter.printRatio("1 MB tab to the first screen laid out", "BM_MegabyteTabToFirstScreen",
                         "BM_BareTabRequest");
+    reporter.printRatio("1 MB tab to the whole list built", "BM_MegabyteTabToWholeList", "BM_BareTabRequest");
+    if (!g_stallsMs.empty())
+        std::cout
+            << "longest event-loop stall while the 1 MB tab builds: median " << median(g_stallsMs)
+            << " ms, worst " << *std::max_element(g_stallsMs.begin(), g_stallsMs.end()) << " ms of "
+            << g_stallsMs.size()
+            << " builds (aim 16 ms); from the request on, the turn that reads the answer included: median "
+            << median(g_answerStallsMs) << " ms\n";
     reporter.printRatio("paint per frame while scrolling", "BM_PaintScrollingTab", "BM_PaintEmptyWidget");
     ZlvBenchRatioReporter::printRatio("resident memory after the first tab", g_figures["rss first tab kB"],
                                       g_figures["rss empty window kB"], "empty window", " kB");
+    ZlvBenchRatioReporter::printRatio("resident memory with the top video playing",
+                                      g_figures["rss video playing kB"], g_figures["rss empty window kB"],
+                                      "empty window", " kB");
+    if (g_figures["rss first tab kB"] > 0)
+        std::cout << "first tab above the empty window: "
+                  << (g_figures["rss first tab kB"] - g_figures["rss empty window kB"]) / 1024
+                  << " MB; with the top video playing: "
+                  << (g_figures["rss video playing kB"] - g_figures["rss empty window kB"]) / 1024
+                  << " MB (aim 80 MB)\n";
+    printBreakdowns();
     benchmark::Shutdown();
     return 0;
 }

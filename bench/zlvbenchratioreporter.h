@@ -1,7 +1,7 @@
 #pragma once
 
-// The console table as usual, plus each benchmark's mean real time per iteration, so a figure can
-// be printed beside its floor as a ratio.
+// The console table as usual, plus each benchmark's real time per iteration (the median of its
+// repetitions when it is repeated), so a figure can be printed beside its floor as a ratio.
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -11,13 +11,19 @@
 class ZlvBenchRatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Aggregate)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // 0 when the benchmark did not run.
+    // The median of its repetitions when it was repeated; 0 when the benchmark did not run.
     [[nodiscard]] double time(const std::string &name) const {
+        if (const auto median = m_medians.find(name); median != m_medians.end())
+            return median->second;
         const auto it = m_times.find(name);
         return it == m_times.end() ? 0.0 : it->second;
     }
@@ -40,4 +46,5 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
 };

@@ -148,47 +148,7 @@ int ZlvNetworkImage::heightForWidth(int width) const {
     return qRound(qreal(width) * shown.height() / shown.width());
 }
 
-void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity) {
-    if (image.isNull() || opacity <= 0)
-        return;
-    const QSizeF area = size();
-    const QSizeF source = image.size();
-    QSizeF drawn = area;
-    switch (m_fit) {
-    case Fit::fill:
-        break;
-    case Fit::contain:
-        drawn = source.scaled(area, Qt::KeepAspectRatio);
-        break;
-    case Fit::cover:
-        drawn = source.scaled(area, Qt::KeepAspectRatioByExpanding);
-        break;
-    case Fit::fitWidth:
-        drawn = QSizeF(area.width(), source.height() * area.width() / source.width());
-        break;
-    case Fit::fitHeight:
-        drawn = QSizeF(source.width() * area.height() / source.height(), area.height());
-        break;
-    }
-    const QSize target = drawn.toSize().expandedTo({1, 1}) * devicePixelRatioF();
-    // Scaling is the slow part of painting; do it once per picture and size.
-    if (scaled.key != image.cacheKey() || scaled.size != target) {
-        scaled.key = image.cacheKey();
-        scaled.size = target;
-        scaled.pixmap =
-            QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaled.pixmap.setDevicePixelRatio(devicePixelRatioF());
-    }
-    const QPointF topLeft((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
-    painter.setOpacity(opacity);
-    painter.drawPixmap(QRectF(topLeft, drawn), scaled.pixmap, scaled.pixmap.rect());
-    painter.setOpacity(1);
-}
-
-void ZlvNetworkImage::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+QPainterPath ZlvNetworkImage::clipPath() const {
     const QRectF box = rect();
     QPainterPath clip;
     if (m_circle)
@@ -197,8 +157,64 @@ void ZlvNetworkImage::paintEvent(QPaintEvent *) {
         clip.addRoundedRect(box, m_radius, m_radius);
     else
         clip.addRect(box);
-    painter.setClipPath(clip);
+    return clip;
+}
 
+void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity) {
+    if (image.isNull() || opacity <= 0)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo({1, 1});
+    // Scaling, fitting and clipping are the slow part of painting: done once per picture, size
+    // and shape into a picture of the widget's own size and pixel ratio, which every paint then
+    // copies as it is.
+    if (scaled.key != image.cacheKey() || scaled.size != pixels || scaled.radius != m_radius ||
+        scaled.circle != m_circle) {
+        scaled.key = image.cacheKey();
+        scaled.size = pixels;
+        scaled.radius = m_radius;
+        scaled.circle = m_circle;
+        const QSizeF area = size();
+        const QSizeF source = image.size();
+        QSizeF drawn = area;
+        switch (m_fit) {
+        case Fit::fill:
+            break;
+        case Fit::contain:
+            drawn = source.scaled(area, Qt::KeepAspectRatio);
+            break;
+        case Fit::cover:
+            drawn = source.scaled(area, Qt::KeepAspectRatioByExpanding);
+            break;
+        case Fit::fitWidth:
+            drawn = QSizeF(area.width(), source.height() * area.width() / source.width());
+            break;
+        case Fit::fitHeight:
+            drawn = QSizeF(source.width() * area.height() / source.height(), area.height());
+            break;
+        }
+        QImage fitted = image.scaled((drawn * ratio).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+        QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::transparent);
+        QPainter compose(&canvas);
+        compose.setRenderHint(QPainter::Antialiasing);
+        compose.setClipPath(clipPath());
+        compose.drawImage(QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2),
+                          fitted);
+        compose.end();
+        scaled.pixmap = QPixmap::fromImage(std::move(canvas));
+    }
+    painter.setOpacity(opacity);
+    painter.drawPixmap(QPointF(0, 0), scaled.pixmap);
+    painter.setOpacity(1);
+}
+
+void ZlvNetworkImage::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    // The pictures come clipped to the widget's shape already.
     const QImage &fallback = (m_state == State::failed && !m_error.isNull()) ? m_error : m_placeholder;
     if (m_state != State::loaded || m_opacity < 1)
         drawFitted(painter, fallback, m_scaledFallback, 1);
@@ -206,7 +222,8 @@ void ZlvNetworkImage::paintEvent(QPaintEvent *) {
         drawFitted(painter, m_image, m_scaledImage, m_opacity);
 
     if (m_borderWidth > 0 && m_borderColor.isValid()) {
-        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
         const qreal half = m_borderWidth / 2;
         const QRectF inner = box.adjusted(half, half, -half, -half);
         painter.setPen(QPen(m_borderColor, m_borderWidth));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -64,11 +65,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // A picture scaled, fitted and clipped to the widget's size, pixel ratio and shape.
     struct Scaled {
         qint64 key = 0;
         QSize size;
+        qreal radius = 0;
+        bool circle = false;
         QPixmap pixmap;
     };
+    [[nodiscard]] QPainterPath clipPath() const;
     void showPicture(const QImage &image, bool fade);
     void fail();
     void drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity);

@@ -220,7 +220,7 @@ TEST_P(HomeLayoutTest, EveryTabShowsWholeTextsAndEndsWithItsEndSpace) {
         QWidget *page = home->tabPages()->currentWidget();
         ASSERT_NE(page, nullptr);
         if (auto *tab = qobject_cast<ZLVHomeScreenTemplate *>(page)) {
-            ZLV_WAIT_FOR(!tab->sections().isEmpty(), 10000);
+            ZLV_WAIT_FOR(tab->isComplete(), 10000);
         } else if (auto *base = qobject_cast<ZLVBaseSectionPage *>(page)) {
             ZLV_WAIT_FOR(base->entryCount() > 0, 10000);
         }

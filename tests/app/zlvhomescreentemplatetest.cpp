@@ -4,8 +4,10 @@
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/core/zlvplatform.h"
+#include "platform/ui/zlvimagecache.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvglobalsectionad.h"
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
 #include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
@@ -14,7 +16,9 @@
 #include "tests/app/hometestfixture.h"
 #include "zlvconfig.h"
 
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -166,7 +170,7 @@ TEST_F(HomeTest, ABlockIsShownWhenItHasAViewAndCardsOrAMemberPanel) {
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
                                 [&](const ZlvSampleRequest &) { return pageJson("APP_MES_PAGE", children); });
     ZLVHomeScreenTemplate page(homeTab(u"会员"_s, u"APP_MES_PAGE"_s));
-    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(page.isComplete(), 10000);
     EXPECT_EQ(kindsOf(page.sections()),
               (QStringList{u"ZLVGlobalSectionTemplateBanner"_s, u"ZLVSectionRecommend2"_s,
                            u"ZLVGlobalSectionTemplateProgramme"_s, u"ZLVSectionSpacer"_s}));
@@ -186,7 +190,7 @@ TEST_F(HomeTest, APageWithoutContentShowsTheEndSpaceAloneAndABadBodyKeepsLoading
     });
     ZLVHomeScreenTemplate empty(homeTab(u"空"_s, u"EMPTY"_s));
     ZLVHomeScreenTemplate bad(homeTab(u"坏"_s, u"BAD"_s));
-    ZLV_WAIT_FOR(!empty.sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(empty.isComplete(), 10000);
     EXPECT_EQ(kindsOf(empty.sections()), QStringList{u"ZLVSectionSpacer"_s});
     // Both answers have been handled once the pipeline hid its indicator for each.
     ZLV_WAIT_FOR(m_overlay.hides >= 2, 10000);
@@ -197,7 +201,7 @@ TEST_F(HomeTest, APageWithoutContentShowsTheEndSpaceAloneAndABadBodyKeepsLoading
 TEST_F(HomeTest, AdvertisementsPairAtTheFirstPlacesAndALoneOneIsNeverShown) {
     // The sample 国学 tab: banner, ad, programme, ad, ad.
     ZLVHomeScreenTemplate page(homeTab(u"国学"_s, u"NEW_APP_GUOXUE_PAGE"_s));
-    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(page.isComplete(), 10000);
     EXPECT_EQ(kindsOf(page.sections()), (QStringList{u"ZLVGlobalSectionTemplateBanner"_s, u"row"_s,
                                                      u"ZLVGlobalSectionTemplateProgramme"_s, u"empty"_s,
                                                      u"empty"_s, u"ZLVSectionSpacer"_s}));
@@ -209,7 +213,7 @@ TEST_F(HomeTest, AdvertisementsPairAtTheFirstPlacesAndALoneOneIsNeverShown) {
 
     // The sample 知识 tab has one advertisement: its place is an empty box.
     ZLVHomeScreenTemplate knowledge(homeTab(u"知识"_s, u"NEW_APP_KNOWLEAGE_PAGE"_s));
-    ZLV_WAIT_FOR(!knowledge.sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(knowledge.isComplete(), 10000);
     EXPECT_FALSE(kindsOf(knowledge.sections()).contains(u"row"_s));
     EXPECT_EQ(kindsOf(knowledge.sections()).count(u"empty"_s), 1);
 
@@ -228,11 +232,11 @@ TEST_F(HomeTest, AdvertisementsPairAtTheFirstPlacesAndALoneOneIsNeverShown) {
 TEST_F(HomeTest, EachSectionRebuildsOncePerBuildAndOncePerResize) {
     // The sample 国学 tab: banner, ad, programme, ad, ad.
     ZLVHomeScreenTemplate page(homeTab(u"国学"_s, u"NEW_APP_GUOXUE_PAGE"_s));
-    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(page.isComplete(), 10000);
     // An advertisement prints the window's shorter side at each of its rebuilds.
     const auto adRebuilds = [this] { return m_console->lines().filter(u"minW："_s).size(); };
-    // All three are rebuilt by their constructors alone; the lone one is never shown.
-    EXPECT_EQ(adRebuilds(), 3);
+    // The pair is rebuilt by its constructors alone; the lone one is never made.
+    EXPECT_EQ(adRebuilds(), 2);
     ZLVSectionProgrammeGridBase *grid = nullptr;
     for (ZLVSectionView *view : page.sectionViews()) {
         if (auto *programme = qobject_cast<ZLVSectionProgrammeGridBase *>(view))
@@ -249,8 +253,8 @@ TEST_F(HomeTest, EachSectionRebuildsOncePerBuildAndOncePerResize) {
         qreal cardWidth;
         qsizetype adRebuilds;
     } rows[] = {
-        {{1600, 900}, 4, 400.0, 5},
-        {{800, 1280}, 3, 800.0 / 3, 7},
+        {{1600, 900}, 4, 400.0, 4},
+        {{800, 1280}, 3, 800.0 / 3, 6},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.window.width());
@@ -262,7 +266,7 @@ TEST_F(HomeTest, EachSectionRebuildsOncePerBuildAndOncePerResize) {
 
     // A notification rebuilds each shown view once.
     Q_EMIT page.viewModel()->changed();
-    EXPECT_EQ(adRebuilds(), 9);
+    EXPECT_EQ(adRebuilds(), 8);
 }
 
 TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVideo) {
@@ -271,7 +275,7 @@ TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVid
     ZLV_WAIT_FOR(qobject_cast<ZLVHomeScreenTemplate *>(m_window->findChild<ZLVHomeScreenTemplate *>()),
                  10000);
     auto *page = m_window->findChild<ZLVHomeScreenTemplate *>();
-    ZLV_WAIT_FOR(!page->sections().isEmpty(), 10000);
+    ZLV_WAIT_FOR(page->isComplete(), 10000);
     // The sample 推荐 tab: top video, programme, two ads, three programmes, the mall grid.
     EXPECT_EQ(kindsOf(page->sections()),
               (QStringList{u"ZLVGlobalTopVideoWidget"_s, u"ZLVGlobalSectionTemplateProgramme"_s, u"row"_s,
@@ -302,4 +306,71 @@ TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVid
     Q_EMIT page->viewModel()->changed();
     EXPECT_EQ(page->sectionViews(), before);
     EXPECT_EQ(service().requests(u"/aly/getPlayAddressList"_s).size(), addressRequests);
+}
+
+TEST_F(HomeTest, ALongTabIsBuiltFromTheTopAndOnlyGrowsAtItsEnd) {
+    // Sixty blocks, each with a picture of its own; advertisements at 1 and 58, so the pair's row
+    // stands at 1 although its second advertisement is near the end.
+    const auto picture = [](int index) {
+        ZlvJson item = card("c" + std::to_string(index));
+        item["imgUrl"] = "https://127.0.0.1/img/b" + std::to_string(index) + ".jpg";
+        return item;
+    };
+    ZlvJson children = ZlvJson::array();
+    for (int i = 0; i < 60; ++i) {
+        const bool ad = i == 1 || i == 58;
+        children.push_back(block(ad ? "NEW_APP_HOME_AD1" : "NEW_APP_HOME_CARTOON",
+                                 ZlvJson::array({picture(i), picture(i), picture(i), picture(i)})));
+    }
+    service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
+                                [&](const ZlvSampleRequest &) { return pageJson("LONG_PAGE", children); });
+    QStringList requested;
+    const QObject listener; // goes before `requested`; the cache lives on
+    QObject::connect(&ZlvImageCache::instance(), &ZlvImageCache::requestStarted, &listener,
+                     [&requested](const QUrl &url) { requested << url.fileName(); });
+
+    ZLVHomeScreenTemplate page(homeTab(u"长"_s, u"LONG_PAGE"_s));
+    page.resize(1160, 800);
+    page.show();
+    QSignalSpy completed(&page, &ZLVHomeScreenTemplate::completed);
+    // Every growth keeps what was there, in place, and the end space last.
+    QList<QWidget *> seen;
+    QStringList faults;
+    QObject::connect(&page, &ZLVHomeScreenTemplate::sectionsAdded, &page, [&] {
+        const QList<QWidget *> now = page.sections();
+        const qsizetype kept = qMax<qsizetype>(0, seen.size() - 1);
+        if (now.size() <= seen.size() || now.first(kept) != seen.first(kept))
+            faults << u"grew from %1 to %2 entries, not at its end"_s.arg(seen.size()).arg(now.size());
+        if (!qobject_cast<ZLVSectionSpacer *>(now.last()))
+            faults << u"the end space is not last"_s;
+        seen = now;
+    });
+
+    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    // The first screen and about one more are there at once, and no more than that.
+    ASSERT_FALSE(page.isComplete());
+    EXPECT_LT(page.sections().size(), 30);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_GE(page.sections().last()->mapTo(page.scrollController()->widget(), QPoint()).y(), 2 * 800);
+    // Pictures only for what is built: the pair's two, the first programme, not the last one.
+    EXPECT_TRUE(requested.contains(u"b0.jpg"_s));
+    EXPECT_TRUE(requested.contains(u"b58.jpg"_s));
+    EXPECT_FALSE(requested.contains(u"b59.jpg"_s));
+
+    ZLV_WAIT_FOR(page.isComplete(), 10000);
+    EXPECT_EQ(completed.size(), 1);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
+    QStringList expected;
+    for (int i = 0; i < 60; ++i)
+        expected << (i == 1 ? u"row"_s : i == 58 ? u"empty"_s : u"ZLVGlobalSectionTemplateProgramme"_s);
+    expected << u"ZLVSectionSpacer"_s;
+    EXPECT_EQ(kindsOf(page.sections()), expected);
+    EXPECT_TRUE(requested.contains(u"b59.jpg"_s));
+    // Each view made once: 58 programmes and the two advertisements of the pair, in block order.
+    const std::vector<ZLVSectionView *> views = page.sectionViews();
+    EXPECT_EQ(views.size(), 60u);
+    EXPECT_EQ(std::set<ZLVSectionView *>(views.begin(), views.end()).size(), views.size());
+    EXPECT_EQ(views[1]->kindTag(), ZLVGlobalSectionAd::kKindTag);
+    EXPECT_EQ(views[58]->kindTag(), ZLVGlobalSectionAd::kKindTag);
+    EXPECT_EQ(views[58]->parentWidget()->parentWidget(), page.sections()[1]);
 }

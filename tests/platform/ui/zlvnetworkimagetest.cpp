@@ -1,8 +1,8 @@
 // Network images against the in-process sample service: loading, the shared cache, fallbacks
 // and how the picture is clipped and fitted.
+#include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvimagecache.h"
-#include "platform/ui/zlvnetworkimage.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "tests/platform/ui/widgetsrendering.h"
 
@@ -203,3 +203,41 @@ TEST_F(ImageTest, ClicksOnlyWhenReleasedInside) {
 }
 
 } // namespace
+
+TEST_F(ImageTest, PaintsThePictureClippedToItsShapeAtEachSize) {
+    ZlvNetworkImage image(picture(u"Clip"_s), QString());
+    image.setFadeInDuration(0);
+    QSignalSpy loaded(&image, &ZlvNetworkImage::loaded);
+    ASSERT_TRUE(loaded.wait(10000));
+    const auto frame = [&image](QSize size) {
+        image.resize(size);
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        image.render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+        return out;
+    };
+    // The kept picture follows the shape and the size: nothing stale shows after a change.
+    const struct {
+        qreal radius;
+        bool circle;
+        QSize size;
+        QPoint outside;
+    } rows[] = {
+        {0, false, {100, 60}, {-1, -1}},
+        {20, false, {100, 60}, {1, 1}},
+        {0, true, {100, 60}, {8, 8}},
+        {0, true, {200, 120}, {16, 16}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.size.width() * 10 + int(row.radius) + int(row.circle));
+        image.setCornerRadius(row.radius);
+        image.setCircle(row.circle);
+        const QImage shown = frame(row.size);
+        EXPECT_EQ(qAlpha(shown.pixel(row.size.width() / 2, row.size.height() / 2)), 255);
+        EXPECT_EQ(qAlpha(shown.pixel(row.size.width() * 9 / 10, row.size.height() / 2)), 255);
+        if (row.outside.x() >= 0)
+            EXPECT_EQ(qAlpha(shown.pixel(row.outside)), 0);
+        else
+            EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 255);
+    }
+}

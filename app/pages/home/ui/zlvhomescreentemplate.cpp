@@ -13,9 +13,11 @@
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -70,9 +72,17 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     // their heights at the column's width, and the surplus would show as a blank tail. Ignoring it
     // leaves the scroll area the column's height for its width: the page ends with its end space.
     m_content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    // The column grows at its end while it builds: a growth repaints only what it uncovers, not
+    // the screen the user looks at.
+    m_content->setAttribute(Qt::WA_StaticContents);
     m_scroll->setWidget(m_content);
     m_scroll->hide();
     root->addWidget(m_scroll);
+
+    m_slice = new QTimer(this);
+    m_slice->setSingleShot(true);
+    m_slice->setInterval(0);
+    connect(m_slice, &QTimer::timeout, this, &ZLVHomeScreenTemplate::buildSlice);
 
     m_viewModel = new HomeViewModel(m_item.code, this);
     connect(m_viewModel, &ZlvChangeNotifier::changed, this, &ZLVHomeScreenTemplate::rebuild);
@@ -86,25 +96,37 @@ void ZLVHomeScreenTemplate::rebuild() {
     build(true);
 }
 
+bool ZLVHomeScreenTemplate::isComplete() const {
+    return m_planned && m_nextEntry == m_entries.size();
+}
+
+std::vector<ZLVSectionView *> ZLVHomeScreenTemplate::sectionViews() const {
+    std::vector<ZLVSectionView *> views;
+    for (const PlannedSection &section : m_plannedSections) {
+        if (section.view)
+            views.push_back(section.view);
+    }
+    return views;
+}
+
 void ZLVHomeScreenTemplate::build(bool refreshViews) {
     qInfo().noquote() << u"当前的模块为："_s + m_item.code;
     if (!m_viewModel->body())
         return;
-    if (!m_built) {
-        buildSections();
+    if (!m_planned) {
+        planSections();
         refreshViews = false; // views just made have built themselves
     }
     layOut(refreshViews);
 }
 
-std::vector<ZLVSectionView *>
-ZLVHomeScreenTemplate::assembleSections(const std::shared_ptr<const HomeDataModel> &page, QWidget *parent) {
-    std::vector<ZLVSectionView *> views;
-    if (!page)
-        return views;
+void ZLVHomeScreenTemplate::planSections() {
+    m_planned = true;
+    const std::shared_ptr<const HomeDataModel> page = m_viewModel->body();
+    QList<QString> kinds;
     for (const Child &block : page->children) {
         // Only a block with cards or a member panel is shown; asking first keeps the factory from
-        // making views (and their requests) that would be thrown away.
+        // making view models that would be thrown away.
         if (block.blockItems.empty() && !block.mesPageUserInfo)
             continue;
         const std::optional<std::int64_t> typeId = ZLVGlobalSectionViewModelBase::typeIdOf(block);
@@ -114,10 +136,114 @@ ZLVHomeScreenTemplate::assembleSections(const std::shared_ptr<const HomeDataMode
         }
         const ZLVGlobalSectionViewModelBase viewModel(*typeId, block.blockIndex,
                                                       std::shared_ptr<const Child>(page, &block));
-        if (ZLVSectionView *view = ZLVGlobalSectionTemplateFactory::sectionTemplateFactory(viewModel, parent))
-            views.push_back(view);
+        if (auto plan = ZLVGlobalSectionTemplateFactory::plan(viewModel)) {
+            kinds.append(plan->kindTag);
+            m_plannedSections.push_back({std::move(plan->kindTag), std::move(plan->make)});
+        }
     }
-    return views;
+    _layoutAdjustment(kinds);
+
+    auto *end = new ZLVSectionSpacer(kEndSpace, m_content);
+    m_sections.append(end);
+    m_column->addWidget(end);
+    m_column->addStretch(1);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ZLVThemeManager::shareInstance().cardBackgroundColor());
+    palette.setColor(QPalette::Base, ZLVThemeManager::shareInstance().cardBackgroundColor());
+    setPalette(palette);
+    m_loading->hide();
+    m_scroll->show();
+
+    // The first screen and about one more at once, so nothing visible waits for a slice.
+    const int ahead = 2 * qMax(1, ZlvWindow::size().height());
+    QWidget *block = newBlock();
+    int height = 0;
+    while (m_nextEntry < m_entries.size() && height < ahead)
+        height += buildNext(block);
+    addBlock(block, height);
+    if (isComplete())
+        Q_EMIT completed();
+    else
+        m_slice->start();
+    Q_EMIT sectionsAdded();
+}
+
+void ZLVHomeScreenTemplate::buildSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *block = newBlock();
+    int height = 0;
+    do
+        height += buildNext(block);
+    while (m_nextEntry < m_entries.size() && clock.elapsed() < kSliceBudgetMs);
+    addBlock(block, height);
+    Q_EMIT sectionsAdded();
+    if (isComplete())
+        Q_EMIT completed();
+    else
+        m_slice->start();
+}
+
+int ZLVHomeScreenTemplate::columnWidth() const {
+    // The column's own width once it is shown, so what a slice lays out keeps its layout.
+    if (m_scroll->isVisible() && m_scroll->viewport()->width() > 0)
+        return m_scroll->viewport()->width();
+    return qMax(1, ZlvWindow::size().width() - (isDesktopApp() ? ZLVHomeTabColumn::kWidth : 0));
+}
+
+QWidget *ZLVHomeScreenTemplate::newBlock() {
+    // Not shown until it is full: showing an entry of a shown column lays out the whole column,
+    // once per entry; a block is shown, and the column laid out, once per slice.
+    auto *block = new QWidget(m_content);
+    block->setObjectName(u"homeSectionBlock"_s);
+    auto *layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return block;
+}
+
+void ZLVHomeScreenTemplate::addBlock(QWidget *block, int height) {
+    // Before the end space: the list grows at its end and nothing built moves.
+    m_column->insertWidget(m_column->count() - 2, block);
+    block->resize(columnWidth(), height);
+    if (m_content->isVisible())
+        block->show();
+}
+
+int ZLVHomeScreenTemplate::buildNext(QWidget *block) {
+    const ColumnEntry &entry = m_entries[m_nextEntry++];
+    QWidget *widget = nullptr;
+    if (entry.row) {
+        auto *row = new QWidget(block);
+        row->setObjectName(u"homeAdvertisementRow"_s);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        const int width = advertisementBoxWidth(ZlvWindow::size().width());
+        for (int position : entry.sections) {
+            auto *box = new QWidget(row);
+            box->setFixedWidth(width);
+            auto *boxLayout = new QVBoxLayout(box);
+            boxLayout->setContentsMargins(0, 0, 0, 0);
+            PlannedSection &section = m_plannedSections[std::size_t(position)];
+            section.view = section.make(box);
+            boxLayout->addWidget(section.view);
+            layout->addWidget(box);
+            m_advertisementBoxes.append(box);
+        }
+        layout->addStretch(1);
+        widget = row;
+    } else if (entry.sections.empty()) {
+        widget = emptyBox(block);
+    } else {
+        PlannedSection &section = m_plannedSections[std::size_t(entry.sections.front())];
+        section.view = section.make(block);
+        widget = section.view;
+    }
+    block->layout()->addWidget(widget);
+    m_sections.insert(m_sections.size() - 1, widget);
+    const int width = columnWidth();
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }
 
 std::vector<std::vector<int>> ZLVHomeScreenTemplate::advertisementGroups(const QList<QString> &kindTags) {
@@ -136,71 +262,31 @@ int ZLVHomeScreenTemplate::advertisementBoxWidth(int windowWidth) {
     return isDesktopApp() ? (windowWidth - ZLVHomeTabColumn::kWidth) / 2 : windowWidth / 2;
 }
 
-void ZLVHomeScreenTemplate::buildSections() {
-    m_built = true;
-    _layoutAdjustment(assembleSections(m_viewModel->body(), m_content));
-    m_sections.append(new ZLVSectionSpacer(kEndSpace, m_content));
-    for (QWidget *entry : std::as_const(m_sections))
-        m_column->addWidget(entry);
-    m_column->addStretch(1);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ZLVThemeManager::shareInstance().cardBackgroundColor());
-    palette.setColor(QPalette::Base, ZLVThemeManager::shareInstance().cardBackgroundColor());
-    setPalette(palette);
-    m_loading->hide();
-    m_scroll->show();
-}
-
-void ZLVHomeScreenTemplate::_layoutAdjustment(const std::vector<ZLVSectionView *> &views) {
-    QList<QString> kinds;
-    for (const ZLVSectionView *view : views)
-        kinds.append(view->kindTag());
-    const std::vector<std::vector<int>> groups = advertisementGroups(kinds);
+void ZLVHomeScreenTemplate::_layoutAdjustment(const QList<QString> &kindTags) {
+    const std::vector<std::vector<int>> groups = advertisementGroups(kindTags);
     const bool paired = !groups.empty() && groups.front().size() == 2;
     if (paired)
         qInfo().noquote() << u"合并组的内容为, resultIndexGroup : "_s + groupsText(groups);
 
-    QList<QWidget *> rows;
+    // The k-th advertisement's place holds the k-th pair when there is one, else an empty box;
+    // an advertisement without a partner is never made.
+    std::vector<std::vector<int>> rows;
     if (paired) {
         for (const auto &group : groups) {
-            if (group.size() != 2)
-                continue;
-            auto *row = new QWidget(m_content);
-            row->setObjectName(u"homeAdvertisementRow"_s);
-            auto *layout = new QHBoxLayout(row);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            for (int position : group) {
-                auto *box = new QWidget(row);
-                auto *boxLayout = new QVBoxLayout(box);
-                boxLayout->setContentsMargins(0, 0, 0, 0);
-                boxLayout->addWidget(views[std::size_t(position)]);
-                layout->addWidget(box);
-                m_advertisementBoxes.append(box);
-            }
-            layout->addStretch(1);
-            rows.append(row);
+            if (group.size() == 2)
+                rows.push_back(group);
         }
     }
-
-    qsizetype advertisement = 0;
-    for (ZLVSectionView *view : views) {
-        if (view->kindTag() != ZLVGlobalSectionAd::kKindTag) {
-            m_sections.append(view);
-            m_sectionViews.push_back(view);
-            continue;
+    std::size_t advertisement = 0;
+    for (qsizetype i = 0; i < kindTags.size(); ++i) {
+        if (kindTags[i] != ZLVGlobalSectionAd::kKindTag)
+            m_entries.push_back({{int(i)}, false});
+        else if (advertisement < rows.size())
+            m_entries.push_back({rows[advertisement++], true});
+        else {
+            m_entries.push_back({{}, false});
+            ++advertisement;
         }
-        if (advertisement < rows.size())
-            m_sections.append(rows[advertisement]);
-        else
-            m_sections.append(emptyBox(m_content));
-        ++advertisement;
-        // An advertisement without a partner is never shown.
-        if (view->parentWidget() == m_content) {
-            view->hide();
-            view->deleteLater();
-        } else
-            m_sectionViews.push_back(view);
     }
 }
 
@@ -211,9 +297,9 @@ void ZLVHomeScreenTemplate::layOut(bool refreshViews) {
             box->setFixedWidth(width);
     }
     // Each view builds itself when made and follows the window itself; a notification refreshes
-    // every view from its view model.
+    // every view made so far from its view model (the later ones are made from it).
     if (!refreshViews)
         return;
-    for (ZLVSectionView *view : m_sectionViews)
+    for (ZLVSectionView *view : sectionViews())
         view->rebuild();
 }

@@ -7,27 +7,35 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class HomeViewModel;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class ZLVSectionView;
 struct HomeDataModel;
 
 // The home tab page of one tab: its page data loaded once, every block shown as the section the
 // section factory gives, advertisements paired side by side, in one vertical scrolling column.
-// The section views are made once, when the data arrives; later builds (a notification, a window
-// resize) lay the same views out again, so their players, scroll positions and requests survive.
-// Views build themselves when made and follow the window themselves; the template refreshes
-// them when its view model notifies.
+// The list is built from the top: when the data arrives, the sections of the first screen and of
+// about one screen ahead at once, the rest in short slices from the event loop, so a heavy tab
+// shows at once and the loop stays free; the list only grows at its end. Which sections there
+// are, the advertisement pairing and the end space are decided for the whole list first. Each
+// section view is made once and kept; later builds (a notification, a window resize) lay the
+// same views out again, so their players, scroll positions and requests survive. Views build
+// themselves when made and follow the window themselves; the template refreshes the views made
+// so far when its view model notifies.
 class ZLVHomeScreenTemplate final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kEndSpace = 100;
     static constexpr QRgb kLoadingBackground = 0xFF1B1A1F;
+    // What one slice of the building may take before it hands the loop back.
+    static constexpr int kSliceBudgetMs = 4;
 
     explicit ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent = nullptr);
     ~ZLVHomeScreenTemplate() override;
@@ -36,30 +44,53 @@ public:
     [[nodiscard]] HomeViewModel *viewModel() const { return m_viewModel; }
     // The column's scroll position lives here.
     [[nodiscard]] QScrollArea *scrollController() const { return m_scroll; }
-    // What the column shows, top to bottom: sections, advertisement rows, empty boxes and the end
-    // space; empty while the data is loading.
+    // What the column shows so far, top to bottom: sections, advertisement rows, empty boxes and,
+    // last, the end space; empty while the data is loading.
     [[nodiscard]] const QList<QWidget *> &sections() const { return m_sections; }
-    // The section views shown, in block order (paired advertisements included).
-    [[nodiscard]] const std::vector<ZLVSectionView *> &sectionViews() const { return m_sectionViews; }
+    // True once every entry of the list is built (the data has arrived and no slice is left).
+    [[nodiscard]] bool isComplete() const;
+    // The section views made so far, in block order (paired advertisements included).
+    [[nodiscard]] std::vector<ZLVSectionView *> sectionViews() const;
 
-    // The section of each block that gets one: the factory's view, kept when the block has a card
-    // or a member panel. A block whose typeId is not an integer is skipped with a console line.
-    [[nodiscard]] static std::vector<ZLVSectionView *>
-    assembleSections(const std::shared_ptr<const HomeDataModel> &page, QWidget *parent);
     // The positions of advertisements among `kindTags`, in groups of two (the last may hold one).
     [[nodiscard]] static std::vector<std::vector<int>> advertisementGroups(const QList<QString> &kindTags);
     // Width of one advertisement box in a pair, for a window of `windowWidth`.
     [[nodiscard]] static int advertisementBoxWidth(int windowWidth);
 
-    // The build: prints the tab, makes the sections once the data is there, and lays them out.
+    // The build: prints the tab, plans the sections once the data is there, and lays them out.
     void rebuild();
 
+Q_SIGNALS:
+    // Entries were added at the end of the list.
+    void sectionsAdded();
+    // The last entry was built.
+    void completed();
+
 private:
+    // One section to come: its kind tag, the maker of its view, and the view once made.
+    struct PlannedSection {
+        QString kindTag;
+        std::function<ZLVSectionView *(QWidget *parent)> make;
+        ZLVSectionView *view = nullptr;
+    };
+    // One entry of the column: a section, a row of two advertisements, or an empty box.
+    struct ColumnEntry {
+        std::vector<int> sections;
+        bool row = false;
+    };
+
     // A view-model notification refreshes the views; a window resize only re-sizes the
     // advertisement boxes.
     void build(bool refreshViews);
-    void buildSections();
-    void _layoutAdjustment(const std::vector<ZLVSectionView *> &views);
+    void planSections();
+    void _layoutAdjustment(const QList<QString> &kindTags);
+    // Builds the next entry into `block` and returns the height it will likely take.
+    int buildNext(QWidget *block);
+    void buildSlice();
+    // The entries of one slice go into one block of the column.
+    QWidget *newBlock();
+    void addBlock(QWidget *block, int height);
+    [[nodiscard]] int columnWidth() const;
     void layOut(bool refreshViews);
 
     HomeBarItem m_item;
@@ -68,9 +99,12 @@ private:
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
     QLabel *m_loading = nullptr;
-    bool m_built = false;
+    QTimer *m_slice = nullptr;
+    bool m_planned = false;
+    std::vector<PlannedSection> m_plannedSections;
+    std::vector<ColumnEntry> m_entries;
+    std::size_t m_nextEntry = 0;
     QList<QWidget *> m_sections;
-    std::vector<ZLVSectionView *> m_sectionViews;
     // The boxes that hold one advertisement of a pair: their widths follow the window.
     QList<QPointer<QWidget>> m_advertisementBoxes;
 };

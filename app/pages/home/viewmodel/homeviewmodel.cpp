@@ -2,8 +2,8 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
-#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
+#include "platform/services/zlvslicedjsontext.h"
 #include "routes/zlvnativerouteutils.h"
 
 #include <QDebug>
@@ -60,20 +60,27 @@ void HomeViewModel::initData(std::function<void(const QString &token)> done) {
 }
 
 void HomeViewModel::_excuteRequest(const ZlvJson &parameters) {
-    ZLVQuibNetWorkRequest::POST_RequestForResponse(kPagePath, parameters, this,
-                                                   [this](std::optional<ZLVResponse> response) {
-                                                       if (response)
-                                                           handleBody(response->envelopeBody());
-                                                   });
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        kPagePath, parameters, this, [this](std::optional<ZLVResponse> response) {
+            if (!response)
+                return;
+            // Kept for the console line of the body.
+            auto kept = std::make_shared<const ZLVResponse>(std::move(*response));
+            handleBody(kept->envelopeBody(), kept);
+        });
 }
 
-void HomeViewModel::handleBody(const ZlvJson &body) {
+void HomeViewModel::handleBody(const ZlvJson &body, const std::shared_ptr<const void> &owner) {
     if (!body.is_object())
         return;
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
     if (!page)
         return;
-    qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + ZlvJsonText::compact(body);
+    // The line carries the whole body: its text is written out a few milliseconds at a time, so a
+    // large body holds back neither the first screen nor the loop.
+    ZlvSlicedJsonText::compact(body, owner, this, [](const QString &text) {
+        qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + text;
+    });
     addMoreOperatiomn(*page);
     vipDatasAdjustment(*page);
     m_body = std::make_shared<const HomeDataModel>(std::move(*page));

@@ -15,7 +15,6 @@
 class HomeViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
-    using Json = ZlvJson;
     // Starts the load.
     explicit HomeViewModel(const QString &blockIndex, QObject *parent = nullptr);
     ~HomeViewModel() override;
@@ -41,7 +40,8 @@ public:
 
 private:
     void _excuteRequest(const ZlvJson &parameters);
-    void handleBody(const ZlvJson &body);
+    // `owner` keeps `body` alive until its console line is written.
+    void handleBody(const ZlvJson &body, const std::shared_ptr<const void> &owner);
 
     ZlvJson m_parameters;
     std::shared_ptr<const HomeDataModel> m_body;

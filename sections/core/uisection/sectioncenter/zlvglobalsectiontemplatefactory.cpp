@@ -130,23 +130,26 @@ std::shared_ptr<const Child> blockOf(const ZLVGlobalSectionViewModelBase &viewMo
     return nullptr;
 }
 
-using Builder = std::function<ZLVSectionView *(const QString &key, const std::shared_ptr<const Child> &block,
-                                               QWidget *parent)>;
+using Maker = std::function<ZLVSectionView *(QWidget *parent)>;
+// Makes the view model of a block now and hands back the maker of its view; an empty maker when
+// the view model could not be made.
+using Planner = std::function<Maker(const QString &key, const std::shared_ptr<const Child> &block)>;
 
-// What a kind shows: the kind tag of its view, and the builder of that view for a block.
+// What a kind shows: the kind tag of its view, and the planner of that view for a block.
 struct Entry {
     QLatin1String viewClass;
-    Builder build;
+    Planner plan;
 };
 
-// The entry of `View`, holding the view model `makeViewModel(key, block)`; the builder makes
-// nothing when the view model could not be made.
+// The entry of `View`, holding the view model `makeViewModel(key, block)`.
 template <typename View, typename MakeViewModel> Entry entryOf(MakeViewModel makeViewModel) {
     return {View::kKindTag,
-            [makeViewModel](const QString &key, const std::shared_ptr<const Child> &block,
-                            QWidget *parent) -> ZLVSectionView * {
-                const auto viewModel = makeViewModel(key, block);
-                return viewModel ? new View(viewModel, parent) : nullptr;
+            [makeViewModel](const QString &key, const std::shared_ptr<const Child> &block) -> Maker {
+                auto viewModel = makeViewModel(key, block);
+                if (!viewModel)
+                    return {};
+                return
+                    [viewModel](QWidget *parent) -> ZLVSectionView * { return new View(viewModel, parent); };
             }};
 }
 
@@ -200,15 +203,24 @@ const Entry *entryFor(Kind kind) {
 ZLVSectionView *
 ZLVGlobalSectionTemplateFactory::sectionTemplateFactory(const ZLVGlobalSectionViewModelBase &viewModel,
                                                         QWidget *parent) {
+    const std::optional<Plan> planned = plan(viewModel);
+    return planned ? planned->make(parent) : nullptr;
+}
+
+std::optional<ZLVGlobalSectionTemplateFactory::Plan>
+ZLVGlobalSectionTemplateFactory::plan(const ZLVGlobalSectionViewModelBase &viewModel) {
     const QString &key = viewModel.templateKey();
     const Kind kind = kindFor(key);
     if (kind == Kind::nothing)
-        return nullptr;
+        return std::nullopt;
+    const Entry *entry = entryFor(kind);
     const std::shared_ptr<const Child> block = blockOf(viewModel);
-    ZLVSectionView *view = block ? entryFor(kind)->build(key, block, parent) : nullptr;
-    if (!view)
+    Maker make = block ? entry->plan(key, block) : Maker();
+    if (!make) {
         qInfo().noquote() << u"sectionTemplateFactory: \"%1\" 的区块无法显示"_s.arg(key);
-    return view;
+        return std::nullopt;
+    }
+    return Plan{QString(entry->viewClass), std::move(make)};
 }
 
 QString ZLVGlobalSectionTemplateFactory::viewClassFor(const QString &blockIndex) {

@@ -2,6 +2,8 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QWidget;
 class ZLVGlobalSectionViewModelBase;
@@ -18,6 +20,15 @@ public:
     // block), which is said on the console.
     [[nodiscard]] static ZLVSectionView *
     sectionTemplateFactory(const ZLVGlobalSectionViewModelBase &viewModel, QWidget *parent = nullptr);
+
+    // The same decision without a widget: the section's view model is made now, its view only
+    // when `make` is called (each call makes a new view). Lets a page know every section's kind
+    // before it builds any of them. Absent where sectionTemplateFactory returns nullptr.
+    struct Plan {
+        QString kindTag;
+        std::function<ZLVSectionView *(QWidget *parent)> make;
+    };
+    [[nodiscard]] static std::optional<Plan> plan(const ZLVGlobalSectionViewModelBase &viewModel);
 
     // The kind tag of the view that `blockIndex` gets; empty when it shows nothing.
     [[nodiscard]] static QString viewClassFor(const QString &blockIndex);

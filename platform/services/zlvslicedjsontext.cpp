@@ -1,0 +1,64 @@
+#include "platform/services/zlvslicedjsontext.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+std::string dumped(const ZlvJson &value) {
+    return value.dump(-1, ' ', false, ZlvJson::error_handler_t::replace);
+}
+} // namespace
+
+void ZlvSlicedJsonText::compact(const ZlvJson &value, std::shared_ptr<const void> owner, QObject *context,
+                                Done done) {
+    // Parented to the context: it goes with it, and deletes itself when the text is done.
+    new ZlvSlicedJsonText(value, std::move(owner), context, std::move(done));
+}
+
+ZlvSlicedJsonText::ZlvSlicedJsonText(const ZlvJson &value, std::shared_ptr<const void> owner,
+                                     QObject *context, Done done)
+    : QObject(context)
+    , m_owner(std::move(owner))
+    , m_done(std::move(done)) {
+    add(value, {}, 0);
+    QTimer::singleShot(0, this, &ZlvSlicedJsonText::writeSlice);
+}
+
+void ZlvSlicedJsonText::add(const ZlvJson &value, std::string prefix, int depth) {
+    // The members of the value and of its members (a page's blocks) are pieces of their own; the
+    // compact text is their texts joined by the JSON punctuation.
+    if (depth >= 2 || !value.is_structured() || value.empty()) {
+        m_pieces.push_back({std::move(prefix), &value});
+        return;
+    }
+    const bool object = value.is_object();
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        std::string head = first ? std::move(prefix) + (object ? '{' : '[') : std::string(1, ',');
+        if (object)
+            head += dumped(ZlvJson(it.key())) + ':';
+        add(*it, std::move(head), depth + 1);
+        first = false;
+    }
+    m_pieces.push_back({std::string(1, object ? '}' : ']'), nullptr});
+}
+
+void ZlvSlicedJsonText::writeSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    while (m_next < m_pieces.size() && clock.elapsed() < kSliceMs) {
+        const Piece &piece = m_pieces[m_next++];
+        m_text += piece.prefix;
+        if (piece.value)
+            m_text += dumped(*piece.value);
+    }
+    if (m_next < m_pieces.size()) {
+        QTimer::singleShot(0, this, &ZlvSlicedJsonText::writeSlice);
+        return;
+    }
+    const Done done = std::move(m_done);
+    const QString text = QString::fromUtf8(m_text);
+    deleteLater();
+    if (done)
+        done(text);
+}

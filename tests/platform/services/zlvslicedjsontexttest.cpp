@@ -1,0 +1,55 @@
+// The compact text written out over several turns of the loop.
+#include "platform/services/zlvslicedjsontext.h"
+#include "platform/services/zlvjsontext.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using json = ZlvJson;
+
+namespace {
+std::optional<QString> slicedText(const json &value, QObject *context) {
+    std::optional<QString> text;
+    ZlvSlicedJsonText::compact(value, nullptr, context, [&text](const QString &done) { text = done; });
+    EXPECT_FALSE(text) << "written at once";
+    static_cast<void>(QTest::qWaitFor([&text] { return text.has_value(); }, 5000));
+    return text;
+}
+} // namespace
+
+TEST(ZlvSlicedJsonTextTest, WritesTheSameTextAsTheCompactLine) {
+    json page = {{"blockIndex", "P"}, {"children", json::array()}, {"empty", json::object()}, {"n", 1.5}};
+    for (int i = 0; i < 300; ++i)
+        page["children"].push_back({{"blockName", "区块 " + std::to_string(i)},
+                                    {"blockItems", json::array({{{"k", i}}, {{"k", "a\nb"}}})}});
+    const json rows[] = {
+        page,
+        json::array({json::array({1, 2}), json::object(), json::array(), "x", nullptr}),
+        json{{"k", std::string{'a', '\xff', 'b'}}},
+        json::object(),
+        json::array(),
+        json("x"),
+        json(),
+    };
+    QObject context;
+    for (const json &row : rows) {
+        SCOPED_TRACE(ZlvJsonText::compact(row).left(60).toStdString());
+        EXPECT_EQ(slicedText(row, &context), ZlvJsonText::compact(row));
+    }
+}
+
+TEST(ZlvSlicedJsonTextTest, NothingIsWrittenWhenTheContextGoesFirst) {
+    bool called = false;
+    {
+        QObject context;
+        ZlvSlicedJsonText::compact(json{{"a", 1}}, nullptr, &context,
+                                   [&called](const QString &) { called = true; });
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(called);
+}
