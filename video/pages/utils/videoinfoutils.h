@@ -22,6 +22,10 @@ public:
     // duration is absent, not a finite decimal number, or negative.
     [[nodiscard]] static QString secondsToFormat(const std::optional<QString> &seconds);
 
+    // "HH:MM:SS" of a player time in milliseconds (hours always written, not limited to two
+    // digits); a negative or non-finite time reads as 0.
+    [[nodiscard]] static QString getFormatTime(double milliseconds);
+
 private:
     [[nodiscard]] static QString _timeSupplement(long long value);
 };
