@@ -225,3 +225,19 @@ TEST_F(VideoDetailPageTest, LeavingRemovesOnlyThePagesOwnFullscreenHandler) {
     ZLV_WAIT_FOR(gone.isNull(), 5000);
     EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"desktop_fullscreen"_s), 1);
 }
+
+TEST_F(VideoDetailPageTest, OnPhonesTheSlotHoldsThePhonePlayerAndMaximisingChangesNothing) {
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(state->playerSlot()->player() != nullptr, 10000);
+    EXPECT_EQ(state->playerSlot()->player()->objectName(), u"phonePlayerPlaceholder"_s);
+    EXPECT_EQ(desktopPlayer(state), nullptr);
+    state->viewModel().desktopInfo().value()->isMaximized = true;
+    state->viewModel().desktopInfo().notifyListeners();
+    QTest::qWait(50);
+    ASSERT_NE(state->rightFrame(), nullptr);
+    EXPECT_TRUE(state->rightFrame()->isVisible());
+    EXPECT_EQ(state->leftFrame()->width(), 768);
+    EXPECT_EQ(state->infoColumn()->height(), 280);
+}
