@@ -131,7 +131,7 @@ void BM_OpenPageToFirstFrame(benchmark::State &state) {
         QElapsedTimer clock;
         clock.start();
         ZlvRoute *route =
-            root->pushNamed(QStringLiteral("tv/tvPlayer"), nlohmann::ordered_json{{"videoId", kVideo}});
+            root->pushNamed(QStringLiteral("tv/tvPlayer"), ZlvJson{{"videoId", kVideo.toStdString()}});
         auto *page = route ? qobject_cast<VideoDetailPage *>(route->page()) : nullptr;
         const bool shown = page && QTest::qWaitFor(
                                        [&] {
