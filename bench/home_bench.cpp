@@ -35,8 +35,6 @@
 #include <map>
 #include <memory>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
 std::map<std::string, double> g_figures;
 // Measured before any benchmark runs, so nothing else has grown the process yet.
@@ -104,12 +102,12 @@ long residentKb() {
 }
 
 // About 1 MB: the sample 推荐 tab with its blocks repeated.
-Json megabyteTab() {
-    Json page = service().data(QStringLiteral("home-tab-hot"));
-    const Json blocks = page["children"];
-    Json children = Json::array();
-    while (Json{{"children", children}}.dump().size() < 1024 * 1024) {
-        for (Json block : blocks) {
+ZlvJson megabyteTab() {
+    ZlvJson page = service().data(QStringLiteral("home-tab-hot"));
+    const ZlvJson blocks = page["children"];
+    ZlvJson children = ZlvJson::array();
+    while (ZlvJson{{"children", children}}.dump().size() < 1024 * 1024) {
+        for (ZlvJson block : blocks) {
             if (block["blockIndex"] == "APP_PROGRAM_TOP")
                 continue; // one player is enough
             children.push_back(std::move(block));
@@ -144,7 +142,7 @@ void BM_BareTabRequest(benchmark::State &state) {
         bool done = false;
         ZLVQuibNetWorkRequest::POST_RequestForResponse(
             QStringLiteral("/mkt/block/getByIndex"),
-            Json{{"version", "0"}, {"blockIndex", "BENCH_MEGABYTE_PAGE"}, {"parentId", "0"}}, nullptr,
+            ZlvJson{{"version", "0"}, {"blockIndex", "BENCH_MEGABYTE_PAGE"}, {"parentId", "0"}}, nullptr,
             [&done](std::optional<ZLVResponse>) { done = true; });
         if (!QTest::qWaitFor([&done] { return done; }, 20000))
             state.SkipWithError("no answer");
@@ -242,7 +240,7 @@ int main(int argc, char **argv) {
     if (!service().port())
         return 1;
     ZLVMainRoutes::instancePluginRoutes();
-    const Json big = megabyteTab();
+    const ZlvJson big = megabyteTab();
     service().addFirstBaseRoute(
         QStringLiteral("/mkt/block/getByIndex"), [big](const ZlvSampleRequest &request) {
             if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")

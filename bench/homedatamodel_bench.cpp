@@ -13,8 +13,6 @@
 #include <iostream>
 #include <map>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
 constexpr std::size_t kBlocks = 200;
 
@@ -24,11 +22,11 @@ const std::string &largeTab() {
                    QStringLiteral("/sample-service/data/mkt-block-getbyindex.json"));
         if (!file.open(QIODevice::ReadOnly))
             return std::string("{}");
-        Json page = Json::parse(file.readAll().toStdString());
-        const Json blocks = page["children"];
-        Json children = Json::array();
+        ZlvJson page = ZlvJson::parse(file.readAll().toStdString());
+        const ZlvJson blocks = page["children"];
+        ZlvJson children = ZlvJson::array();
         for (std::size_t i = 0; i < kBlocks && !blocks.empty(); ++i) {
-            Json block = blocks[i % blocks.size()];
+            ZlvJson block = blocks[i % blocks.size()];
             block["blockId"] = static_cast<std::int64_t>(2000 + i);
             children.push_back(std::move(block));
         }
@@ -41,7 +39,7 @@ const std::string &largeTab() {
 void BM_ReadHomeTab(benchmark::State &state) {
     const std::string &bytes = largeTab();
     for (auto _ : state) {
-        const Json json = Json::parse(bytes);
+        const ZlvJson json = ZlvJson::parse(bytes);
         auto page = HomeDataModel::fromJson(json);
         if (!page || page->children.size() != kBlocks)
             state.SkipWithError("the home tab did not read");
@@ -54,7 +52,7 @@ BENCHMARK(BM_ReadHomeTab)->Unit(benchmark::kMillisecond);
 void BM_ParseHomeTab(benchmark::State &state) {
     const std::string &bytes = largeTab();
     for (auto _ : state) {
-        Json json = Json::parse(bytes);
+        ZlvJson json = ZlvJson::parse(bytes);
         benchmark::DoNotOptimize(json);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

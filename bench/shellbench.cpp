@@ -1,9 +1,11 @@
 // Costs of the request pipeline and the user records, each beside the bare work it is built on:
 // signing and building one request against the MD5 of its signed text, reading a batch of user
-// profiles against parsing the same bytes. The ratios are printed after the table.
+// profiles against parsing the same bytes, and parsing one object of 100,000 keys against
+// nlohmann::json. The ratios are printed after the table.
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvquerymesuserinfomodel.h"
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/services/zlvmd5.h"
 #include "platform/services/zlvsignature.h"
@@ -19,11 +21,9 @@
 #include <iostream>
 #include <map>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
-Json tenKeyParams() {
-    Json params = Json::object();
+ZlvJson tenKeyParams() {
+    ZlvJson params = ZlvJson::object();
     params["blockIndex"] = "HOME";
     params["pageNum"] = 1;
     params["pageSize"] = 20;
@@ -32,7 +32,7 @@ Json tenKeyParams() {
     params["lng"] = 116.4074;
     params["keyword"] = "小猪 佩奇";
     params["isVip"] = true;
-    params["labelIds"] = Json::array({3, 7, 12});
+    params["labelIds"] = ZlvJson::array({3, 7, 12});
     params["sort"] = nullptr;
     return params;
 }
@@ -44,8 +44,8 @@ const std::string &profileBatch() {
                    QStringLiteral("/sample-service/data/mes-user-info.json"));
         if (!file.open(QIODevice::ReadOnly))
             return std::string("[]");
-        const Json one = Json::parse(file.readAll().toStdString());
-        Json batch = Json::array();
+        const ZlvJson one = ZlvJson::parse(file.readAll().toStdString());
+        ZlvJson batch = ZlvJson::array();
         std::string text;
         while (text.size() < 100 * 1024) {
             batch.push_back(one);
@@ -57,7 +57,7 @@ const std::string &profileBatch() {
 }
 
 void BM_BuildSignedRequest(benchmark::State &state) {
-    const Json params = tenKeyParams();
+    const ZlvJson params = tenKeyParams();
     const QString url = ZlvServiceHosts::apiBase() + QStringLiteral("/home/queryBlock");
     for (auto _ : state) {
         ZLVPreparedRequest prepared = ZLVQuibNetWorkRequest::buildRequest(url, std::nullopt, params);
@@ -79,7 +79,7 @@ BENCHMARK(BM_Md5OfSignedText);
 void BM_ReadProfileBatch(benchmark::State &state) {
     const std::string &bytes = profileBatch();
     for (auto _ : state) {
-        const Json batch = Json::parse(bytes);
+        const ZlvJson batch = ZlvJson::parse(bytes);
         std::vector<ZlvQueryMesUserInfoModel> profiles;
         profiles.reserve(batch.size());
         for (const auto &item : batch) {
@@ -95,12 +95,42 @@ BENCHMARK(BM_ReadProfileBatch);
 void BM_ParseProfileBatch(benchmark::State &state) {
     const std::string &bytes = profileBatch();
     for (auto _ : state) {
-        Json batch = Json::parse(bytes);
+        ZlvJson batch = ZlvJson::parse(bytes);
         benchmark::DoNotOptimize(batch);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ParseProfileBatch);
+
+// One object of 100,000 keys (1.9 MB): the program's JSON (insertion order, indexed keys) beside
+// nlohmann's sorted map, the floor. Before the index, each key was found by a scan.
+const std::string &manyKeys() {
+    static const std::string text = [] {
+        std::string out = "{";
+        for (int i = 0; i < 100000; ++i)
+            out += (i ? ",\"key" : "\"key") + std::to_string(i) + "\":\"" + std::to_string(i) + '"';
+        return out + '}';
+    }();
+    return text;
+}
+
+void BM_ParseManyKeys(benchmark::State &state) {
+    for (auto _ : state) {
+        auto object = ZlvJsonText::parse(manyKeys());
+        benchmark::DoNotOptimize(object);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * manyKeys().size()));
+}
+BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ParseManyKeysSortedMap(benchmark::State &state) {
+    for (auto _ : state) {
+        auto object = nlohmann::json::parse(manyKeys());
+        benchmark::DoNotOptimize(object);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * manyKeys().size()));
+}
+BENCHMARK(BM_ParseManyKeysSortedMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -117,6 +147,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("signed request built", "BM_BuildSignedRequest", "BM_Md5OfSignedText");
     reporter.printRatio("user-record batch read", "BM_ReadProfileBatch", "BM_ParseProfileBatch");
+    reporter.printRatio("100,000-key object parsed", "BM_ParseManyKeys", "BM_ParseManyKeysSortedMap");
     benchmark::Shutdown();
     return 0;
 }

@@ -17,7 +17,7 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
+using json = ZlvJson;
 
 namespace {
 std::unique_ptr<ZLVMethodChannel> g_bridge;
@@ -85,8 +85,8 @@ ZlvNavigator *ZLVMethodChannel::anchorNavigator() const {
     return below ? ZlvNavigator::root(below) : nullptr;
 }
 
-void ZLVMethodChannel::pushOnNavigator(ZlvNavigator *navigator, const QString &route, const Json &arguments,
-                                       bool replace) {
+void ZLVMethodChannel::pushOnNavigator(ZlvNavigator *navigator, const QString &route,
+                                       const ZlvJson &arguments, bool replace) {
     if (!navigator) {
         console(u"没有可用的导航："_s + route);
         return;
@@ -98,13 +98,13 @@ void ZLVMethodChannel::pushOnNavigator(ZlvNavigator *navigator, const QString &r
 }
 
 void ZLVMethodChannel::excuteJumpWithRoutePath(const QString &routePath,
-                                               const std::optional<Json> &arguments) {
+                                               const std::optional<ZlvJson> &arguments) {
     console(u"执行跳转---："_s + routePath);
     invokeListMethod(routePath, arguments);
 }
 
 void ZLVMethodChannel::popOrvexPages() {
-    invokeListMethod(u"closeOrvexPages"_s, Json{{"arguments", "返回"}});
+    invokeListMethod(u"closeOrvexPages"_s, ZlvJson{{"arguments", "返回"}});
 }
 
 void ZLVMethodChannel::verificationExecuteJumpPage(QWidget *context, const QString &url) {
@@ -131,7 +131,7 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const 
         return;
     }
     const char *key = type == kZLVGlobalJumpType::kProgram ? "videoId" : "itemId";
-    Json arguments = Json::object();
+    ZlvJson arguments = ZlvJson::object();
     arguments[key] = id.toStdString();
     if (isDeskTop()) {
         ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
@@ -171,7 +171,7 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, cons
     invokeListMethod(target, std::nullopt);
 }
 
-void ZLVMethodChannel::invokeListMethod(const QString &method, const std::optional<Json> &arguments) {
+void ZLVMethodChannel::invokeListMethod(const QString &method, const std::optional<ZlvJson> &arguments) {
     console(u"执行方法 ： "_s + method + u" , 参数为："_s +
             (arguments ? ZlvJsonText::compact(*arguments) : u"null"_s));
     if (isDeskTop()) {
@@ -180,7 +180,7 @@ void ZLVMethodChannel::invokeListMethod(const QString &method, const std::option
         auto &center = ZLVOrvexMessageCenter::shareInstance();
         if (!ZLVUserInfoViewModel::shareInstance().token().isEmpty())
             center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s,
-                                         Json{{"url", method.toStdString()}});
+                                         ZlvJson{{"url", method.toStdString()}});
         else
             center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s);
         return;
@@ -210,8 +210,8 @@ void ZLVMethodChannel::handelCall(const ZlvMethodCall &call, std::unique_ptr<Zlv
 }
 
 void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
-    const json arguments = ZlvCodecJson::toJson(call.arguments);
-    json shown = arguments.is_object() ? arguments : json::object();
+    const ZlvJson arguments = ZlvCodecJson::toJson(call.arguments);
+    ZlvJson shown = arguments.is_object() ? arguments : ZlvJson::object();
     shown.erase("token");
     console(u"--pushreplacement："_s + ZlvJsonText::compact(shown));
 
@@ -237,7 +237,7 @@ void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_pt
     const auto isVip = arguments.find("isVip");
     session.setIsVip(isVip != arguments.end() && isVip->is_string() && isVip->get<std::string>() == "1");
 
-    pushOnNavigator(anchorNavigator(), *routePath, Json(), /*replace=*/true);
+    pushOnNavigator(anchorNavigator(), *routePath, ZlvJson(), /*replace=*/true);
     if (result)
         result->success();
 }

@@ -2,13 +2,13 @@
 
 #include "platform/channels/zlvmethodcall.h"
 #include "platform/channels/zlvmethodresult.h"
+#include "platform/core/zlvjson.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 class ZlvNavigator;
@@ -22,8 +22,7 @@ class ZlvPlatformMethodChannel;
 class ZLVMethodChannel final : public QObject {
     Q_OBJECT
 public:
-    using Json = nlohmann::ordered_json;
-
+    using Json = ZlvJson;
     // Created at first use on ZLVAppMessenger's messenger; installs handelCall for native calls.
     [[nodiscard]] static ZLVMethodChannel &instance();
     static void resetForTesting();
@@ -40,12 +39,12 @@ public:
     [[nodiscard]] ZlvNavigator *anchorNavigator() const;
     // Pushes the named route on `navigator` (in place of its current route when `replace`);
     // without a navigator it prints "没有可用的导航：<route>" instead.
-    static void pushOnNavigator(ZlvNavigator *navigator, const QString &route, const Json &arguments = Json(),
-                                bool replace = false);
+    static void pushOnNavigator(ZlvNavigator *navigator, const QString &route,
+                                const ZlvJson &arguments = ZlvJson(), bool replace = false);
 
     // Prints the route URI and hands it to native code (on the desktop: the post above).
     void excuteJumpWithRoutePath(const QString &routePath,
-                                 const std::optional<Json> &arguments = std::nullopt);
+                                 const std::optional<ZlvJson> &arguments = std::nullopt);
     // Asks native code to close the program's pages ("closeOrvexPages", {"arguments": "返回"}).
     void popOrvexPages();
     // A route URI from data: a registered path is pushed on the navigator enclosing `context`
@@ -68,7 +67,7 @@ public:
 private:
     ZLVMethodChannel();
     // The one exit to native code.
-    void invokeListMethod(const QString &method, const std::optional<Json> &arguments);
+    void invokeListMethod(const QString &method, const std::optional<ZlvJson> &arguments);
     void pushReplacement(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result);
 
     std::unique_ptr<ZlvPlatformMethodChannel> m_channel;

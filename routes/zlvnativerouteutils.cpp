@@ -1,4 +1,5 @@
 #include "routes/zlvnativerouteutils.h"
+#include "platform/core/zlvjson.h"
 
 #include "platform/core/zlvservicehosts.h"
 #include "platform/services/zlvurlencoding.h"
@@ -30,6 +31,6 @@ QString ZLVNativeRouteUtils::routeNameOf(const QUrl &uri) {
     return uri.path().mid(1);
 }
 
-nlohmann::ordered_json ZLVNativeRouteUtils::queryArgumentsOf(const QUrl &uri) {
+ZlvJson ZLVNativeRouteUtils::queryArgumentsOf(const QUrl &uri) {
     return ZlvUrlEncoding::queryArguments(uri.query(QUrl::FullyEncoded));
 }

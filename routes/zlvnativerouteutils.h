@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include <QString>
 #include <QUrl>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // Route URIs: "zlv://" + the route host + "/" + path [+ query].
@@ -27,5 +27,5 @@ public:
     [[nodiscard]] static QString routeNameOf(const QUrl &uri);
     // Its query parameters as a map of decoded texts: "+" reads as a blank, a repeated key keeps
     // its last value.
-    [[nodiscard]] static nlohmann::ordered_json queryArgumentsOf(const QUrl &uri);
+    [[nodiscard]] static ZlvJson queryArgumentsOf(const QUrl &uri);
 };

@@ -1,5 +1,6 @@
 #include "network/core/zlvquibnetworkrequest.h"
 
+#include "network/core/zlvanswer.h"
 #include "network/core/zlvpackageinfo.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvoverlayhub.h"
@@ -23,7 +24,6 @@
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 // Send and receive time-outs of every request but a report.
@@ -51,7 +51,7 @@ bool isStandardHeader(const QByteArray &name) {
     return false;
 }
 
-QByteArray headerValue(const Json &value) {
+QByteArray headerValue(const ZlvJson &value) {
     if (value.is_string())
         return QByteArray::fromStdString(value.get<std::string>());
     return QByteArray::fromStdString(value.dump());
@@ -70,8 +70,8 @@ void setHeader(QNetworkRequest &request, const QByteArray &name, const QByteArra
 
 // The header stage: caller headers first, then the five standard ones in their order, replacing
 // any caller value of the same name. "sign" covers the query parameters the request carries.
-void writeHeaders(QNetworkRequest &request, const std::optional<Json> &callerHeaders,
-                  const std::optional<Json> &queryParams) {
+void writeHeaders(QNetworkRequest &request, const std::optional<ZlvJson> &callerHeaders,
+                  const std::optional<ZlvJson> &queryParams) {
     if (callerHeaders && callerHeaders->is_object()) {
         for (const auto &[name, value] : callerHeaders->items()) {
             const QByteArray headerName = QByteArray::fromStdString(name);
@@ -130,11 +130,6 @@ void logResponseHead(QNetworkReply *reply, int status) {
                                  QString::fromUtf8(pair.second);
 }
 
-bool isJsonContentType(const QByteArray &contentType) {
-    const QByteArray mime = contentType.split(';').constFirst().trimmed().toLower();
-    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
-}
-
 // One request in flight.
 struct Flight {
     QByteArray method;
@@ -144,7 +139,8 @@ struct Flight {
     bool hadContext = false;
     QPointer<QObject> context;
     ZLVQuibNetWorkRequest::Callback done;
-    QString timeoutKind; // set when our timer aborted the reply
+    QString timeoutKind;   // set when our timer aborted the reply
+    bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
 
     [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
@@ -162,9 +158,10 @@ QString networkErrorName(QNetworkReply::NetworkError error) {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
-// `status` is 0 when the failure has no response to read "result" from.
+// `status` is 0 when the failure has no response head to show; `result` is the integer "result"
+// of its body.
 void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
-                   const QString &errorText) {
+                   const QString &errorText, std::optional<std::int64_t> result = std::nullopt) {
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
     const QString failure = QString::fromLatin1(flight->method) + u' ' + loggableUri(reply->request().url()) +
@@ -177,16 +174,6 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
         logResponseHead(reply, status);
 
     if (flight->handled) {
-        // The integer "result" of an error body, whatever content type it was declared with.
-        std::optional<std::int64_t> result;
-        if (status != 0) {
-            const Json body = Json::parse(reply->readAll().toStdString(), nullptr, false);
-            if (body.is_object()) {
-                const auto it = body.find("result");
-                if (it != body.end() && it->is_number_integer())
-                    result = it->get<std::int64_t>();
-            }
-        }
         ZlvOverlayHub::error(result == 401 ? u"请先登录"_s : u"服务器繁忙"_s);
         qInfo().noquote() << u"请求出错："_s + failure;
     }
@@ -201,34 +188,40 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
         return handleFailure(flight, reply, 0,
                              flight->timeoutKind + u" after "_s + QString::number(timeout().count()) +
                                  u" ms"_s);
+    if (flight->tooLarge)
+        return handleFailure(flight, reply, 0,
+                             u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) +
+                                 u" bytes"_s);
     if (status == 0)
         return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-    if (status < 200 || status > 299)
-        return handleFailure(flight, reply, status, u"bad response, status "_s + QString::number(status));
+    const bool success = status >= 200 && status <= 299;
     // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
-    if (reply->error() != QNetworkReply::NoError)
+    if (success && reply->error() != QNetworkReply::NoError)
         return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
 
-    ZLVResponse response;
-    response.statusCode = status;
-    response.body = reply->readAll();
-    response.headers = reply->rawHeaderPairs();
-    if (isJsonContentType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())) {
-        if (!response.body.trimmed().isEmpty()) {
-            response.data = Json::parse(response.body.toStdString(), nullptr, false);
-            // An answer declared as JSON that does not parse fails inside the client.
-            if (response.data.is_discarded())
-                return handleFailure(flight, reply, 0, u"the JSON answer does not parse"_s);
-        }
-    } else {
-        response.data = response.body.toStdString();
-    }
+    ZLVAnswer answer = ZLVAnswer::read(
+        status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll());
+    if (!answer.response)
+        return handleFailure(flight, reply, success ? 0 : status, answer.failure, answer.result);
+    answer.response->headers = reply->rawHeaderPairs();
 
     qInfo().noquote() << u"*** Response ***"_s;
     logResponseHead(reply, status);
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
-    flight->succeed(std::move(response));
+    flight->succeed(std::move(*answer.response));
+}
+
+// Stops receiving an answer once it is larger than the pipeline reads, rather than buffering it
+// whole first: a Content-Length past the cap stops it at once.
+void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [flight, reply](qint64 received, qint64 total) {
+            if (flight->tooLarge || (received <= ZLVAnswer::kMaxBytes && total <= ZLVAnswer::kMaxBytes))
+                return;
+            flight->tooLarge = true;
+            reply->abort();
+        });
 }
 
 // The send time-out runs until the request has gone out, the receive time-out from then on,
@@ -293,29 +286,29 @@ QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
     return *g_quib;
 }
 
-QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<Json> &params) {
-    return ZlvSignature::sign(params.value_or(Json()), QString::fromUtf8(zlvconfig::kSignSalt));
+QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<ZlvJson> &params) {
+    return ZlvSignature::sign(params.value_or(ZlvJson()), QString::fromUtf8(zlvconfig::kSignSalt));
 }
 
-void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<Json> &params,
+void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<ZlvJson> &params,
                                                     const QObject *context, Callback done,
                                                     const ZLVRequestOptions &options) {
     _Request(path, params, options.headers, options.showLoading, context, std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<Json> &params,
+void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<ZlvJson> &params,
                                                     const QObject *context, Callback done,
-                                                    const std::optional<Json> &headers) {
+                                                    const std::optional<ZlvJson> &headers) {
     _exuteRequestWithFullPath(url, headers, QByteArrayLiteral("GET"), params, true, context, std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::POST_RequestWithFullPath(const QString &url, const Json &params,
+void ZLVQuibNetWorkRequest::POST_RequestWithFullPath(const QString &url, const ZlvJson &params,
                                                      const QObject *context, Callback done) {
     _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("POST"), params, true, context,
                               std::move(done));
 }
 
-void ZLVQuibNetWorkRequest::put(const QString &url, const Json &params, const QObject *context,
+void ZLVQuibNetWorkRequest::put(const QString &url, const ZlvJson &params, const QObject *context,
                                 Callback done) {
     _exuteRequestWithFullPath(url, std::nullopt, QByteArrayLiteral("PUT"), params, true, context,
                               std::move(done));
@@ -327,31 +320,34 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
     writeHeaders(request, std::nullopt, std::nullopt);
     logRequest(request, flight->method, false);
     QNetworkReply *reply = quib().get(request);
+    capAnswerSize(flight, reply);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [flight, reply] { handleFinished(flight, reply); });
 }
 
-void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<Json> &params,
-                                     const std::optional<Json> &headers, bool showLoading,
+void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<ZlvJson> &params,
+                                     const std::optional<ZlvJson> &headers, bool showLoading,
                                      const QObject *context, Callback done) {
     _exuteRequestWithFullPath(ZlvServiceHosts::apiBase() + path, headers, QByteArrayLiteral("POST"), params,
                               showLoading, context, std::move(done));
 }
 
-ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url, const std::optional<Json> &headers,
-                                                       const std::optional<Json> &params) {
+ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url,
+                                                       const std::optional<ZlvJson> &headers,
+                                                       const std::optional<ZlvJson> &params) {
     const bool hasParams = params && !params->is_null();
     ZLVPreparedRequest prepared{
-        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(params.value_or(Json())))),
+        baseRequest(urlWithQuery(url, ZlvUrlEncoding::queryString(params.value_or(ZlvJson())))),
         hasParams ? QByteArray::fromStdString(params->dump()) : QByteArrayLiteral("null")};
     prepared.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     writeHeaders(prepared.request, headers, params);
     return prepared;
 }
 
-void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url, const std::optional<Json> &headers,
+void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
+                                                      const std::optional<ZlvJson> &headers,
                                                       const QByteArray &method,
-                                                      const std::optional<Json> &params, bool showLoading,
+                                                      const std::optional<ZlvJson> &params, bool showLoading,
                                                       const QObject *context, Callback done) {
     auto flight = newFlight(method, context, std::move(done));
     flight->showLoading = showLoading;
@@ -367,6 +363,7 @@ void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url, const 
         ZlvOverlayHub::showLoading();
     QNetworkReply *reply = quib().sendCustomRequest(request, method, prepared.body);
     armTimeouts(flight, reply);
+    capAnswerSize(flight, reply);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [flight, reply] { handleFinished(flight, reply); });
 }

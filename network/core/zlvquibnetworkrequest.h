@@ -2,12 +2,12 @@
 
 #include "network/core/zlvpreparedrequest.h"
 #include "network/core/zlvresponse.h"
+#include "platform/core/zlvjson.h"
 
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -15,7 +15,7 @@ class QNetworkAccessManager;
 // Options of the path entry point. `headers` maps header names to JSON values (texts go as they
 // are); a caller header named like one of the five standard headers is overwritten.
 struct ZLVRequestOptions {
-    std::optional<nlohmann::ordered_json> headers;
+    std::optional<ZlvJson> headers;
     bool showLoading = true;
 };
 
@@ -25,24 +25,24 @@ struct ZLVRequestOptions {
 // means the callback is not guarded. The parameter map is read completely during the call.
 class ZLVQuibNetWorkRequest final {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
     using Callback = std::function<void(std::optional<ZLVResponse>)>;
 
     ZLVQuibNetWorkRequest() = delete;
 
     // POST to the first API base followed by `path` (which begins with "/").
-    static void POST_RequestForResponse(const QString &path, const std::optional<Json> &params,
+    static void POST_RequestForResponse(const QString &path, const std::optional<ZlvJson> &params,
                                         const QObject *context, Callback done,
                                         const ZLVRequestOptions &options = {});
     // GET of a full URL, loading indicator shown.
-    static void GET_RequestWithFullPath(const QString &url, const std::optional<Json> &params,
+    static void GET_RequestWithFullPath(const QString &url, const std::optional<ZlvJson> &params,
                                         const QObject *context, Callback done,
-                                        const std::optional<Json> &headers = std::nullopt);
+                                        const std::optional<ZlvJson> &headers = std::nullopt);
     // POST of a full URL, loading indicator shown, no extra headers.
-    static void POST_RequestWithFullPath(const QString &url, const Json &params, const QObject *context,
+    static void POST_RequestWithFullPath(const QString &url, const ZlvJson &params, const QObject *context,
                                          Callback done);
     // PUT of a full URL, loading indicator shown, no extra headers.
-    static void put(const QString &url, const Json &params, const QObject *context, Callback done);
+    static void put(const QString &url, const ZlvJson &params, const QObject *context, Callback done);
     // GET of a complete URL (its query included) with the five standard headers and nothing else:
     // no body, no time-outs, no indicator, no toast. A failure reaches `done` as nothing.
     static void report(const QString &url, const QObject *context = nullptr, Callback done = {});
@@ -52,10 +52,11 @@ public:
 
     // One signed request as the pipeline sends it: body, query, the caller's headers and the five
     // standard ones. No parameters give the body "null".
-    [[nodiscard]] static ZLVPreparedRequest
-    buildRequest(const QString &url, const std::optional<Json> &headers, const std::optional<Json> &params);
+    [[nodiscard]] static ZLVPreparedRequest buildRequest(const QString &url,
+                                                         const std::optional<ZlvJson> &headers,
+                                                         const std::optional<ZlvJson> &params);
     // The header value that goes out as "sign" for these query parameters.
-    [[nodiscard]] static QString signatureOf(const std::optional<Json> &params);
+    [[nodiscard]] static QString signatureOf(const std::optional<ZlvJson> &params);
 
     // Test-only: shorter send and receive time-outs (10 s each otherwise).
     static void setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout);
@@ -63,10 +64,10 @@ public:
     static void resetForTesting();
 
 private:
-    static void _Request(const QString &path, const std::optional<Json> &params,
-                         const std::optional<Json> &headers, bool showLoading, const QObject *context,
+    static void _Request(const QString &path, const std::optional<ZlvJson> &params,
+                         const std::optional<ZlvJson> &headers, bool showLoading, const QObject *context,
                          Callback done);
-    static void _exuteRequestWithFullPath(const QString &url, const std::optional<Json> &headers,
-                                          const QByteArray &method, const std::optional<Json> &params,
+    static void _exuteRequestWithFullPath(const QString &url, const std::optional<ZlvJson> &headers,
+                                          const QByteArray &method, const std::optional<ZlvJson> &params,
                                           bool showLoading, const QObject *context, Callback done);
 };

@@ -1,24 +1,25 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <nlohmann/json.hpp>
 
 // A successful answer as the pipeline hands it to callers. Callers read `data`: the body decoded
 // from JSON when the server declared a JSON content type, otherwise the body text as a JSON string.
 struct ZLVResponse {
     int statusCode = 0;
-    nlohmann::ordered_json data;
+    ZlvJson data;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
 
     // The body as text, for the few console lines that print an answer.
     [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
     // The envelope's "body" member when `data` is an object holding one; null otherwise.
-    [[nodiscard]] const nlohmann::ordered_json &envelopeBody() const {
-        static const nlohmann::ordered_json none;
+    [[nodiscard]] const ZlvJson &envelopeBody() const {
+        static const ZlvJson none;
         if (!data.is_object())
             return none;
         const auto it = data.find("body");

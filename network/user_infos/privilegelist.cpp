@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<PrivilegeList> PrivilegeList::fromJson(const Json &json) {
+std::optional<PrivilegeList> PrivilegeList::fromJson(const ZlvJson &json) {
     PrivilegeList r;
     ZlvJsonReader in(json);
     in.text("privilegeType", r.privilegeType, zlvRequired<QString>());
@@ -19,8 +18,8 @@ std::optional<PrivilegeList> PrivilegeList::fromJson(const Json &json) {
     return r;
 }
 
-Json PrivilegeList::toJson() const {
-    return Json{
+ZlvJson PrivilegeList::toJson() const {
+    return ZlvJson{
         {"privilegeType", W::text(privilegeType)},
         {"privilegeName", W::text(privilegeName)},
         {"privilegeDesc", W::text(privilegeDesc)},

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "network/user_infos/welfareprivilegelistelement.h"
+#include "platform/core/zlvjson.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -14,6 +14,6 @@ struct PrivilegeList {
     QString privilegeDesc;
     std::vector<WelfarePrivilegeListElement> privilegeList;
 
-    [[nodiscard]] static std::optional<PrivilegeList> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<PrivilegeList> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<WelfarePrivilegeListElement> WelfarePrivilegeListElement::fromJson(const Json &json) {
+std::optional<WelfarePrivilegeListElement> WelfarePrivilegeListElement::fromJson(const ZlvJson &json) {
     WelfarePrivilegeListElement r;
     ZlvJsonReader in(json);
     in.integer("privilegeId", r.privilegeId, zlvRequired<std::int64_t>());
@@ -21,8 +20,8 @@ std::optional<WelfarePrivilegeListElement> WelfarePrivilegeListElement::fromJson
     return r;
 }
 
-Json WelfarePrivilegeListElement::toJson() const {
-    return Json{
+ZlvJson WelfarePrivilegeListElement::toJson() const {
+    return ZlvJson{
         {"privilegeId", privilegeId},
         {"privilegeCode", W::text(privilegeCode)},
         {"privilegeName", W::text(privilegeName)},

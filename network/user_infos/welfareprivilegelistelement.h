@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // One VIP privilege.
@@ -15,7 +16,6 @@ struct WelfarePrivilegeListElement {
     QString privilegeUrl;
     QString privilegeDesc;
 
-    [[nodiscard]] static std::optional<WelfarePrivilegeListElement>
-    fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<WelfarePrivilegeListElement> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<ZlvQueryMesUserInfoModel> ZlvQueryMesUserInfoModel::fromJson(const Json &json) {
+std::optional<ZlvQueryMesUserInfoModel> ZlvQueryMesUserInfoModel::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     const auto integer = zlvRequired<std::int64_t>();
     ZlvQueryMesUserInfoModel r;
@@ -60,8 +59,8 @@ std::optional<ZlvQueryMesUserInfoModel> ZlvQueryMesUserInfoModel::fromJson(const
     return r;
 }
 
-Json ZlvQueryMesUserInfoModel::toJson() const {
-    return Json{
+ZlvJson ZlvQueryMesUserInfoModel::toJson() const {
+    return ZlvJson{
         {"id", id},
         {"userId", W::text(userId)},
         {"mesLev", mesLev},

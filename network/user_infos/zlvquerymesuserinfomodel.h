@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // The user profile of "/mes/queryMesUserInfo".
 struct ZlvQueryMesUserInfoModel {
-    nlohmann::ordered_json id;
+    ZlvJson id;
     QString userId;
     std::int64_t mesLev = 0;
     std::int64_t mesExp = 0;
@@ -18,7 +19,7 @@ struct ZlvQueryMesUserInfoModel {
     QString babyName;
     QString userIcon;
     QString zelId;
-    nlohmann::ordered_json sign;
+    ZlvJson sign;
     QString levIcon;
     std::int64_t mesBeans = 0;
     std::int64_t fansNumber = 0;
@@ -29,7 +30,7 @@ struct ZlvQueryMesUserInfoModel {
     std::int64_t commentCount = 0;
     std::int64_t newFansCount = 0;
     std::int64_t newLikeCount = 0;
-    nlohmann::ordered_json newCommentCount;
+    ZlvJson newCommentCount;
     std::int64_t newMessageCount = 0;
     std::int64_t actWorksCount = 0;
     std::int64_t totalNewCount = 0;
@@ -37,7 +38,7 @@ struct ZlvQueryMesUserInfoModel {
     std::int64_t waitDeliverCount = 0;
     std::int64_t waitTakeCount = 0;
     std::int64_t waitCommentCount = 0;
-    nlohmann::ordered_json badgeInfo;
+    ZlvJson badgeInfo;
     std::int64_t shopFollow = 0;
     std::int64_t goodsCollect = 0;
     std::int64_t coupons = 0;
@@ -50,8 +51,8 @@ struct ZlvQueryMesUserInfoModel {
     std::int64_t evaluate = 0;
     std::int64_t refund = 0;
     std::int64_t balance = 0;
-    nlohmann::ordered_json realName;
+    ZlvJson realName;
 
-    [[nodiscard]] static std::optional<ZlvQueryMesUserInfoModel> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvQueryMesUserInfoModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

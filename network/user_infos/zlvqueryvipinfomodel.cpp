@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<ZlvQueryVipInfoModel> ZlvQueryVipInfoModel::fromJson(const Json &json) {
+std::optional<ZlvQueryVipInfoModel> ZlvQueryVipInfoModel::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     const auto integer = zlvRequired<std::int64_t>();
     ZlvQueryVipInfoModel r;
@@ -39,8 +38,8 @@ std::optional<ZlvQueryVipInfoModel> ZlvQueryVipInfoModel::fromJson(const Json &j
     return r;
 }
 
-Json ZlvQueryVipInfoModel::toJson() const {
-    return Json{
+ZlvJson ZlvQueryVipInfoModel::toJson() const {
+    return ZlvJson{
         {"id", id},
         {"userId", W::text(userId)},
         {"mesLev", mesLev},

@@ -2,17 +2,17 @@
 
 #include "network/user_infos/privilegelist.h"
 #include "network/user_infos/welfareprivilegelistelement.h"
+#include "platform/core/zlvjson.h"
 #include "platform/services/zlviso8601.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 // The VIP record of "/mes/queryMesVipInfo".
 struct ZlvQueryVipInfoModel {
-    nlohmann::ordered_json id;
+    ZlvJson id;
     QString userId;
     std::int64_t mesLev = 0;
     std::int64_t mesExp = 0;
@@ -35,6 +35,6 @@ struct ZlvQueryVipInfoModel {
     std::vector<PrivilegeList> privilegeList;
     std::vector<WelfarePrivilegeListElement> welfarePrivilegeList;
 
-    [[nodiscard]] static std::optional<ZlvQueryVipInfoModel> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvQueryVipInfoModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -5,7 +5,7 @@
 
 using W = ZlvJsonWriter;
 
-std::optional<ZLVUserInfoModel> ZLVUserInfoModel::fromJson(const Json &json) {
+std::optional<ZLVUserInfoModel> ZLVUserInfoModel::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     const auto integer = zlvRequired<std::int64_t>();
     ZLVUserInfoModel r;
@@ -55,8 +55,8 @@ std::optional<ZLVUserInfoModel> ZLVUserInfoModel::fromJson(const Json &json) {
     return r;
 }
 
-ZLVUserInfoModel::Json ZLVUserInfoModel::toJson() const {
-    return Json{
+ZlvJson ZLVUserInfoModel::toJson() const {
+    return ZlvJson{
         {"userId", W::text(userId)},
         {"zelId", W::text(zelId)},
         {"status", status},

@@ -1,58 +1,58 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "platform/services/zlviso8601.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // The login record, the "body" of a successful login. It holds temporary storage credentials
 // (accessKeyId, accessKeySecret, securityToken): never print or persist a record.
 struct ZLVUserInfoModel {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     QString userId;
     QString zelId;
     std::int64_t status = 0;
     std::int64_t clientType = 0;
     QString userName;
-    Json babyRealName;
-    Json userNick;
+    ZlvJson babyRealName;
+    ZlvJson userNick;
     QString phone;
     QString userIcon;
-    Json sign;
-    Json sex;
-    Json zodiac;
-    Json realName;
-    Json provinceId;
-    Json provinceName;
-    Json cityId;
-    Json cityName;
-    Json solar;
+    ZlvJson sign;
+    ZlvJson sex;
+    ZlvJson zodiac;
+    ZlvJson realName;
+    ZlvJson provinceId;
+    ZlvJson provinceName;
+    ZlvJson cityId;
+    ZlvJson cityName;
+    ZlvJson solar;
     QString babyName;
-    Json babyRelation;
-    Json babyBirthday;
+    ZlvJson babyRelation;
+    ZlvJson babyBirthday;
     QString token;
     QString accessKeyId;
     QString accessKeySecret;
     QString securityToken;
     ZlvDateTime akExpiration;
-    Json wxInfo;
-    Json qqInfo;
-    Json weboInfo;
+    ZlvJson wxInfo;
+    ZlvJson qqInfo;
+    ZlvJson weboInfo;
     QString createTime;
     std::int64_t flag = 0;
     QString refUserId;
-    Json countryCodeLogin;
-    Json provinceIdLogin;
-    Json cityIdLogin;
-    Json gpsLogin;
+    ZlvJson countryCodeLogin;
+    ZlvJson provinceIdLogin;
+    ZlvJson cityIdLogin;
+    ZlvJson gpsLogin;
     std::int64_t youthStyle = 0;
     QString personalCode;
-    Json loginType;
-    Json badgeInfo;
+    ZlvJson loginType;
+    ZlvJson badgeInfo;
 
-    [[nodiscard]] static std::optional<ZLVUserInfoModel> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<ZLVUserInfoModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -8,16 +8,16 @@
 #include <QtDebug>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 ZLVUserInfoViewModel *g_instance = nullptr;
 
 // The envelope's "body" when it is an object.
-const Json *envelopeBody(const std::optional<ZLVResponse> &response) {
+const ZlvJson *envelopeBody(const std::optional<ZLVResponse> &response) {
     if (!response)
         return nullptr;
-    const Json &body = response->envelopeBody();
+    const ZlvJson &body = response->envelopeBody();
     return body.is_object() ? &body : nullptr;
 }
 } // namespace
@@ -88,7 +88,7 @@ void ZLVUserInfoViewModel::addSignOutCallback(std::function<void()> callback) {
 
 void ZLVUserInfoViewModel::queryMesUserInfo() {
     ZLVRequestOptions options;
-    options.headers = Json::object();
+    options.headers = ZlvJson::object();
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesUserInfo"_s, std::nullopt, this,
         [this, session = m_session](std::optional<ZLVResponse> response) {
@@ -117,7 +117,7 @@ void ZLVUserInfoViewModel::queryMesUserInfo() {
 
 void ZLVUserInfoViewModel::queryMesVipInfo() {
     ZLVRequestOptions options;
-    options.headers = Json{{"token", m_token.toStdString()}};
+    options.headers = ZlvJson{{"token", m_token.toStdString()}};
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesVipInfo"_s, std::nullopt, this,
         [this, session = m_session](std::optional<ZLVResponse> response) {
@@ -125,7 +125,7 @@ void ZLVUserInfoViewModel::queryMesVipInfo() {
                 return;
             if (response)
                 qInfo().noquote() << u"打印一下 vip 信息："_s + response->text();
-            const Json *body = envelopeBody(response);
+            const ZlvJson *body = envelopeBody(response);
             if (!body)
                 return;
             auto vip = ZlvQueryVipInfoModel::fromJson(*body);
@@ -141,7 +141,7 @@ void ZLVUserInfoViewModel::queryMesVipInfo() {
         options);
 }
 
-bool ZLVUserInfoViewModel::bindUserInfoModel(const Json &body) {
+bool ZLVUserInfoViewModel::bindUserInfoModel(const ZlvJson &body) {
     auto login = ZLVUserInfoModel::fromJson(body);
     if (!login)
         return false;

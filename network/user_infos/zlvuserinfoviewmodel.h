@@ -4,10 +4,10 @@
 #include "network/user_infos/zlvqueryvipinfomodel.h"
 #include "network/user_infos/zlvuserinfomodel.h"
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvjson.h"
 
 #include <QString>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -68,7 +68,7 @@ public:
     // token, notifies once the write completed, then runs the user and VIP queries as at start-up
     // (not when the session has changed again meanwhile). A body that does not read as a login
     // record, or whose token is refused, changes nothing. Returns whether it was bound.
-    bool bindUserInfoModel(const nlohmann::ordered_json &body);
+    bool bindUserInfoModel(const ZlvJson &body);
     // Signs out: every field back to its initial value, the stored token removed, then the sign-out
     // callbacks in order, the listeners, and `callback` last.
     void excuteExitAndUpdate(std::function<void()> callback);

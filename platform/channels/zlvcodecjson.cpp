@@ -3,57 +3,68 @@
 #include <limits>
 
 namespace {
-template <class T> nlohmann::ordered_json arrayJson(const std::vector<T> &values) {
-    auto out = nlohmann::ordered_json::array();
+template <class T> ZlvJson arrayJson(const std::vector<T> &values) {
+    auto out = ZlvJson::array();
     for (const T &v : values)
         out.push_back(v);
     return out;
 }
 
+// Refuses the whole value when it nests too deep (the caller turns that into null).
+struct TooDeep {};
+
 struct ToJson {
-    nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
-    nlohmann::ordered_json operator()(bool v) const { return v; }
-    nlohmann::ordered_json operator()(std::int32_t v) const { return v; }
-    nlohmann::ordered_json operator()(std::int64_t v) const { return v; }
-    nlohmann::ordered_json operator()(double v) const { return v; }
-    nlohmann::ordered_json operator()(const QString &v) const { return v.toStdString(); }
-    nlohmann::ordered_json operator()(const std::vector<std::uint8_t> &v) const { return arrayJson(v); }
-    nlohmann::ordered_json operator()(const std::vector<std::int32_t> &v) const { return arrayJson(v); }
-    nlohmann::ordered_json operator()(const std::vector<std::int64_t> &v) const { return arrayJson(v); }
-    nlohmann::ordered_json operator()(const std::vector<float> &v) const { return arrayJson(v); }
-    nlohmann::ordered_json operator()(const std::vector<double> &v) const { return arrayJson(v); }
-    nlohmann::ordered_json operator()(const ZlvCodecList &v) const {
-        auto out = nlohmann::ordered_json::array();
+    int depth = 0;
+
+    ZlvJson operator()(std::monostate) const { return nullptr; }
+    ZlvJson operator()(bool v) const { return v; }
+    ZlvJson operator()(std::int32_t v) const { return v; }
+    ZlvJson operator()(std::int64_t v) const { return v; }
+    ZlvJson operator()(double v) const { return v; }
+    ZlvJson operator()(const QString &v) const { return v.toStdString(); }
+    template <class T> ZlvJson operator()(const std::vector<T> &v) const {
+        enter();
+        return arrayJson(v);
+    }
+    ZlvJson operator()(const ZlvCodecList &v) const {
+        enter();
+        auto out = ZlvJson::array();
         for (const auto &item : v)
-            out.push_back(ZlvCodecJson::toJson(item));
+            out.push_back(inner(item));
         return out;
     }
-    nlohmann::ordered_json operator()(const ZlvCodecMap &v) const {
-        auto out = nlohmann::ordered_json::object();
+    ZlvJson operator()(const ZlvCodecMap &v) const {
+        enter();
+        auto out = ZlvJson::object();
         for (const auto &[key, item] : v) {
             const auto *text = key.get<QString>();
-            out[text ? text->toStdString() : ZlvCodecJson::toJson(key).dump()] = ZlvCodecJson::toJson(item);
+            out[text ? text->toStdString() : inner(key).dump()] = inner(item);
         }
         return out;
     }
+
+    void enter() const {
+        if (depth >= ZlvCodecJson::kMaxDepth)
+            throw TooDeep{};
+    }
+    ZlvJson inner(const ZlvCodecValue &value) const { return std::visit(ToJson{depth + 1}, value.variant()); }
 };
 } // namespace
 
-ZlvCodecValue ZlvCodecJson::fromJson(const nlohmann::ordered_json &json) {
-    using Json = nlohmann::ordered_json;
+ZlvCodecValue ZlvCodecJson::fromJson(const ZlvJson &json) {
     switch (json.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded:
+    case ZlvJson::value_t::null:
+    case ZlvJson::value_t::discarded:
         return {};
-    case Json::value_t::boolean:
+    case ZlvJson::value_t::boolean:
         return json.get<bool>();
-    case Json::value_t::number_integer: {
+    case ZlvJson::value_t::number_integer: {
         const auto v = json.get<std::int64_t>();
         if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
             return static_cast<std::int32_t>(v);
         return v;
     }
-    case Json::value_t::number_unsigned: {
+    case ZlvJson::value_t::number_unsigned: {
         const auto v = json.get<std::uint64_t>();
         if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             return static_cast<std::int32_t>(v);
@@ -61,22 +72,22 @@ ZlvCodecValue ZlvCodecJson::fromJson(const nlohmann::ordered_json &json) {
             return static_cast<std::int64_t>(v);
         return static_cast<double>(v);
     }
-    case Json::value_t::number_float:
+    case ZlvJson::value_t::number_float:
         return json.get<double>();
-    case Json::value_t::string:
+    case ZlvJson::value_t::string:
         return QString::fromStdString(json.get<std::string>());
-    case Json::value_t::binary: {
+    case ZlvJson::value_t::binary: {
         const auto &bytes = json.get_binary();
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
-    case Json::value_t::array: {
+    case ZlvJson::value_t::array: {
         ZlvCodecList list;
         list.reserve(json.size());
         for (const auto &item : json)
             list.push_back(fromJson(item));
         return list;
     }
-    case Json::value_t::object: {
+    case ZlvJson::value_t::object: {
         ZlvCodecMap map;
         for (const auto &[key, item] : json.items())
             map.insert_or_assign(ZlvCodecValue(QString::fromStdString(key)), fromJson(item));
@@ -86,6 +97,10 @@ ZlvCodecValue ZlvCodecJson::fromJson(const nlohmann::ordered_json &json) {
     return {};
 }
 
-nlohmann::ordered_json ZlvCodecJson::toJson(const ZlvCodecValue &value) {
-    return std::visit(ToJson{}, value.variant());
+ZlvJson ZlvCodecJson::toJson(const ZlvCodecValue &value) {
+    try {
+        return std::visit(ToJson{}, value.variant());
+    } catch (const TooDeep &) {
+        return nullptr;
+    }
 }

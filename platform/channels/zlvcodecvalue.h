@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,7 +12,8 @@
 class ZlvCodecValue;
 
 using ZlvCodecList = std::vector<ZlvCodecValue>;
-// Keys are ordered by their kind first, then by value.
+// Keys are ordered by their kind first, then by value; the order is total (a NaN sorts after
+// every other number and equal to every NaN), so a NaN key is one key like any other.
 using ZlvCodecMap = std::map<ZlvCodecValue, ZlvCodecValue>;
 
 using ZlvCodecVariant =
@@ -41,4 +43,7 @@ public:
 
     friend bool operator==(const ZlvCodecValue &a, const ZlvCodecValue &b);
     friend bool operator<(const ZlvCodecValue &a, const ZlvCodecValue &b);
+    // The same total order, so that lists and maps of values compare by it too (the variant's own
+    // ordering of doubles is not total).
+    friend std::weak_ordering operator<=>(const ZlvCodecValue &a, const ZlvCodecValue &b);
 };

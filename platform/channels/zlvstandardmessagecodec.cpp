@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -129,7 +130,8 @@ public:
     Reader(const QByteArray &in, qsizetype position)
         : m_data(reinterpret_cast<const std::uint8_t *>(in.constData()))
         , m_size(in.size())
-        , m_pos(position) {}
+        , m_pos(position)
+        , m_reservable(static_cast<std::size_t>(in.size() - position)) {}
 
     [[nodiscard]] qsizetype position() const { return m_pos; }
 
@@ -179,7 +181,7 @@ public:
             if (!size(n) || !available(n))
                 return std::nullopt;
             ZlvCodecList list;
-            list.reserve(n);
+            list.reserve(reservable(n));
             for (std::size_t i = 0; i < n; ++i) {
                 auto item = value(depth + 1);
                 if (!item)
@@ -210,6 +212,15 @@ public:
     }
 
 private:
+    // Room for up to n list elements, taken from one budget for the whole message: every element
+    // takes at least one byte, so all lists together never reserve more elements than the message
+    // has bytes, however deep they nest. Lists past the budget grow as they are read.
+    std::size_t reservable(std::size_t n) {
+        const std::size_t granted = std::min(n, m_reservable);
+        m_reservable -= granted;
+        return granted;
+    }
+
     [[nodiscard]] bool available(std::size_t n) const {
         return n <= static_cast<std::size_t>(m_size - m_pos);
     }
@@ -294,6 +305,7 @@ private:
     const std::uint8_t *m_data;
     qsizetype m_size;
     qsizetype m_pos;
+    std::size_t m_reservable;
 };
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include <limits>
 
-ZlvJsonReader::ZlvJsonReader(const Json &object)
+ZlvJsonReader::ZlvJsonReader(const ZlvJson &object)
     : m_object(object) {
     if (!object.is_object())
         fail("");
 }
 
-const ZlvJsonReader::Json *ZlvJsonReader::lookup(const char *key, bool required) {
+const ZlvJson *ZlvJsonReader::lookup(const char *key, bool required) {
     if (!m_ok)
         return nullptr;
     const auto it = m_object.find(key);
@@ -29,14 +29,14 @@ void ZlvJsonReader::fail(const char *key) {
     m_failedKey = QString::fromUtf8(key);
 }
 
-bool ZlvJsonReader::isInteger(const Json &value) {
+bool ZlvJsonReader::isInteger(const ZlvJson &value) {
     if (value.is_number_unsigned())
         return value.get<std::uint64_t>() <=
                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     return value.is_number_integer();
 }
 
-std::optional<QString> ZlvJsonReader::optionalText(const Json &value, const char *key) {
+std::optional<QString> ZlvJsonReader::optionalText(const ZlvJson &value, const char *key) {
     if (!value.is_object())
         return std::nullopt;
     const auto it = value.find(key);
@@ -50,7 +50,7 @@ std::optional<QString> ZlvJsonReader::optionalText(const Json &value, const char
 template <typename T, typename Convert>
 void ZlvJsonReader::row(const char *key, T &out, const ZlvKeyRule<T> &rule, Convert convert) {
     out = rule.fallback;
-    const Json *value = lookup(key, rule.required);
+    const ZlvJson *value = lookup(key, rule.required);
     if (!value)
         return;
     std::optional<T> converted = convert(*value);
@@ -100,7 +100,7 @@ void ZlvJsonReader::flag(const char *key, std::optional<bool> &out) {
 }
 
 void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString> &rule) {
-    row(key, out, rule, [](const Json &value) -> std::optional<QString> {
+    row(key, out, rule, [](const ZlvJson &value) -> std::optional<QString> {
         if (!value.is_string())
             return std::nullopt;
         return QString::fromStdString(value.get<std::string>());
@@ -108,7 +108,7 @@ void ZlvJsonReader::text(const char *key, QString &out, const ZlvKeyRule<QString
 }
 
 void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule<std::int64_t> &rule) {
-    row(key, out, rule, [](const Json &value) -> std::optional<std::int64_t> {
+    row(key, out, rule, [](const ZlvJson &value) -> std::optional<std::int64_t> {
         if (!isInteger(value))
             return std::nullopt;
         return value.get<std::int64_t>();
@@ -116,7 +116,7 @@ void ZlvJsonReader::integer(const char *key, std::int64_t &out, const ZlvKeyRule
 }
 
 void ZlvJsonReader::decimal(const char *key, double &out, const ZlvKeyRule<double> &rule) {
-    row(key, out, rule, [](const Json &value) -> std::optional<double> {
+    row(key, out, rule, [](const ZlvJson &value) -> std::optional<double> {
         if (!value.is_number())
             return std::nullopt;
         return value.get<double>();
@@ -132,7 +132,7 @@ void ZlvJsonReader::real(const char *key, double &out, const ZlvKeyRule<double> 
 }
 
 void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rule) {
-    row(key, out, rule, [](const Json &value) -> std::optional<bool> {
+    row(key, out, rule, [](const ZlvJson &value) -> std::optional<bool> {
         if (!value.is_boolean())
             return std::nullopt;
         return value.get<bool>();
@@ -140,16 +140,16 @@ void ZlvJsonReader::flag(const char *key, bool &out, const ZlvKeyRule<bool> &rul
 }
 
 void ZlvJsonReader::date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule) {
-    row(key, out, rule, [](const Json &value) -> std::optional<ZlvDateTime> {
+    row(key, out, rule, [](const ZlvJson &value) -> std::optional<ZlvDateTime> {
         if (!value.is_string())
             return std::nullopt;
         return ZlvIso8601::parse(QString::fromStdString(value.get<std::string>()));
     });
 }
 
-void ZlvJsonReader::any(const char *key, Json &out, const ZlvKeyRule<Json> &rule) {
+void ZlvJsonReader::any(const char *key, ZlvJson &out, const ZlvKeyRule<ZlvJson> &rule) {
     out = rule.fallback;
-    if (const Json *value = lookup(key, rule.required))
+    if (const ZlvJson *value = lookup(key, rule.required))
         out = *value;
 }
 
@@ -200,11 +200,11 @@ void ZlvJsonReader::textList(const char *key, std::vector<QString> &out, bool re
 
 void ZlvJsonReader::textForm(const char *key, QString &out, const QString &missing) {
     out = missing;
-    if (const Json *value = lookup(key, false))
+    if (const ZlvJson *value = lookup(key, false))
         out = textFormOf(*value);
 }
 
-QString ZlvJsonReader::textFormOf(const Json &value) {
+QString ZlvJsonReader::textFormOf(const ZlvJson &value) {
     if (const std::optional<std::string> text = ZlvScalarText::of(value))
         return QString::fromStdString(*text);
     if (value.is_null())

@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -30,12 +29,11 @@ template <typename T> [[nodiscard]] ZlvKeyRule<T> zlvOr(T fallback) {
 // yields no record. An integer is a JSON number written without fraction or exponent.
 class ZlvJsonReader final {
 public:
-    using Json = nlohmann::ordered_json;
-
+    using Json = ZlvJson;
     // A value that is not an object fails at once.
-    explicit ZlvJsonReader(const Json &object);
+    explicit ZlvJsonReader(const ZlvJson &object);
     // The reader refers to the object it reads: it must outlive the reader.
-    explicit ZlvJsonReader(Json &&) = delete;
+    explicit ZlvJsonReader(ZlvJson &&) = delete;
 
     [[nodiscard]] bool ok() const { return m_ok; }
     // The first key that failed, for diagnostics ("" while ok).
@@ -51,7 +49,7 @@ public:
     // An ISO 8601 text.
     void date(const char *key, ZlvDateTime &out, const ZlvKeyRule<ZlvDateTime> &rule);
     // Held as it came; missing or null take the rule's fallback (required: must be present and not null).
-    void any(const char *key, Json &out, const ZlvKeyRule<Json> &rule);
+    void any(const char *key, ZlvJson &out, const ZlvKeyRule<ZlvJson> &rule);
     // Held as it came, missing stays null: the value is stored unchanged whatever it is.
     void anyAsIs(const char *key, Json &out);
     // A JSON list held as it came, its elements of any kind; missing or null: an empty list.
@@ -68,9 +66,9 @@ public:
     // A list of records, each read from one JSON object; an element that is not an object, or
     // whose reading fails, fails the whole reading. Missing or null: empty (or failure if required).
     template <typename T>
-    void list(const char *key, std::vector<T> &out, const std::function<std::optional<T>(const Json &)> &read,
-              bool required) {
-        const Json *value = lookup(key, required);
+    void list(const char *key, std::vector<T> &out,
+              const std::function<std::optional<T>(const ZlvJson &)> &read, bool required) {
+        const ZlvJson *value = lookup(key, required);
         out.clear();
         if (!value)
             return;
@@ -87,8 +85,8 @@ public:
     // One nested record; missing or null leaves `out` empty (or fails if required).
     template <typename T>
     void object(const char *key, std::optional<T> &out,
-                const std::function<std::optional<T>(const Json &)> &read, bool required) {
-        const Json *value = lookup(key, required);
+                const std::function<std::optional<T>(const ZlvJson &)> &read, bool required) {
+        const ZlvJson *value = lookup(key, required);
         out.reset();
         if (!value)
             return;
@@ -130,23 +128,23 @@ public:
     }
 
     // The text form of a value, shared with the writers.
-    [[nodiscard]] static QString textFormOf(const Json &value);
-    [[nodiscard]] static bool isInteger(const Json &value);
+    [[nodiscard]] static QString textFormOf(const ZlvJson &value);
+    [[nodiscard]] static bool isInteger(const ZlvJson &value);
     // The text under `key` of an object; nothing when `value` is not an object or the value
     // under `key` is missing or not a text.
-    [[nodiscard]] static std::optional<QString> optionalText(const Json &value, const char *key);
+    [[nodiscard]] static std::optional<QString> optionalText(const ZlvJson &value, const char *key);
 
 private:
     // The value under `key` when it is present and not null; nullptr otherwise (and a failure when
     // the key is required, or when the reading already failed).
-    const Json *lookup(const char *key, bool required);
+    const ZlvJson *lookup(const char *key, bool required);
     void fail(const char *key);
     template <typename T, typename Convert>
     void row(const char *key, T &out, const ZlvKeyRule<T> &rule, Convert convert);
     template <typename T, typename Convert>
     void optionalRow(const char *key, std::optional<T> &out, Convert convert);
 
-    const Json &m_object;
+    const ZlvJson &m_object;
     bool m_ok = true;
     QString m_failedKey;
 };

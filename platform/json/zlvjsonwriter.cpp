@@ -1,9 +1,9 @@
 #include "platform/json/zlvjsonwriter.h"
 
-ZlvJsonWriter::Json ZlvJsonWriter::date(const ZlvDateTime &value) {
+ZlvJson ZlvJsonWriter::date(const ZlvDateTime &value) {
     return ZlvIso8601::write(value).toStdString();
 }
 
-ZlvJsonWriter::Json ZlvJsonWriter::optionalDate(const std::optional<ZlvDateTime> &value) {
-    return value ? date(*value) : Json(nullptr);
+ZlvJson ZlvJsonWriter::optionalDate(const std::optional<ZlvDateTime> &value) {
+    return value ? date(*value) : ZlvJson(nullptr);
 }

@@ -3,8 +3,8 @@
 #include "platform/json/zlvnumber.h"
 #include "platform/services/zlviso8601.h"
 
+#include "platform/core/zlvjson.h"
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -12,7 +12,7 @@
 // reader takes.
 class ZlvJsonWriter final {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     [[nodiscard]] static Json text(const QString &value) { return value.toStdString(); }
     // Absent fields are written as null.
@@ -31,8 +31,8 @@ public:
 };
 
 // A list of records written as a JSON array of the records' own written objects, in list order.
-template <typename T> [[nodiscard]] nlohmann::ordered_json zlvRecordListJson(const std::vector<T> &records) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+template <typename T> [[nodiscard]] ZlvJson zlvRecordListJson(const std::vector<T> &records) {
+    ZlvJson array = ZlvJson::array();
     for (const auto &record : records)
         array.push_back(record.toJson());
     return array;

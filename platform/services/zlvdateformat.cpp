@@ -3,6 +3,7 @@
 #include "platform/services/zlvtextreader.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 constexpr std::array<const char *, 7> kWeekdays = {"Monday", "Tuesday",  "Wednesday", "Thursday",
@@ -23,8 +24,13 @@ bool isAsciiLetter(QChar c) {
 std::optional<QString> field(QChar letter, qsizetype count, const QDate &date, const QTime &time) {
     const int width = static_cast<int>(count);
     switch (letter.unicode()) {
-    case u'y':
-        return count == 2 ? padded(date.year() % 100, 2) : padded(date.year(), width);
+    case u'y': {
+        // The sign comes before the padding: year -1 is "-0001".
+        const int year = date.year();
+        if (count == 2)
+            return padded(std::abs(year) % 100, 2);
+        return year < 0 ? u'-' + padded(-year, width) : padded(year, width);
+    }
     case u'M':
         if (count >= 4)
             return QString::fromLatin1(kMonths.at(static_cast<std::size_t>(date.month() - 1)));

@@ -94,37 +94,77 @@ std::optional<int> readOffset(ZlvTextReader &in) {
     return sign * (*hours * 3600 + minutes * 60);
 }
 
+// The local date-time the wall clock shows. A time the clocks skipped (the hour a daylight-saving
+// change jumps over) is read as the instant the clock shows as far past the end of the gap as the
+// time lies past its start: 02:30 in a 02:00-03:00 gap is 03:30. That keeps every value readable
+// and writable; without it the value would be an invalid date-time.
+QDateTime localDateTime(const QDate &date, const QTime &time) {
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    // The offset in force before the gap: a day earlier, no other clock change is near.
+    constexpr qint64 kDay = 24 * 3600 * 1000;
+    const int before = QDateTime::fromMSecsSinceEpoch(wall - kDay, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000, Qt::LocalTime);
+}
+
+// Years the writer can write: four digits, or a sign and six.
+constexpr int kLastYear = 999999;
+
+bool writableYear(const QDateTime &value) {
+    const int year = value.date().year();
+    return year >= -kLastYear && year <= kLastYear;
+}
+
+std::optional<ZlvDateTime> held(QDateTime value, int microsecond, bool utc) {
+    if (!value.isValid() || !writableYear(value))
+        return std::nullopt;
+    return ZlvDateTime{std::move(value), microsecond, utc};
+}
+
+QString padded(int value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
 } // namespace
 
+// Whatever parse reads, write writes as a text that reads back equal: a local time the clocks
+// skipped takes the time past the gap, and a year past six digits (once an offset is applied)
+// is refused because it could not be written.
 std::optional<ZlvDateTime> ZlvIso8601::parse(const QString &text) {
     ZlvTextReader in(text);
     const auto date = readDate(in);
     if (!date)
         return std::nullopt;
     if (in.atEnd())
-        return ZlvDateTime{QDateTime(*date, QTime(0, 0), Qt::LocalTime), 0, false};
+        return held(localDateTime(*date, QTime(0, 0)), 0, false);
     if (!in.accept(u'T') && !in.accept(u't') && !in.accept(u' '))
         return std::nullopt;
     const auto time = readTime(in);
     if (!time)
         return std::nullopt;
     if (in.atEnd())
-        return ZlvDateTime{QDateTime(*date, time->time, Qt::LocalTime), time->microsecond, false};
+        return held(localDateTime(*date, time->time), time->microsecond, false);
     in.accept(u' '); // "08:00:00 +08:00"
     const auto offset = readOffset(in);
     if (!offset || !in.atEnd())
         return std::nullopt;
-    const QDateTime universal = QDateTime(*date, time->time, Qt::UTC).addSecs(-*offset);
-    if (!universal.isValid())
-        return std::nullopt;
-    return ZlvDateTime{universal, time->microsecond, true};
+    return held(QDateTime(*date, time->time, Qt::UTC).addSecs(-*offset), time->microsecond, true);
 }
 
+// Years outside 1..9999 are written signed with six digits ("-000001-12-31T...").
 QString ZlvIso8601::write(const ZlvDateTime &value) {
     if (!value.dateTime.isValid())
         return {};
     const QDateTime shown = value.utc ? value.dateTime.toUTC() : value.dateTime.toLocalTime();
-    QString out = ZlvDateFormat::format(shown, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS"));
+    if (!writableYear(shown))
+        return {};
+    // Years outside 1..9999 take the signed six-digit form ("+010000", "-000001"), which parse reads.
+    const int year = shown.date().year();
+    QString out = year >= 1 && year <= 9999 ? padded(year, 4)
+                  : year < 0                ? QStringLiteral("-") + padded(-year, 6)
+                                            : QStringLiteral("+") + padded(year, 6);
+    out += ZlvDateFormat::format(shown, QStringLiteral("-MM-dd'T'HH:mm:ss.SSS"));
     if (value.microsecond > 0 && value.microsecond < 1000)
         out += QStringLiteral("%1").arg(value.microsecond, 3, 10, QLatin1Char('0'));
     if (value.utc)

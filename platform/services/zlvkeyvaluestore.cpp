@@ -1,5 +1,7 @@
 #include "platform/services/zlvkeyvaluestore.h"
 
+#include "platform/services/zlvjsontext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +9,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <nlohmann/json.hpp>
-
 using namespace Qt::StringLiterals;
+using json = ZlvJson;
 
 namespace {
-using json = nlohmann::ordered_json;
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -27,34 +27,19 @@ ZlvStoreResult failure(const QString &reason) {
     return {false, std::nullopt, reason};
 }
 
-// The whole file as a map of texts. A missing file is an empty store, and so is an empty one: it
-// is what an interrupted first write leaves behind (see write()).
-std::optional<json> readAll(const QString &path, QString &error) {
+// The whole file as a map of texts; a missing file is an empty store.
+std::optional<ZlvJson> readAll(const QString &path, QString &error) {
     QFile file(path);
     if (!file.exists())
-        return json::object();
+        return ZlvJson::object();
     if (!file.open(QIODevice::ReadOnly)) {
         error = u"cannot read the store file: "_s + file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return json::object();
-    json values = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-        error = u"the store file is not a JSON object"_s;
-        return std::nullopt;
-    }
-    for (const auto &[key, value] : values.items()) {
-        if (!value.is_string()) {
-            error = u"the store file holds a value that is not a text"_s;
-            return std::nullopt;
-        }
-    }
-    return values;
+    return ZlvKeyValueStore::readContent(file.readAll(), error);
 }
 
-bool writeAll(const QString &path, const json &values, QString &error) {
+bool writeAll(const QString &path, const ZlvJson &values, QString &error) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         error = u"cannot create the store folder"_s;
@@ -77,7 +62,7 @@ bool writeAll(const QString &path, const json &values, QString &error) {
     }
     // Tightens a file that an older build or the user left readable by others.
     file.setPermissions(kOwnerOnly);
-    const std::string text = values.dump(2, ' ', false, json::error_handler_t::replace);
+    const std::string text = values.dump(2, ' ', false, ZlvJson::error_handler_t::replace);
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
         error = u"cannot write the store file: "_s + file.errorString();
@@ -110,6 +95,24 @@ void ZlvKeyValueStore::resetForTesting(const QString &filePath) {
 
 QString ZlvKeyValueStore::filePath() const {
     return m_impl->path;
+}
+
+std::optional<ZlvJson> ZlvKeyValueStore::readContent(const QByteArray &bytes, QString &error) {
+    if (bytes.isEmpty())
+        return ZlvJson::object();
+    auto values =
+        ZlvJsonText::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!values || !values->is_object()) {
+        error = u"the store file is not a JSON object"_s;
+        return std::nullopt;
+    }
+    for (const auto &[key, value] : values->items()) {
+        if (!value.is_string()) {
+            error = u"the store file holds a value that is not a text"_s;
+            return std::nullopt;
+        }
+    }
+    return values;
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -33,6 +36,11 @@ public:
     void remove(const QString &key, const QObject *context, Callback done);
 
     [[nodiscard]] QString filePath() const;
+
+    // The store file's bytes as its map of texts: empty bytes are an empty store (what an
+    // interrupted first write leaves); anything but a JSON object of texts gives nothing and the
+    // reason in `error`.
+    [[nodiscard]] static std::optional<ZlvJson> readContent(const QByteArray &bytes, QString &error);
 
 private:
     struct Impl;

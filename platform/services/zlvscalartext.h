@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/core/zlvjson.h"
+
 #include <optional>
 #include <string>
 
@@ -9,5 +10,5 @@ class ZlvScalarText final {
 public:
     // A text unchanged, true/false, an integer in decimal, a real as ZlvNumberText::real writes
     // it; nullopt for null, a list or a map, which each caller writes its own way.
-    [[nodiscard]] static std::optional<std::string> of(const nlohmann::ordered_json &value);
+    [[nodiscard]] static std::optional<std::string> of(const ZlvJson &value);
 };

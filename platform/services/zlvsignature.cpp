@@ -4,9 +4,9 @@
 #include "platform/services/zlvscalartext.h"
 
 namespace {
-void appendValue(std::string &out, const nlohmann::ordered_json &value);
+void appendValue(std::string &out, const ZlvJson &value);
 
-void appendMap(std::string &out, const nlohmann::ordered_json &map) {
+void appendMap(std::string &out, const ZlvJson &map) {
     out += '{';
     bool first = true;
     for (const auto &[key, item] : map.items()) {
@@ -20,16 +20,16 @@ void appendMap(std::string &out, const nlohmann::ordered_json &map) {
     out += '}';
 }
 
-void appendValue(std::string &out, const nlohmann::ordered_json &value) {
+void appendValue(std::string &out, const ZlvJson &value) {
     if (const std::optional<std::string> text = ZlvScalarText::of(value)) {
         out += *text;
         return;
     }
     switch (value.type()) {
-    case nlohmann::ordered_json::value_t::object:
+    case ZlvJson::value_t::object:
         appendMap(out, value);
         break;
-    case nlohmann::ordered_json::value_t::array: {
+    case ZlvJson::value_t::array: {
         out += '[';
         bool first = true;
         for (const auto &item : value) {
@@ -48,7 +48,7 @@ void appendValue(std::string &out, const nlohmann::ordered_json &value) {
 }
 } // namespace
 
-QString ZlvSignature::parameterText(const nlohmann::ordered_json &params) {
+QString ZlvSignature::parameterText(const ZlvJson &params) {
     if (!params.is_object())
         return QStringLiteral("{}");
     std::string out;
@@ -56,6 +56,6 @@ QString ZlvSignature::parameterText(const nlohmann::ordered_json &params) {
     return QString::fromStdString(out);
 }
 
-QString ZlvSignature::sign(const nlohmann::ordered_json &params, const QString &salt) {
+QString ZlvSignature::sign(const ZlvJson &params, const QString &salt) {
     return ZlvMd5::hex(parameterText(params) + salt);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
-#include <nlohmann/json.hpp>
 
 // The request signature, shared by the request pipeline and the sample service that checks it.
 class ZlvSignature final {
@@ -11,7 +12,7 @@ public:
     // integer in decimal, a real as ZlvNumberText::real writes it, true/false, null, a nested map
     // in the same form, a list as "[" items ", " "]" (its texts unquoted too). Anything but a map
     // (null, absent, a list) gives "{}".
-    [[nodiscard]] static QString parameterText(const nlohmann::ordered_json &params);
+    [[nodiscard]] static QString parameterText(const ZlvJson &params);
     // Lower-case hex MD5 of parameterText(params) followed directly by `salt`.
-    [[nodiscard]] static QString sign(const nlohmann::ordered_json &params, const QString &salt);
+    [[nodiscard]] static QString sign(const ZlvJson &params, const QString &salt);
 };

@@ -61,7 +61,7 @@ QString percentDecode(const QString &text, bool plusAsBlank) {
     return QString::fromUtf8(out);
 }
 
-void appendPair(QStringList &pairs, const QString &key, const nlohmann::ordered_json &value) {
+void appendPair(QStringList &pairs, const QString &key, const ZlvJson &value) {
     if (value.is_null())
         pairs.append(key);
     else
@@ -85,14 +85,14 @@ QString ZlvUrlEncoding::decodeQueryComponent(const QString &text) {
     return percentDecode(text, true);
 }
 
-QString ZlvUrlEncoding::queryValue(const nlohmann::ordered_json &value) {
+QString ZlvUrlEncoding::queryValue(const ZlvJson &value) {
     if (const std::optional<std::string> text = ZlvScalarText::of(value))
         return queryComponent(QString::fromStdString(*text));
     // A map (or a list inside a list) travels as its JSON text.
     return ZlvUrlEncoding::queryComponent(ZlvJsonText::compact(value));
 }
 
-QString ZlvUrlEncoding::queryString(const nlohmann::ordered_json &params) {
+QString ZlvUrlEncoding::queryString(const ZlvJson &params) {
     if (!params.is_object())
         return {};
     QStringList pairs;
@@ -121,8 +121,8 @@ QList<QPair<QString, QString>> ZlvUrlEncoding::parseQuery(const QString &query) 
     return pairs;
 }
 
-nlohmann::ordered_json ZlvUrlEncoding::queryArguments(const QString &encodedQuery) {
-    nlohmann::ordered_json arguments = nlohmann::ordered_json::object();
+ZlvJson ZlvUrlEncoding::queryArguments(const QString &encodedQuery) {
+    ZlvJson arguments = ZlvJson::object();
     for (const auto &[key, value] : parseQuery(encodedQuery))
         arguments[key.toStdString()] = value.toStdString();
     return arguments;

@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-ZlvRouteArguments::ZlvRouteArguments(nlohmann::ordered_json json)
+ZlvRouteArguments::ZlvRouteArguments(ZlvJson json)
     : json(std::move(json)) {}
 
 ZlvRouteArguments ZlvRouteArguments::fromValue(std::any value) {

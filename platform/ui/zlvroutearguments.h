@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <any>
-#include <nlohmann/json.hpp>
 
 // What travels with a route: the arguments a page reads and the result a popped route hands back.
 // Most pages take a JSON map; typed records (a list of medals, say) travel in `value`.
 struct ZlvRouteArguments {
     ZlvRouteArguments() = default;
     // Implicit so that `pushNamed(name, json)` reads naturally.
-    ZlvRouteArguments(nlohmann::ordered_json json);
+    ZlvRouteArguments(ZlvJson json);
     [[nodiscard]] static ZlvRouteArguments fromValue(std::any value);
 
     // Neither JSON nor a typed value: the "no arguments" / "closed without a result" case.
@@ -20,6 +21,6 @@ struct ZlvRouteArguments {
     // For console lines: the JSON text, a marker for a typed value, or "null".
     [[nodiscard]] QString toDebugText() const;
 
-    nlohmann::ordered_json json;
+    ZlvJson json;
     std::any value;
 };

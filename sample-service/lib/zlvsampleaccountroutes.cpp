@@ -1,11 +1,12 @@
 #include "sample-service/lib/zlvsampleaccountroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 // The text under `key` of a request body, "" when it is missing or not a text.

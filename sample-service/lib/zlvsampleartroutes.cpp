@@ -1,4 +1,5 @@
 #include "sample-service/lib/zlvsampleartroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 
@@ -10,7 +11,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 // A parameter as the client may send it: a text or a number; nothing for null or missing.

@@ -1,4 +1,5 @@
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 
@@ -7,7 +8,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 std::string compact(const Json &value) {

@@ -1,4 +1,7 @@
 #include "sample-service/lib/zlvsampledata.h"
+#include "platform/core/zlvjson.h"
+
+#include "platform/services/zlvjsontext.h"
 
 #include "zlvconfig.h"
 
@@ -15,7 +18,7 @@ void replaceAll(std::string &text, const std::string &placeholder, const std::st
 
 // "{origin}" is this service's own address; "{routeHost}" the host of the program's route URIs,
 // so jump addresses in the data read like the ones the program makes itself.
-void replacePlaceholders(nlohmann::ordered_json &value, const std::string &origin) {
+void replacePlaceholders(ZlvJson &value, const std::string &origin) {
     if (value.is_string()) {
         auto &text = value.get_ref<std::string &>();
         replaceAll(text, "{origin}", origin);
@@ -34,7 +37,7 @@ QString ZlvSampleData::defaultFolder() {
     return QString::fromUtf8(zlvconfig::kSourceDir) + QStringLiteral("/sample-service/data");
 }
 
-nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &origin) const {
+ZlvJson ZlvSampleData::load(const QString &name, const QString &origin) const {
     // Names come from our own route table, but keep them to plain file names all the same.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
     if (!plainName.match(name).hasMatch()) {
@@ -45,16 +48,15 @@ nlohmann::ordered_json ZlvSampleData::load(const QString &name, const QString &o
     auto cached = m_cache.constFind(key);
     if (cached == m_cache.constEnd()) {
         QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".json"));
-        nlohmann::ordered_json parsed;
+        std::optional<ZlvJson> read;
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray text = file.readAll();
-            parsed = nlohmann::ordered_json::parse(text.constData(), text.constData() + text.size(), nullptr,
-                                                   false);
+            read =
+                ZlvJsonText::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         }
-        if (parsed.is_discarded() || !file.isOpen()) {
+        if (!read)
             qWarning("sample service: data file %s missing or unreadable", qUtf8Printable(name));
-            parsed = nullptr;
-        }
+        ZlvJson parsed = read ? std::move(*read) : ZlvJson();
         replacePlaceholders(parsed, origin.toStdString());
         cached = m_cache.insert(key, std::move(parsed));
     }

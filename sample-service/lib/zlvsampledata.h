@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QHash>
 #include <QPair>
 #include <QString>
-#include <nlohmann/json.hpp>
 
 // The service's data: readable JSON files, one per record or list, in sample-service/data/.
 // Texts may hold "{origin}", replaced by the running service's origin when read, so that picture
@@ -15,10 +16,10 @@ public:
 
     [[nodiscard]] static QString defaultFolder();
     // <folder>/<name>.json with its placeholders replaced; null (and a warning) when missing or unreadable.
-    [[nodiscard]] nlohmann::ordered_json load(const QString &name, const QString &origin) const;
+    [[nodiscard]] ZlvJson load(const QString &name, const QString &origin) const;
 
 private:
     QString m_folder;
     // By name and origin, with the placeholders already replaced.
-    mutable QHash<QPair<QString, QString>, nlohmann::ordered_json> m_cache;
+    mutable QHash<QPair<QString, QString>, ZlvJson> m_cache;
 };

@@ -1,4 +1,5 @@
 #include "sample-service/lib/zlvsamplemallroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 
@@ -6,7 +7,7 @@
 #include <string>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 // A parameter given as a JSON number or as decimal text, as the client sends either; `fallback`

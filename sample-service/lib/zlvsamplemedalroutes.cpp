@@ -1,14 +1,15 @@
 #include "sample-service/lib/zlvsamplemedalroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-nlohmann::ordered_json &wall(ZlvSampleService &service) {
+ZlvJson &wall(ZlvSampleService &service) {
     auto &medals = service.state()["medals"];
     if (!medals.is_array())
-        medals = service.data(u"medal-wall"_s).value("medals", nlohmann::ordered_json::array());
+        medals = service.data(u"medal-wall"_s).value("medals", ZlvJson::array());
     return medals;
 }
 } // namespace
@@ -17,7 +18,7 @@ void ZlvSampleMedalRoutes::registerOn(ZlvSampleService &service) {
     service.addPlainRoute(
         u"GET"_s, u"/api/v1/medal/wall"_s,
         [&service](const ZlvSampleRequest &) {
-            return ZlvSampleReply::json(nlohmann::ordered_json{{"medals", wall(service)}});
+            return ZlvSampleReply::json(ZlvJson{{"medals", wall(service)}});
         },
         true);
     service.addPlainRoute(
@@ -33,7 +34,7 @@ void ZlvSampleMedalRoutes::registerOn(ZlvSampleService &service) {
             bool isNumber = false;
             const qint64 seq = seqText.toLongLong(&isNumber);
             auto &medals = wall(service);
-            nlohmann::ordered_json *chosen = nullptr;
+            ZlvJson *chosen = nullptr;
             for (auto &medal : medals) {
                 if (isNumber && medal.value("seq", qint64(-1)) == seq && medal.value("isGotted", false))
                     chosen = &medal;

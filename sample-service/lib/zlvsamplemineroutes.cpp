@@ -7,7 +7,7 @@
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 constexpr const char *kSignedKey = "coinsSignedIn";

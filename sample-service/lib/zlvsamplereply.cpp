@@ -4,15 +4,14 @@ namespace {
 const QByteArray kJsonType = QByteArrayLiteral("application/json; charset=utf-8");
 }
 
-ZlvSampleReply ZlvSampleReply::json(const nlohmann::ordered_json &document, int status) {
+ZlvSampleReply ZlvSampleReply::json(const ZlvJson &document, int status) {
     // Texts echoed from a request may hold broken UTF-8; replace rather than throw.
-    const std::string text = document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string text = document.dump(-1, ' ', false, ZlvJson::error_handler_t::replace);
     return bytes(QByteArray::fromStdString(text), kJsonType, status);
 }
 
-ZlvSampleReply ZlvSampleReply::envelope(const nlohmann::ordered_json &body, const QString &msgCd,
-                                        const QString &msgInfo) {
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+ZlvSampleReply ZlvSampleReply::envelope(const ZlvJson &body, const QString &msgCd, const QString &msgInfo) {
+    ZlvJson document = ZlvJson::object();
     document["body"] = body;
     document["msgCd"] = msgCd.toStdString();
     document["msgInfo"] = msgInfo.toStdString();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <nlohmann/json.hpp>
 
 // The answer of a sample endpoint, written to the wire by the service.
 struct ZlvSampleReply {
@@ -14,9 +15,9 @@ struct ZlvSampleReply {
     QList<QPair<QByteArray, QByteArray>> headers; // besides Content-Type and Content-Length
 
     // Plain JSON (second API base and error bodies).
-    [[nodiscard]] static ZlvSampleReply json(const nlohmann::ordered_json &document, int status = 200);
+    [[nodiscard]] static ZlvSampleReply json(const ZlvJson &document, int status = 200);
     // The first API base's envelope {"body", "msgCd", "msgInfo"}.
-    [[nodiscard]] static ZlvSampleReply envelope(const nlohmann::ordered_json &body,
+    [[nodiscard]] static ZlvSampleReply envelope(const ZlvJson &body,
                                                  const QString &msgCd = QStringLiteral("00000"),
                                                  const QString &msgInfo = QStringLiteral("成功"));
     // {"result": status} with that status (401 not logged in, 403 bad sign, 404, ...).

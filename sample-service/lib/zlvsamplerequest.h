@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QPair>
 #include <QString>
-#include <nlohmann/json.hpp>
 
 // One request as the sample service received it.
 struct ZlvSampleRequest {
@@ -13,7 +14,7 @@ struct ZlvSampleRequest {
     QString query;                          // the query as it came, without "?"
     QList<QPair<QString, QString>> headers; // in arrival order
     QByteArray body;
-    nlohmann::ordered_json json; // the parsed body; null for an empty, "null" or unreadable body
+    ZlvJson json;                // the parsed body; null for an empty, "null" or unreadable body
     bool bodyUnreadable = false; // a body that is not empty and is no JSON text
 
     // First header of that name, compared without case; empty when absent.

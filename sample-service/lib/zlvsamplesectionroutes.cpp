@@ -16,7 +16,7 @@ void ZlvSampleSectionRoutes::registerOn(ZlvSampleService &service) {
                                                 u"节目不存在"_s);
             auto &reserved = service.state()["reservations"];
             if (!reserved.is_array())
-                reserved = nlohmann::ordered_json::array();
+                reserved = ZlvJson::array();
             const std::string id = json["progamId"].get<std::string>();
             for (const auto &entry : reserved) {
                 if (entry == id)
@@ -24,6 +24,6 @@ void ZlvSampleSectionRoutes::registerOn(ZlvSampleService &service) {
                                                     u"已预约"_s);
             }
             reserved.push_back(id);
-            return ZlvSampleReply::envelope(nlohmann::ordered_json{{"progamId", id}, {"reserved", true}});
+            return ZlvSampleReply::envelope(ZlvJson{{"progamId", id}, {"reserved", true}});
         });
 }

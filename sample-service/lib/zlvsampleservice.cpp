@@ -1,5 +1,6 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include "platform/services/zlvjsontext.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "sample-service/lib/zlvsampleartroutes.h"
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
@@ -106,12 +107,12 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
         request.headers.append({QString::fromLatin1(name), QString::fromUtf8(value)});
     request.body = raw.body();
     if (!request.body.trimmed().isEmpty()) {
-        auto parsed = nlohmann::ordered_json::parse(
-            request.body.constData(), request.body.constData() + request.body.size(), nullptr, false);
-        if (parsed.is_discarded())
+        auto parsed = ZlvJsonText::parse(
+            std::string_view(request.body.constData(), static_cast<std::size_t>(request.body.size())));
+        if (!parsed)
             request.bodyUnreadable = true;
         else
-            request.json = std::move(parsed);
+            request.json = std::move(*parsed);
     }
     return request;
 }
@@ -119,8 +120,9 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
 ZlvSampleReply faultReply(const ZlvSampleFault &fault) {
     if (fault.status > 0) {
         const bool json = !fault.body.isEmpty() &&
-                          nlohmann::ordered_json::accept(fault.body.constData(),
-                                                         fault.body.constData() + fault.body.size());
+                          ZlvJsonText::parse(std::string_view(fault.body.constData(),
+                                                              static_cast<std::size_t>(fault.body.size())))
+                              .has_value();
         return ZlvSampleReply::bytes(fault.body,
                                      fault.body.isEmpty() ? QByteArray()
                                      : json ? QByteArrayLiteral("application/json; charset=utf-8")
@@ -174,7 +176,7 @@ bool ZlvSampleService::listen(quint16 port) {
     // The state may name pictures, which need the origin.
     m_state = data(QStringLiteral("state"));
     if (!m_state.is_object())
-        m_state = nlohmann::ordered_json::object();
+        m_state = ZlvJson::object();
     return true;
 }
 
@@ -242,7 +244,7 @@ bool ZlvSampleService::knowsToken(const QString &token) const {
     return !token.isEmpty() && m_tokens.contains(token);
 }
 
-nlohmann::ordered_json ZlvSampleService::data(const QString &name) const {
+ZlvJson ZlvSampleService::data(const QString &name) const {
     return m_data->load(name, origin());
 }
 
@@ -272,8 +274,8 @@ void ZlvSampleService::registerDataRoutes() {
     if (!table.is_object() || !table.contains("routes") || !table["routes"].is_array())
         return;
     for (const auto &entry : table["routes"]) {
-        if (!entry.is_object() || !entry.value("path", nlohmann::ordered_json()).is_string() ||
-            !entry.value("data", nlohmann::ordered_json()).is_string()) {
+        if (!entry.is_object() || !entry.value("path", ZlvJson()).is_string() ||
+            !entry.value("data", ZlvJson()).is_string()) {
             qWarning("sample service: bad entry in routes.json");
             continue;
         }
@@ -285,9 +287,9 @@ void ZlvSampleService::registerDataRoutes() {
         // the table only, never from the request.
         QHash<QString, QString> selected;
         QString selectParam;
-        const auto select = entry.value("select", nlohmann::ordered_json());
-        if (select.is_object() && select.value("param", nlohmann::ordered_json()).is_string() &&
-            select.value("data", nlohmann::ordered_json()).is_object()) {
+        const auto select = entry.value("select", ZlvJson());
+        if (select.is_object() && select.value("param", ZlvJson()).is_string() &&
+            select.value("data", ZlvJson()).is_object()) {
             selectParam = QString::fromStdString(select["param"].get<std::string>());
             for (const auto &[value, file] : select["data"].items()) {
                 if (file.is_string())
@@ -300,8 +302,7 @@ void ZlvSampleService::registerDataRoutes() {
                 path,
                 [this, name, selectParam, selected](const ZlvSampleRequest &request) {
                     if (!selectParam.isEmpty() && request.json.is_object()) {
-                        const auto value =
-                            request.json.value(selectParam.toStdString(), nlohmann::ordered_json());
+                        const auto value = request.json.value(selectParam.toStdString(), ZlvJson());
                         if (value.is_string()) {
                             const auto it =
                                 selected.constFind(QString::fromStdString(value.get<std::string>()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sample-service/lib/zlvsamplefault.h"
 #include "sample-service/lib/zlvsamplereply.h"
 #include "sample-service/lib/zlvsamplerequest.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ class ZlvSamplePictures;
 class ZlvSampleService final : public QObject {
     Q_OBJECT
 public:
-    using BodyHandler = std::function<nlohmann::ordered_json(const ZlvSampleRequest &)>;
+    using BodyHandler = std::function<ZlvJson(const ZlvSampleRequest &)>;
     using Handler = std::function<ZlvSampleReply(const ZlvSampleRequest &)>;
 
     static constexpr qsizetype kRequestLogLimit = 1000;
@@ -72,10 +72,10 @@ public:
     [[nodiscard]] bool knowsToken(const QString &token) const;
 
     // data/<name>.json with "{origin}" replaced by this service's origin.
-    [[nodiscard]] nlohmann::ordered_json data(const QString &name) const;
+    [[nodiscard]] ZlvJson data(const QString &name) const;
     // Per-run state of the stateful endpoints (login, sign-in, collection, medals), starting as
     // data/state.json; endpoints read and change it, tests may inspect it.
-    [[nodiscard]] nlohmann::ordered_json &state() { return m_state; }
+    [[nodiscard]] ZlvJson &state() { return m_state; }
 
 Q_SIGNALS:
     void requestReceived(const ZlvSampleRequest &request);
@@ -102,6 +102,6 @@ private:
     QHash<QString, ZlvSampleFault> m_faults;
     QList<ZlvSampleRequest> m_requests;
     QSet<QString> m_tokens;
-    nlohmann::ordered_json m_state;
+    ZlvJson m_state;
     quint16 m_port = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 // The query text of a scalar; nullopt for a list or map, whose encoding is not compared.
-std::optional<QString> scalarText(const nlohmann::ordered_json &value) {
+std::optional<QString> scalarText(const ZlvJson &value) {
     if (value.is_null())
         return QString();
     if (const std::optional<std::string> text = ZlvScalarText::of(value))
@@ -20,7 +20,7 @@ struct Expected {
     std::optional<QString> value;
 };
 
-QList<Expected> expectedPairs(const nlohmann::ordered_json &params) {
+QList<Expected> expectedPairs(const ZlvJson &params) {
     QList<Expected> pairs;
     if (!params.is_object())
         return pairs;

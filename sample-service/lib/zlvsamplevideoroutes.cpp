@@ -1,4 +1,5 @@
 #include "sample-service/lib/zlvsamplevideoroutes.h"
+#include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvconfig.h"
@@ -8,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 const QString kProgrammes = u"video-programmes"_s;
 const QString kKnowledge = u"video-knowledge"_s;

@@ -3,6 +3,7 @@
 #include "account/mine/ui/zlvloginregister.h"
 #include "account/mine/viewmodel/zlvphonenumberloginviewmodel.h"
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
+#include "platform/core/zlvjson.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
@@ -43,7 +44,7 @@ protected:
     }
 
     // The scan codes that "/urm/createScanCode" hands out from now on, in turn.
-    void scriptScanCodes(const nlohmann::ordered_json &codes) { service().state()["scanScript"] = codes; }
+    void scriptScanCodes(const ZlvJson &codes) { service().state()["scanScript"] = codes; }
 
     ZLVLoginRegister *openLogin() {
         ZlvDialogOptions options;
@@ -71,11 +72,11 @@ protected:
         return const_cast<AccountTest *>(this)->service().requests(path).size();
     }
     // What the client sent in its last request to `path`.
-    [[nodiscard]] nlohmann::ordered_json lastBody(const QString &path) const {
+    [[nodiscard]] ZlvJson lastBody(const QString &path) const {
         const auto requests = const_cast<AccountTest *>(this)->service().requests(path);
-        return requests.isEmpty() ? nlohmann::ordered_json() : requests.constLast().json;
+        return requests.isEmpty() ? ZlvJson() : requests.constLast().json;
     }
-    [[nodiscard]] static std::vector<std::string> keysOf(const nlohmann::ordered_json &object) {
+    [[nodiscard]] static std::vector<std::string> keysOf(const ZlvJson &object) {
         std::vector<std::string> keys;
         if (object.is_object()) {
             for (auto it = object.begin(); it != object.end(); ++it)

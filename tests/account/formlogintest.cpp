@@ -4,6 +4,7 @@
 #include "account/mine/ui/zlvpwdlogin.h"
 #include "account/mine/ui/zlvscancodelogin.h"
 #include "account/mine/viewmodel/zlvaccountpwdloginviewmodel.h"
+#include "platform/core/zlvjson.h"
 #include "platform/services/zlvmd5.h"
 #include "tests/account/accounttestfixture.h"
 
@@ -12,7 +13,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const QString kSend = u"/common/sendSmsCode"_s;

@@ -2,6 +2,7 @@
 // poll cap, stale answers, the backdrop, and the way to the SMS-code page and back.
 #include "account/mine/ui/zlvphonenumberlogin.h"
 #include "account/mine/ui/zlvscancodelogin.h"
+#include "platform/core/zlvjson.h"
 #include "platform/ui/zlvqrview.h"
 #include "tests/account/accounttestfixture.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const QString kPoll = u"/urm/scanResult"_s;

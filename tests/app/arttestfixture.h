@@ -2,6 +2,7 @@
 
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/utils/zlvmainroutes.h"
+#include "platform/core/zlvjson.h"
 #include "routes/zlvmethodchannel.h"
 #include "tests/app/hometestfixture.h"
 
@@ -12,7 +13,7 @@
 // city in the location store, and the desktop's two native-jump posts recorded.
 class ArtTest : public HomeTest {
 protected:
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     void SetUp() override {
         HomeTest::SetUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindow.h"
@@ -29,11 +30,10 @@ protected:
              {QStringLiteral("kOrvex_Desktop_route_key"), QStringLiteral("kOrvex_Desktop_part_goback"),
               QStringLiteral("kOrvex_Desktop_login_tip_key"),
               QStringLiteral("kOrvex_Desktop_notfound_key")}) {
-            ZLVOrvexMessageCenter::shareInstance().registerMessage(name, nullptr,
-                                                                   [this, name](nlohmann::ordered_json body) {
-                                                                       posts << name;
-                                                                       bodies.push_back(std::move(body));
-                                                                   });
+            ZLVOrvexMessageCenter::shareInstance().registerMessage(name, nullptr, [this, name](ZlvJson body) {
+                posts << name;
+                bodies.push_back(std::move(body));
+            });
         }
     }
     void TearDown() override {
@@ -77,5 +77,5 @@ protected:
     std::unique_ptr<QWidget> m_window;
     ZlvNavigator *m_navigator = nullptr;
     QStringList posts;
-    std::vector<nlohmann::ordered_json> bodies;
+    std::vector<ZlvJson> bodies;
 };

@@ -10,6 +10,7 @@
 #include "app/pages/filterpage/ui/zlvfilterlabeltext.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
 #include "app/pages/filterpage/viewmodel/videolabelviewmodel.h"
+#include "platform/core/zlvjson.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/json/zlvrecordlist.h"
 #include "platform/services/zlvjsontext.h"
@@ -24,7 +25,7 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const QString kLabels = u"/api/v1/video/labels"_s;

@@ -39,11 +39,10 @@ protected:
         resetSingletons();
         ZlvWindow::instance().setSizeForTesting(QSize(1280, 800));
         auto record = [this](const QString &name) {
-            ZLVOrvexMessageCenter::shareInstance().registerMessage(name, nullptr,
-                                                                   [this, name](nlohmann::ordered_json body) {
-                                                                       posts << name;
-                                                                       bodies.push_back(std::move(body));
-                                                                   });
+            ZLVOrvexMessageCenter::shareInstance().registerMessage(name, nullptr, [this, name](ZlvJson body) {
+                posts << name;
+                bodies.push_back(std::move(body));
+            });
         };
         record(QStringLiteral("kVideoStop"));
         record(QStringLiteral("kOrvex_Desktop_route_key"));
@@ -90,5 +89,5 @@ protected:
     std::unique_ptr<QWidget> m_window;
     ZlvNavigator *m_root = nullptr;
     QStringList posts;
-    std::vector<nlohmann::ordered_json> bodies;
+    std::vector<ZlvJson> bodies;
 };

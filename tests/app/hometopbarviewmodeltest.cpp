@@ -11,11 +11,10 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-Json serverTab(const std::string &name, const std::string &index, const std::string &h5Url = "") {
-    return Json{{"blockName", name}, {"blockIndex", index}, {"h5Url", h5Url}};
+ZlvJson serverTab(const std::string &name, const std::string &index, const std::string &h5Url = "") {
+    return ZlvJson{{"blockName", name}, {"blockIndex", index}, {"h5Url", h5Url}};
 }
 
 QStringList titles(const std::vector<HomeBarItem> &items) {
@@ -36,50 +35,50 @@ QString pageName(QWidget *page) {
 } // namespace
 
 TEST(HomeTopModelTest, OnlyBlockNameIsRequiredAndAPresentKeyOfTheWrongTypeFailsTheElement) {
-    const auto minimal = HomeTopModel::fromJson(Json{{"blockName", "动画"}});
+    const auto minimal = HomeTopModel::fromJson(ZlvJson{{"blockName", "动画"}});
     ASSERT_TRUE(minimal);
     EXPECT_EQ(minimal->blockIndex, u""_s);
     EXPECT_TRUE(minimal->subTitle.is_null());
-    EXPECT_EQ(minimal->hidePlayNum, Json(""));
+    EXPECT_EQ(minimal->hidePlayNum, ZlvJson(""));
     EXPECT_EQ(minimal->typeId, 0);
 
-    const Json nulls{
+    const ZlvJson nulls{
         {"blockName", "动画"}, {"blockIndex", nullptr}, {"typeId", nullptr}, {"elementWidth", nullptr}};
     const auto withNulls = HomeTopModel::fromJson(nulls);
     ASSERT_TRUE(withNulls);
     EXPECT_EQ(withNulls->blockIndex, u""_s);
-    EXPECT_EQ(withNulls->elementWidth, Json(""));
+    EXPECT_EQ(withNulls->elementWidth, ZlvJson(""));
 
-    const std::vector<Json> bad = {
-        Json{{"blockIndex", "X"}},
-        Json{{"blockName", nullptr}},
-        Json{{"blockName", 7}},
-        Json{{"blockName", "a"}, {"h5Url", 1}},
-        Json{{"blockName", "a"}, {"typeId", "3"}},
-        Json{{"blockName", "a"}, {"blockId", 1.5}},
-        Json::array(),
+    const std::vector<ZlvJson> bad = {
+        ZlvJson{{"blockIndex", "X"}},
+        ZlvJson{{"blockName", nullptr}},
+        ZlvJson{{"blockName", 7}},
+        ZlvJson{{"blockName", "a"}, {"h5Url", 1}},
+        ZlvJson{{"blockName", "a"}, {"typeId", "3"}},
+        ZlvJson{{"blockName", "a"}, {"blockId", 1.5}},
+        ZlvJson::array(),
     };
-    for (const Json &element : bad)
+    for (const ZlvJson &element : bad)
         EXPECT_FALSE(HomeTopModel::fromJson(element)) << element.dump();
 
     // "any" keys take what came.
     const auto anyValues =
-        HomeTopModel::fromJson(Json{{"blockName", "a"}, {"tag", {1, 2}}, {"hidePlayNum", 1}});
+        HomeTopModel::fromJson(ZlvJson{{"blockName", "a"}, {"tag", {1, 2}}, {"hidePlayNum", 1}});
     ASSERT_TRUE(anyValues);
-    EXPECT_EQ(anyValues->tag, Json({1, 2}));
-    EXPECT_EQ(anyValues->hidePlayNum, Json(1));
+    EXPECT_EQ(anyValues->tag, ZlvJson({1, 2}));
+    EXPECT_EQ(anyValues->hidePlayNum, ZlvJson(1));
 }
 
 TEST(HomeTopModelTest, WritesTheTwentySevenKeysInOrderAndReadsBackTheSame) {
-    Json full =
-        Json::parse(R"({"blockId":9,"blockName":"推荐","subTitle":{"a":1},"blockIndex":"APP_HOT_PROGRAM",
+    ZlvJson full =
+        ZlvJson::parse(R"({"blockId":9,"blockName":"推荐","subTitle":{"a":1},"blockIndex":"APP_HOT_PROGRAM",
         "jumpUrl":"j","h5Url":"","jumpParam":"p","tag":null,"background":"b","styleValue":"s","logoImg":"l",
         "backgroundImg":"bi","flashImg":"f","flashNum":"2","extendedField1":"1","extendedField2":"2",
         "extendedField3":"3","extendedField4":"4","extendedField5":"5","nameShowFlag":1,"hidePlayNum":"0",
         "elementDefaultUrl":"d","elementClickedUrl":"c","elementHeight":40,"elementWidth":"","typeId":3,"imgTopshow":1})");
     const auto model = HomeTopModel::fromJson(full);
     ASSERT_TRUE(model);
-    const Json written = model->toJson();
+    const ZlvJson written = model->toJson();
     EXPECT_EQ(written.size(), 27u);
     EXPECT_EQ(written.dump(), full.dump());
     EXPECT_EQ(HomeTopModel::fromJson(written), model);
@@ -98,12 +97,12 @@ TEST(HomeTabListTest, WebTabsAreDroppedAndTheFixedTabsAlwaysExistInOrder) {
         {0, {u"会员"_s, u"商城"_s, u"艺培"_s, u"我的"_s}},
     };
     for (const Case &c : cases) {
-        Json body = Json::array();
+        ZlvJson body = ZlvJson::array();
         for (int i = 0; i < c.serverTabs; ++i) {
             body.push_back(serverTab("S" + std::to_string(i), "CODE" + std::to_string(i)));
             // A web tab next to every server tab, and a broken element: both never show.
             body.push_back(serverTab("网页", "H5", "https://h5.example/x"));
-            body.push_back(Json{{"blockName", 1}});
+            body.push_back(ZlvJson{{"blockName", 1}});
         }
         const auto items = HomeTopBarViewModel::tabsFromBody(body);
         EXPECT_EQ(titles(items), c.expected) << c.serverTabs;
@@ -118,7 +117,7 @@ TEST(HomeTabListTest, WebTabsAreDroppedAndTheFixedTabsAlwaysExistInOrder) {
             std::find_if(items.begin(), items.end(), [](const auto &i) { return i.title == u"会员"_s; });
         EXPECT_EQ(member->code, u"APP_MES_PAGE"_s);
     }
-    EXPECT_TRUE(HomeTopBarViewModel::tabsFromBody(Json::object()).empty());
+    EXPECT_TRUE(HomeTopBarViewModel::tabsFromBody(ZlvJson::object()).empty());
 }
 
 TEST_F(HomeTest, TheTabListLoadsOnceAndEachTabGetsItsPageAtItsFirstSelection) {
@@ -127,7 +126,7 @@ TEST_F(HomeTest, TheTabListLoadsOnceAndEachTabGetsItsPageAtItsFirstSelection) {
     ASSERT_TRUE(changed.wait(10000));
     const auto requests = service().requests(u"/mkt/block/getIndexListNew"_s);
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests.front().json, Json({{"parentId", 0}}));
+    EXPECT_EQ(requests.front().json, ZlvJson({{"parentId", 0}}));
 
     // The sample list: seven server tabs, one of them a web tab.
     const auto &items = viewModel.items();
@@ -172,14 +171,14 @@ TEST_F(HomeTest, TheTabListLoadsOnceAndEachTabGetsItsPageAtItsFirstSelection) {
 TEST_F(HomeTest, WithFewServerTabsEachFixedTabStillGetsItsOwnPageAndTopBarRule) {
     int serverTabs = 0;
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [&serverTabs](const ZlvSampleRequest &) {
-        Json body = Json::array();
+        ZlvJson body = ZlvJson::array();
         for (int i = 0; i < serverTabs; ++i)
             body.push_back(serverTab("S" + std::to_string(i), "CODE" + std::to_string(i)));
         return body;
     });
     // Tab pages without sections: only which page a slot gets matters here.
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s, [](const ZlvSampleRequest &) {
-        return Json{{"blockName", "page"}, {"blockIndex", "EMPTY"}, {"children", Json::array()}};
+        return ZlvJson{{"blockName", "page"}, {"blockIndex", "EMPTY"}, {"children", ZlvJson::array()}};
     });
     const std::map<QString, std::pair<QString, bool>> fixed = {
         {u"会员"_s, {u"template:APP_MES_PAGE"_s, true}},
@@ -215,7 +214,7 @@ TEST_F(HomeTest, WithFewServerTabsEachFixedTabStillGetsItsOwnPageAndTopBarRule) 
 
 TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
-        return Json::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
+        return ZlvJson::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
     });
     HomeTopBarViewModel viewModel;
     QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
@@ -233,7 +232,7 @@ TEST_F(HomeTest, TwoTabsWithTheSameTitleAreHighlightedTogether) {
 
 TEST_F(HomeTest, OnlyTheFirstTabIsSelectedWhenTheListArrives) {
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
-        return Json::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
+        return ZlvJson::array({serverTab("动画", "A"), serverTab("知识", "B"), serverTab("动画", "C")});
     });
     // No tab column listens: the styles are the view model's own by the time it notifies.
     HomeTopBarViewModel viewModel;
@@ -262,14 +261,14 @@ TEST_F(HomeTest, AWebTabsPageOpensItsAddressWithTheNavigationHidden) {
         const std::unique_ptr<QWidget> page(ZLVHomeScreenTemplateFactory::templateFactoryWithType(item));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(qobject_cast<ZLVHomeScreenTemplate *>(page.get()), nullptr);
-        const Json params = Json::parse(page->property("creationParams").toByteArray().toStdString());
-        EXPECT_EQ(params, Json({{"initUrl", expected}}));
+        const ZlvJson params = ZlvJson::parse(page->property("creationParams").toByteArray().toStdString());
+        EXPECT_EQ(params, ZlvJson({{"initUrl", expected}}));
     }
 }
 
 TEST_F(HomeTest, ABodyThatIsNotAListLeavesTheTabsEmpty) {
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
-        return Json{{"blockName", "x"}};
+        return ZlvJson{{"blockName", "x"}};
     });
     HomeTopBarViewModel viewModel;
     QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);

@@ -19,9 +19,9 @@ protected:
         ZlvShellTest::SetUp();
         ZLVOrvexMessageCenter::resetForTesting();
         ZlvWindow::instance().setSizeForTesting(QSize(1280, 800));
-        ZLVOrvexMessageCenter::shareInstance().registerMessage(
-            QStringLiteral("kOrvex_Desktop_login_tip_key"), nullptr,
-            [this](const nlohmann::ordered_json &) { ++loginTips; });
+        ZLVOrvexMessageCenter::shareInstance().registerMessage(QStringLiteral("kOrvex_Desktop_login_tip_key"),
+                                                               nullptr,
+                                                               [this](const ZlvJson &) { ++loginTips; });
     }
     void TearDown() override {
         m_window.reset();

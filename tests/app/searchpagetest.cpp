@@ -11,6 +11,7 @@
 #include "app/pages/search/viewmodel/searchgridviewviewmodel.h"
 #include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
 #include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
+#include "platform/core/zlvjson.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "tests/app/browsetestfixture.h"
@@ -22,7 +23,7 @@
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const QString kSearch = u"/search/global/search"_s;

@@ -27,7 +27,6 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 const QString kVideoStop = u"kVideoStop"_s;
@@ -126,7 +125,7 @@ TEST_F(HomePageTest, SearchOpensInsideThePaneAndATabClickPopsBackToTheTabs) {
     QTest::keyClick(search, Qt::Key_Return);
 
     EXPECT_EQ(currentPane(home), u"/search"_s);
-    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, Json({{"searchText", "dino"}}));
+    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, ZlvJson({{"searchText", "dino"}}));
     EXPECT_EQ(m_root->depth(), 1); // inside the pane, not over the window
     EXPECT_EQ(postsOf(kVideoStop), 1);
     ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
@@ -141,7 +140,7 @@ TEST_F(HomePageTest, SearchOpensInsideThePaneAndATabClickPopsBackToTheTabs) {
 
     // An empty box opens the search page with an empty text.
     QTest::keyClick(home->topBar()->searchBox(), Qt::Key_Return);
-    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, Json({{"searchText", ""}}));
+    EXPECT_EQ(home->paneNavigator()->currentRoute()->arguments().json, ZlvJson({{"searchText", ""}}));
 }
 
 TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
@@ -157,7 +156,7 @@ TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
         [] { NavigatorMachine::sharedInstance().pop(); },
     };
     for (const auto &back : backs) {
-        pane->pushNamed(u"/search"_s, Json{{"searchText", "x"}});
+        pane->pushNamed(u"/search"_s, ZlvJson{{"searchText", "x"}});
         ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
         back();
         EXPECT_EQ(pane->depth(), 1);
@@ -169,7 +168,7 @@ TEST_F(HomePageTest, WhateverPopsThePaneBackToTheTabsBringsTheTopBarBack) {
     // The art tab keeps the bar hidden when its pages go back.
     clickRow(home, 5);
     ZLV_WAIT_FOR(home->topBar() == nullptr, 2000);
-    pane->pushNamed(u"filterpage"_s, Json{{"label", "all"}});
+    pane->pushNamed(u"filterpage"_s, ZlvJson{{"label", "all"}});
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     EXPECT_EQ(pane->depth(), 1);
     EXPECT_EQ(home->topBar(), nullptr);
@@ -204,7 +203,7 @@ TEST_F(HomePageTest, AnUnregisteredNameShowsTheOneSetOfTabPagesInTheNewRoute) {
     QStackedWidget *pages = home->tabPages();
     const int pageCount = pages->count();
 
-    ASSERT_NE(home->paneNavigator()->pushNamed(u"kZLVHomeKnowledgePage"_s, Json::object()), nullptr);
+    ASSERT_NE(home->paneNavigator()->pushNamed(u"kZLVHomeKnowledgePage"_s, ZlvJson::object()), nullptr);
     EXPECT_EQ(postsOf(kVideoStop), 1);
     EXPECT_EQ(home->paneNavigator()->depth(), 2);
     auto *body = qobject_cast<ZLVHomeTabBody *>(home->paneNavigator()->currentRoute()->page());
@@ -230,7 +229,7 @@ TEST_F(HomePageTest, TheMedalPagesOfTheMineRoutesOpenInsideThePane) {
     ASSERT_NE(home, nullptr);
     for (const QString &name : {u"medal"_s, u"medalWear"_s}) {
         SCOPED_TRACE(name.toStdString());
-        ZlvRoute *route = home->paneNavigator()->pushNamed(name, Json::array({Json{{"medalId", 1}}}));
+        ZlvRoute *route = home->paneNavigator()->pushNamed(name, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(m_root->depth(), 1);
         ASSERT_NE(route->page(), nullptr);
@@ -254,12 +253,12 @@ TEST_F(HomePageTest, TheRouteKeyOpensTheVideoPageOverTheWholeWindowAfterStopping
     ZLVRoutes::instance().registerRoutesWithMap(
         {{u"tv/tvPlayer"_s, [](QWidget *context) -> QWidget * { return new VideoDetailPage(context); }}});
     ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
-                                                                 Json{{"videoId", "v-bear-2025-01"}});
+                                                                 ZlvJson{{"videoId", "v-bear-2025-01"}});
     // "kVideoStop" went out first, then the video page opened on the root navigator.
     ASSERT_EQ(posts, (QStringList{u"kOrvex_Desktop_route_key"_s, kVideoStop}));
     EXPECT_EQ(m_root->depth(), 2);
     EXPECT_EQ(topRootRoute()->name(), u"tv/tvPlayer"_s);
-    EXPECT_EQ(topRootRoute()->arguments().json, Json({{"videoId", "v-bear-2025-01"}}));
+    EXPECT_EQ(topRootRoute()->arguments().json, ZlvJson({{"videoId", "v-bear-2025-01"}}));
     auto *page = qobject_cast<VideoDetailPage *>(topRootRoute()->page());
     ASSERT_NE(page, nullptr);
     ZLV_EXPECT_WAIT_FOR(page->size() == m_window->size(), 5000); // over the whole window
@@ -273,7 +272,7 @@ TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTop
     ASSERT_NE(home, nullptr);
     ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
 
-    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
+    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, ZlvJson::object());
     ASSERT_EQ(m_root->depth(), 2);
     ASSERT_TRUE(topRootRoute()->isDialog());
     auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
@@ -283,7 +282,7 @@ TEST_F(HomePageTest, LoginTipAndNotFoundOpenTheirDialogsAndPartGoBackShowsTheTop
     EXPECT_TRUE(m_console->contains(u"点击了关闭--"_s));
     EXPECT_EQ(m_root->depth(), 1);
 
-    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json{{"url", "zlv://x/unknown"}});
+    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, ZlvJson{{"url", "zlv://x/unknown"}});
     ASSERT_EQ(m_root->depth(), 2);
     auto *guide = qobject_cast<ZLVDownloadGuide *>(topRootRoute()->page());
     ASSERT_NE(guide, nullptr);
@@ -303,10 +302,10 @@ TEST_F(HomePageTest, ADialogsCloseRemovesExactlyItsOwnDialog) {
     ZLVHomePage *home = loadedHome();
     ASSERT_NE(home, nullptr);
     ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
-    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, Json::object());
+    center.orvexPostNotification(u"kOrvex_Desktop_login_tip_key"_s, ZlvJson::object());
     auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
     ASSERT_NE(login, nullptr);
-    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, Json::object());
+    center.orvexPostNotification(u"kOrvex_Desktop_notfound_key"_s, ZlvJson::object());
     ASSERT_EQ(m_root->depth(), 3);
     auto *guide = qobject_cast<ZLVDownloadGuide *>(topRootRoute()->page());
     ASSERT_NE(guide, nullptr);

@@ -17,28 +17,27 @@
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-Json card(const std::string &title) {
-    return Json{{"itemTitle", title},
-                {"imgUrl", "https://127.0.0.1/img/x.jpg"},
-                {"skipType", "4f235f1c60249c3aeee54f35191be858"},
-                {"detailId", "1682473291000011"}};
+ZlvJson card(const std::string &title) {
+    return ZlvJson{{"itemTitle", title},
+                   {"imgUrl", "https://127.0.0.1/img/x.jpg"},
+                   {"skipType", "4f235f1c60249c3aeee54f35191be858"},
+                   {"detailId", "1682473291000011"}};
 }
 
-Json block(const std::string &index, Json items, Json typeId = 3) {
-    return Json{{"blockName", index},
-                {"blockIndex", index},
-                {"typeId", std::move(typeId)},
-                {"blockItems", std::move(items)}};
+ZlvJson block(const std::string &index, ZlvJson items, ZlvJson typeId = 3) {
+    return ZlvJson{{"blockName", index},
+                   {"blockIndex", index},
+                   {"typeId", std::move(typeId)},
+                   {"blockItems", std::move(items)}};
 }
 
-Json pageJson(const std::string &index, Json children) {
-    return Json{{"blockName", "page"}, {"blockIndex", index}, {"children", std::move(children)}};
+ZlvJson pageJson(const std::string &index, ZlvJson children) {
+    return ZlvJson{{"blockName", "page"}, {"blockIndex", index}, {"children", std::move(children)}};
 }
 
-HomeDataModel pageOf(const Json &json) {
+HomeDataModel pageOf(const ZlvJson &json) {
     const auto page = HomeDataModel::fromJson(json);
     EXPECT_TRUE(page);
     return page.value_or(HomeDataModel());
@@ -72,8 +71,8 @@ TEST(HomeTabPageTest, AdvertisementsAreGroupedInTwos) {
 
 TEST(HomeTabPageTest, ChannelPagesGetMoreLinksExceptTheGuessBlock) {
     // Every block comes with server values of its own, so "kept" and "replaced" look different.
-    Json children = Json::array({block("A", Json::array()), block("B", Json::array())});
-    for (Json &child : children) {
+    ZlvJson children = ZlvJson::array({block("A", ZlvJson::array()), block("B", ZlvJson::array())});
+    for (ZlvJson &child : children) {
         child["moreLabel"] = "更多";
         child["jumpUrl"] = "zlv://server/" + child["blockIndex"].get<std::string>();
     }
@@ -103,26 +102,27 @@ TEST(HomeTabPageTest, ChannelPagesGetMoreLinksExceptTheGuessBlock) {
 }
 
 TEST(HomeTabPageTest, TheMemberPageMovesThePanelToTheRecommendationBlock) {
-    const Json panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
-    Json info = block("APP_MES_USERINFO", Json::array(), 8);
+    const ZlvJson panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
+    ZlvJson info = block("APP_MES_USERINFO", ZlvJson::array(), 8);
     info["mesPageUserInfo"] = panel;
-    Json recommend = block("APP_MES_RECOMMEND", Json::array({card("a")}), 8);
-    Json otherPanel = panel;
+    ZlvJson recommend = block("APP_MES_RECOMMEND", ZlvJson::array({card("a")}), 8);
+    ZlvJson otherPanel = panel;
     otherPanel["notice"] = "own";
     recommend["mesPageUserInfo"] = otherPanel;
 
-    HomeDataModel member = pageOf(pageJson("APP_MES_PAGE", Json::array({recommend, info})));
+    HomeDataModel member = pageOf(pageJson("APP_MES_PAGE", ZlvJson::array({recommend, info})));
     HomeViewModel::vipDatasAdjustment(member);
     ASSERT_TRUE(member.children[0].mesPageUserInfo);
     EXPECT_EQ(member.children[0].mesPageUserInfo->notice, u"n"_s);
 
     // Without a panel on the user block the recommendation block loses its own.
     info.erase("mesPageUserInfo");
-    HomeDataModel bare = pageOf(pageJson("APP_MES_PAGE", Json::array({info, recommend})));
+    HomeDataModel bare = pageOf(pageJson("APP_MES_PAGE", ZlvJson::array({info, recommend})));
     HomeViewModel::vipDatasAdjustment(bare);
     EXPECT_FALSE(bare.children[1].mesPageUserInfo);
 
-    HomeDataModel notMember = pageOf(pageJson("NEW_APP_CARTOON_PAGE", Json::array({Json(info), recommend})));
+    HomeDataModel notMember =
+        pageOf(pageJson("NEW_APP_CARTOON_PAGE", ZlvJson::array({ZlvJson(info), recommend})));
     HomeViewModel::vipDatasAdjustment(notMember);
     EXPECT_TRUE(notMember.children[1].mesPageUserInfo);
 }
@@ -151,17 +151,17 @@ TEST_F(HomeTest, WithoutATokenThePageRequestLeavesOnlyAfterTheStoredTokenIsRead)
 }
 
 TEST_F(HomeTest, ABlockIsShownWhenItHasAViewAndCardsOrAMemberPanel) {
-    const Json panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
-    Json info = block("APP_MES_USERINFO", Json::array({card("x")}), 8);
+    const ZlvJson panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
+    ZlvJson info = block("APP_MES_USERINFO", ZlvJson::array({card("x")}), 8);
     info["mesPageUserInfo"] = panel;
-    const Json children = Json::array({
-        block("NEW_APP_HOME_BANNER", Json::array({card("b1"), card("b2")}), 1),
-        block("NEW_APP_HOME_CARTOON", Json::array()),                // no cards
-        info,                                                        // no view, even with cards
-        block("APP_MES_RECOMMEND", Json::array(), 8),                // takes the panel
-        block("NEW_APP_HOME_ZLV_ZP", Json::array({card("p")}), "3"), // typeId not an integer
-        block("NEW_APP_HEADLINE", Json::array({card("h")})),         // contains "AD": nothing
-        block("NEW_APP_NEWS_LIST", Json::array({card("n")})),        // unlisted: a programme grid
+    const ZlvJson children = ZlvJson::array({
+        block("NEW_APP_HOME_BANNER", ZlvJson::array({card("b1"), card("b2")}), 1),
+        block("NEW_APP_HOME_CARTOON", ZlvJson::array()),                // no cards
+        info,                                                           // no view, even with cards
+        block("APP_MES_RECOMMEND", ZlvJson::array(), 8),                // takes the panel
+        block("NEW_APP_HOME_ZLV_ZP", ZlvJson::array({card("p")}), "3"), // typeId not an integer
+        block("NEW_APP_HEADLINE", ZlvJson::array({card("h")})),         // contains "AD": nothing
+        block("NEW_APP_NEWS_LIST", ZlvJson::array({card("n")})),        // unlisted: a programme grid
     });
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
                                 [&](const ZlvSampleRequest &) { return pageJson("APP_MES_PAGE", children); });
@@ -181,8 +181,8 @@ TEST_F(HomeTest, ABlockIsShownWhenItHasAViewAndCardsOrAMemberPanel) {
 TEST_F(HomeTest, APageWithoutContentShowsTheEndSpaceAloneAndABadBodyKeepsLoading) {
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s, [](const ZlvSampleRequest &request) {
         if (request.json.value("blockIndex", "") == "BAD")
-            return Json{{"children", "not a list"}, {"blockName", 5}};
-        return pageJson("EMPTY", Json::array({block("NEW_APP_HOME_CARTOON", Json::array())}));
+            return ZlvJson{{"children", "not a list"}, {"blockName", 5}};
+        return pageJson("EMPTY", ZlvJson::array({block("NEW_APP_HOME_CARTOON", ZlvJson::array())}));
     });
     ZLVHomeScreenTemplate empty(homeTab(u"空"_s, u"EMPTY"_s));
     ZLVHomeScreenTemplate bad(homeTab(u"坏"_s, u"BAD"_s));

@@ -30,7 +30,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -153,7 +152,7 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigator) {
     ZlvNavigator *root = frame->rootNavigator();
     for (qsizetype i = 0; i < kAllRoutes.size(); ++i) {
         SCOPED_TRACE(kAllRoutes[i].toStdString());
-        ZlvRoute *route = root->pushNamed(kAllRoutes[i], json{{"videoId", "42"}});
+        ZlvRoute *route = root->pushNamed(kAllRoutes[i], ZlvJson{{"videoId", "42"}});
         ASSERT_NE(route, nullptr);
         ASSERT_NE(route->page(), nullptr);
         EXPECT_EQ(QString::fromUtf8(route->page()->metaObject()->className()), kPages[i]);
@@ -166,9 +165,9 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigator) {
         root->popUntilFirst();
     }
     // "medalWear" takes a list of medals rather than a map.
-    ZlvRoute *wear = root->pushNamed(u"medalWear"_s, json::array({json{{"medalId", 1}}}));
+    ZlvRoute *wear = root->pushNamed(u"medalWear"_s, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
     ASSERT_NE(wear, nullptr);
-    EXPECT_EQ(wear->arguments().json, json::array({json{{"medalId", 1}}}));
+    EXPECT_EQ(wear->arguments().json, ZlvJson::array({ZlvJson{{"medalId", 1}}}));
     ZlvRoute *typed =
         root->pushNamed(u"medalWear"_s, ZlvRouteArguments::fromValue(std::any(std::vector<int>{1, 2})));
     ASSERT_NE(typed, nullptr);
@@ -191,13 +190,13 @@ TEST_F(StartupTest, TheVideoPageHoldsDesktopFullscreenWhileItLives) {
     // Another holder of the name keeps its registration when the page goes.
     QObject other;
     int otherCalls = 0;
-    center.registerMessage(u"desktop_fullscreen"_s, &other, [&](json) { ++otherCalls; });
+    center.registerMessage(u"desktop_fullscreen"_s, &other, [&](ZlvJson) { ++otherCalls; });
 
-    ZlvRoute *route = root->pushNamed(u"tv/tvPlayer"_s, json{{"videoId", "42"}});
+    ZlvRoute *route = root->pushNamed(u"tv/tvPlayer"_s, ZlvJson{{"videoId", "42"}});
     ASSERT_NE(route, nullptr);
     QPointer<QWidget> page = route->page();
     EXPECT_EQ(center.registrationCount(u"desktop_fullscreen"_s), 2);
-    center.orvexPostNotification(u"desktop_fullscreen"_s, json{{"on", true}});
+    center.orvexPostNotification(u"desktop_fullscreen"_s, ZlvJson{{"on", true}});
     EXPECT_EQ(otherCalls, 1);
     EXPECT_EQ(root->depth(), 2);
 

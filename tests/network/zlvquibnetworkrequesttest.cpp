@@ -1,5 +1,6 @@
 #include "network/core/netenvmanager.h"
 #include "network/core/stringcrypto.h"
+#include "network/core/zlvanswer.h"
 #include "platform/core/zlvservicehosts.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "zlvconfig.h"
@@ -12,7 +13,6 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 QString salt() {
@@ -37,12 +37,12 @@ class ZlvRequestPipelineTest : public ZlvShellTest {};
 
 TEST_F(ZlvRequestPipelineTest, StampsTheFiveHeadersInOrderAndSignsTheParameterText) {
     addEcho(service(), u"/test/echo"_s);
-    Json params = Json::object();
+    ZlvJson params = ZlvJson::object();
     params["blockIndex"] = "HOME";
     params["pageNum"] = 1;
     ZLVRequestOptions options;
     // A caller header of a standard name is overwritten; others go out as given.
-    options.headers = Json{{"token", "caller-token"}, {"X-Page", 7}};
+    options.headers = ZlvJson{{"token", "caller-token"}, {"X-Page", 7}};
 
     const auto response = postAndWait(u"/test/echo"_s, params, options);
     ASSERT_TRUE(response);
@@ -78,10 +78,10 @@ TEST_F(ZlvRequestPipelineTest, StampsTheFiveHeadersInOrderAndSignsTheParameterTe
 
 TEST_F(ZlvRequestPipelineTest, MapOrderDecidesSignatureQueryAndBody) {
     addEcho(service(), u"/test/echo"_s);
-    Json reversed = Json::object();
+    ZlvJson reversed = ZlvJson::object();
     reversed["pageNum"] = 1;
     reversed["blockIndex"] = "HOME";
-    Json forward = Json::object();
+    ZlvJson forward = ZlvJson::object();
     forward["blockIndex"] = "HOME";
     forward["pageNum"] = 1;
     ASSERT_TRUE(postAndWait(u"/test/echo"_s, reversed));
@@ -98,7 +98,7 @@ TEST_F(ZlvRequestPipelineTest, MapOrderDecidesSignatureQueryAndBody) {
 
 TEST_F(ZlvRequestPipelineTest, ValuesOfEveryKindAreSignedAndQueriedAlike) {
     addEcho(service(), u"/test/echo"_s);
-    Json params = Json::object();
+    ZlvJson params = ZlvJson::object();
     params["title"] = "小 熊&猫#1";
     params["price"] = 12.0;
     params["ratio"] = 0.1;
@@ -118,7 +118,7 @@ TEST_F(ZlvRequestPipelineTest, ValuesOfEveryKindAreSignedAndQueriedAlike) {
 TEST_F(ZlvRequestPipelineTest, WithoutParametersTheBodyIsNullAndTheEmptyMapIsSigned) {
     addEcho(service(), u"/test/echo"_s);
     ASSERT_TRUE(postAndWait(u"/test/echo"_s, std::nullopt));
-    ASSERT_TRUE(postAndWait(u"/test/echo"_s, Json::object()));
+    ASSERT_TRUE(postAndWait(u"/test/echo"_s, ZlvJson::object()));
 
     const auto requests = service().requests(u"/test/echo"_s);
     ASSERT_EQ(requests.size(), 2);
@@ -135,16 +135,17 @@ TEST_F(ZlvRequestPipelineTest, FullUrlEntryPointsUseTheirMethodsWithBodyAndQuery
     for (const QString &method : {u"GET"_s, u"POST"_s, u"PUT"_s}) {
         service().addPlainRoute(method, u"/api/v1/echo"_s, [](const ZlvSampleRequest &request) {
             return ZlvSampleReply::json(
-                Json{{"method", request.method.toStdString()}, {"got", request.json}});
+                ZlvJson{{"method", request.method.toStdString()}, {"got", request.json}});
         });
     }
-    Json params = Json{{"medalId", 3}, {"wear", "1"}};
+    ZlvJson params = ZlvJson{{"medalId", 3}, {"wear", "1"}};
     const QString url = NetEnvManager::getUrlByPath(u"api/v1/echo"_s);
     EXPECT_EQ(url, NetEnvManager::getUrlByPath(u"/api/v1/echo"_s));
 
     std::vector<std::optional<ZLVResponse>> got;
     auto collect = [&got](std::optional<ZLVResponse> response) { got.push_back(std::move(response)); };
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(url, params, nullptr, collect, Json{{"X-Extra", "yes"}});
+    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(url, params, nullptr, collect,
+                                                   ZlvJson{{"X-Extra", "yes"}});
     ZLVQuibNetWorkRequest::POST_RequestWithFullPath(url, params, nullptr, collect);
     ZLVQuibNetWorkRequest::put(url, params, nullptr, collect);
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 3; }, 15000));
@@ -203,7 +204,26 @@ TEST_F(ZlvRequestPipelineTest, AnswerOfAnotherContentTypeIsHandedOverAsText) {
                                                    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 15000));
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->data, Json("{\"looks\": \"like json\"}"));
+    EXPECT_EQ(got->data, ZlvJson("{\"looks\": \"like json\"}"));
+}
+
+TEST_F(ZlvRequestPipelineTest, AnAnswerPastTheSizeCapIsServerBusy) {
+    service().addPlainRoute(u"GET"_s, u"/api/v1/huge"_s, [](const ZlvSampleRequest &) {
+        return ZlvSampleReply::bytes(QByteArray(ZLVAnswer::kMaxBytes + 1, ' '),
+                                     QByteArrayLiteral("text/plain"));
+    });
+    std::optional<ZLVResponse> got;
+    bool finished = false;
+    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(u"/api/v1/huge"_s),
+                                                   std::nullopt, nullptr,
+                                                   [&](std::optional<ZLVResponse> response) {
+                                                       got = std::move(response);
+                                                       finished = true;
+                                                   });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    EXPECT_FALSE(got);
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_EQ(m_overlay.hides, 1);
 }
 
 struct FailureCase {
@@ -219,7 +239,7 @@ TEST_P(ZlvRequestFailureTest, ShowsTheToastHidesTheIndicatorAndYieldsNothing) {
     service().setFault(u"/test/echo"_s, GetParam().fault);
     ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
 
-    const auto response = postAndWait(u"/test/echo"_s, Json{{"phone", "13800000000"}});
+    const auto response = postAndWait(u"/test/echo"_s, ZlvJson{{"phone", "13800000000"}});
     EXPECT_FALSE(response);
     EXPECT_EQ(m_overlay.errors, QStringList{QString::fromUtf8(GetParam().toast)});
     EXPECT_EQ(m_overlay.shows, 1);
@@ -296,7 +316,7 @@ TEST_F(ZlvRequestPipelineTest, AnswerCutShortIsAFailure) {
 TEST_F(ZlvRequestPipelineTest, ConsoleNeverShowsTheTokenOrParameterValues) {
     addEcho(service(), u"/test/echo"_s);
     ZLVUserInfoViewModel::shareInstance().setToken(u"secret-session-token"_s);
-    ASSERT_TRUE(postAndWait(u"/test/echo"_s, Json{{"phone", "13912345678"}, {"code", "604211"}}));
+    ASSERT_TRUE(postAndWait(u"/test/echo"_s, ZlvJson{{"phone", "13912345678"}, {"code", "604211"}}));
 
     EXPECT_TRUE(m_console->contains(u"/test/echo"_s));
     EXPECT_TRUE(m_console->contains(u"phone, code"_s));
@@ -350,15 +370,15 @@ TEST(ZlvStringCryptoTest, Md5OfUtf8Bytes) {
 }
 
 TEST(ZlvResponseTest, EnvelopeBodyIsTheBodyMemberOfAMapAnswer) {
-    const std::pair<Json, Json> cases[] = {
-        {Json::parse(R"({"msgCd":"00000","body":{"a":1}})"), Json::parse(R"({"a":1})")},
-        {Json::parse(R"({"body":[1,2]})"), Json::parse(R"([1,2])")},
-        {Json::parse(R"({"body":"text"})"), Json("text")},
-        {Json::parse(R"({"body":null})"), Json()},
-        {Json::parse(R"({"msgCd":"00000"})"), Json()},
-        {Json::parse(R"([{"body":{}}])"), Json()},
-        {Json("body"), Json()},
-        {Json(), Json()},
+    const std::pair<ZlvJson, ZlvJson> cases[] = {
+        {ZlvJson::parse(R"({"msgCd":"00000","body":{"a":1}})"), ZlvJson::parse(R"({"a":1})")},
+        {ZlvJson::parse(R"({"body":[1,2]})"), ZlvJson::parse(R"([1,2])")},
+        {ZlvJson::parse(R"({"body":"text"})"), ZlvJson("text")},
+        {ZlvJson::parse(R"({"body":null})"), ZlvJson()},
+        {ZlvJson::parse(R"({"msgCd":"00000"})"), ZlvJson()},
+        {ZlvJson::parse(R"([{"body":{}}])"), ZlvJson()},
+        {ZlvJson("body"), ZlvJson()},
+        {ZlvJson(), ZlvJson()},
     };
     for (const auto &[data, body] : cases) {
         ZLVResponse response;

@@ -55,8 +55,7 @@ protected:
     // A stored token, as a previous run's login left it.
     void storeToken(const QString &token);
     // Waits for one pipeline request and hands back what the callback got.
-    std::optional<ZLVResponse> postAndWait(const QString &path,
-                                           const std::optional<nlohmann::ordered_json> &params,
+    std::optional<ZLVResponse> postAndWait(const QString &path, const std::optional<ZlvJson> &params,
                                            const ZLVRequestOptions &options = {});
 
     QTemporaryDir m_dir;
@@ -99,9 +98,9 @@ inline void ZlvShellTest::storeToken(const QString &token) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 5000));
 }
 
-inline std::optional<ZLVResponse>
-ZlvShellTest::postAndWait(const QString &path, const std::optional<nlohmann::ordered_json> &params,
-                          const ZLVRequestOptions &options) {
+inline std::optional<ZLVResponse> ZlvShellTest::postAndWait(const QString &path,
+                                                            const std::optional<ZlvJson> &params,
+                                                            const ZLVRequestOptions &options) {
     bool finished = false;
     std::optional<ZLVResponse> got;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(

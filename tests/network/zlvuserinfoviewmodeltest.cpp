@@ -6,32 +6,32 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const QString kUserPath = u"/mes/queryMesUserInfo"_s;
 const QString kVipPath = u"/mes/queryMesVipInfo"_s;
 
 // A login body as the three logins receive it.
-Json loginBody(const QString &token) {
-    return Json{{"userId", "1638201945123456789"},
-                {"zelId", "ZL20480917"},
-                {"status", 1},
-                {"clientType", 3},
-                {"userName", "zelvo_8917"},
-                {"phone", "139****5678"},
-                {"userIcon", "https://img.example/login-avatar.png"},
-                {"babyName", "小柚子"},
-                {"token", token.toStdString()},
-                {"accessKeyId", "STS.tmp-key"},
-                {"accessKeySecret", "tmp-secret-value"},
-                {"securityToken", "tmp-security-token"},
-                {"akExpiration", "2026-01-01T08:00:00Z"},
-                {"createTime", "2023-03-04 10:00:00"},
-                {"flag", 0},
-                {"refUserId", ""},
-                {"youthStyle", 0},
-                {"personalCode", nullptr}};
+ZlvJson loginBody(const QString &token) {
+    return ZlvJson{{"userId", "1638201945123456789"},
+                   {"zelId", "ZL20480917"},
+                   {"status", 1},
+                   {"clientType", 3},
+                   {"userName", "zelvo_8917"},
+                   {"phone", "139****5678"},
+                   {"userIcon", "https://img.example/login-avatar.png"},
+                   {"babyName", "小柚子"},
+                   {"token", token.toStdString()},
+                   {"accessKeyId", "STS.tmp-key"},
+                   {"accessKeySecret", "tmp-secret-value"},
+                   {"securityToken", "tmp-security-token"},
+                   {"akExpiration", "2026-01-01T08:00:00Z"},
+                   {"createTime", "2023-03-04 10:00:00"},
+                   {"flag", 0},
+                   {"refUserId", ""},
+                   {"youthStyle", 0},
+                   {"personalCode", nullptr}};
 }
 } // namespace
 
@@ -45,11 +45,11 @@ protected:
     }
 
     // The user query answers this profile (the sample's with `change` applied).
-    void serveProfile(const std::function<void(Json &)> &change) {
+    void serveProfile(const std::function<void(ZlvJson &)> &change) {
         service().addFirstBaseRoute(
             kUserPath,
             [this, change](const ZlvSampleRequest &) {
-                Json profile = service().data(u"mes-user-info"_s);
+                ZlvJson profile = service().data(u"mes-user-info"_s);
                 change(profile);
                 return profile;
             },
@@ -108,7 +108,7 @@ class ZlvUserSessionVipFlagTest : public ZlvUserSessionTest,
                                   public ::testing::WithParamInterface<VipFlagCase> {};
 
 TEST_P(ZlvUserSessionVipFlagTest, OneOrMoreCountsAsVip) {
-    serveProfile([](Json &profile) { profile["isVip"] = GetParam().isVip; });
+    serveProfile([](ZlvJson &profile) { profile["isVip"] = GetParam().isVip; });
     storeToken(ZlvSampleService::validToken());
     ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
     QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
@@ -127,7 +127,7 @@ TEST_F(ZlvUserSessionTest, VipExpiryWithoutTimeIsThatLocalDay) {
     service().addFirstBaseRoute(
         kVipPath,
         [this](const ZlvSampleRequest &) {
-            Json vip = service().data(u"mes-vip-info"_s);
+            ZlvJson vip = service().data(u"mes-vip-info"_s);
             vip["expireTime"] = "2024-05-31";
             return vip;
         },
@@ -153,7 +153,7 @@ TEST_F(ZlvUserSessionTest, FailingUserQueryKeepsTheTokenAndTheDefaultAvatar) {
 }
 
 TEST_F(ZlvUserSessionTest, ProfileThatDoesNotReadChangesNothing) {
-    serveProfile([](Json &profile) { profile["isVip"] = 1.0; });
+    serveProfile([](ZlvJson &profile) { profile["isVip"] = 1.0; });
     storeToken(ZlvSampleService::validToken());
     ZLVUserInfoViewModel &session = startSession();
     QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
@@ -219,10 +219,10 @@ TEST_F(ZlvUserSessionTest, LoginStoresTheTokenNotifiesThenLoadsProfileAndVip) {
 TEST_F(ZlvUserSessionTest, LoginBodyThatDoesNotReadChangesNothing) {
     ZLVUserInfoViewModel &session = startSession();
     QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
-    Json body = loginBody(u"t-1"_s);
+    ZlvJson body = loginBody(u"t-1"_s);
     body.erase("accessKeySecret");
     EXPECT_FALSE(session.bindUserInfoModel(body));
-    EXPECT_FALSE(session.bindUserInfoModel(Json::array()));
+    EXPECT_FALSE(session.bindUserInfoModel(ZlvJson::array()));
     EXPECT_TRUE(session.token().isEmpty());
     EXPECT_FALSE(session.userInfoModel());
     EXPECT_FALSE(QFile::exists(m_storePath));

@@ -9,58 +9,58 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-Json sampleData(const char *name) {
+ZlvJson sampleData(const char *name) {
     QFile file(QString::fromUtf8(zlvconfig::kSourceDir) + u"/sample-service/data/"_s +
                QString::fromUtf8(name) + u".json"_s);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString());
+    return ZlvJson::parse(file.readAll().toStdString());
 }
 
-Json loginRecord() {
-    Json json = Json::object();
-    const std::vector<std::pair<const char *, Json>> rows = {{"userId", "u1"},
-                                                             {"zelId", "ZL1"},
-                                                             {"status", 1},
-                                                             {"clientType", 3},
-                                                             {"userName", "name"},
-                                                             {"babyRealName", nullptr},
-                                                             {"userNick", "nick"},
-                                                             {"phone", "139"},
-                                                             {"userIcon", "icon"},
-                                                             {"sign", nullptr},
-                                                             {"sex", 1},
-                                                             {"zodiac", nullptr},
-                                                             {"realName", nullptr},
-                                                             {"provinceId", 11},
-                                                             {"provinceName", "北京"},
-                                                             {"cityId", 1101},
-                                                             {"cityName", "北京"},
-                                                             {"solar", nullptr},
-                                                             {"babyName", "小柚子"},
-                                                             {"babyRelation", nullptr},
-                                                             {"babyBirthday", "2019-06-01"},
-                                                             {"token", "t"},
-                                                             {"accessKeyId", "ak"},
-                                                             {"accessKeySecret", "sk"},
-                                                             {"securityToken", "st"},
-                                                             {"akExpiration", "2026-01-01T08:00:00.123456Z"},
-                                                             {"wxInfo", nullptr},
-                                                             {"qqInfo", nullptr},
-                                                             {"weboInfo", nullptr},
-                                                             {"createTime", "2023-03-04 10:00:00"},
-                                                             {"flag", 0},
-                                                             {"refUserId", ""},
-                                                             {"countryCodeLogin", "86"},
-                                                             {"provinceIdLogin", nullptr},
-                                                             {"cityIdLogin", nullptr},
-                                                             {"gpsLogin", nullptr},
-                                                             {"youthStyle", 0},
-                                                             {"personalCode", "P1"},
-                                                             {"loginType", 2},
-                                                             {"badgeInfo", Json::object()}};
+ZlvJson loginRecord() {
+    ZlvJson json = ZlvJson::object();
+    const std::vector<std::pair<const char *, ZlvJson>> rows = {
+        {"userId", "u1"},
+        {"zelId", "ZL1"},
+        {"status", 1},
+        {"clientType", 3},
+        {"userName", "name"},
+        {"babyRealName", nullptr},
+        {"userNick", "nick"},
+        {"phone", "139"},
+        {"userIcon", "icon"},
+        {"sign", nullptr},
+        {"sex", 1},
+        {"zodiac", nullptr},
+        {"realName", nullptr},
+        {"provinceId", 11},
+        {"provinceName", "北京"},
+        {"cityId", 1101},
+        {"cityName", "北京"},
+        {"solar", nullptr},
+        {"babyName", "小柚子"},
+        {"babyRelation", nullptr},
+        {"babyBirthday", "2019-06-01"},
+        {"token", "t"},
+        {"accessKeyId", "ak"},
+        {"accessKeySecret", "sk"},
+        {"securityToken", "st"},
+        {"akExpiration", "2026-01-01T08:00:00.123456Z"},
+        {"wxInfo", nullptr},
+        {"qqInfo", nullptr},
+        {"weboInfo", nullptr},
+        {"createTime", "2023-03-04 10:00:00"},
+        {"flag", 0},
+        {"refUserId", ""},
+        {"countryCodeLogin", "86"},
+        {"provinceIdLogin", nullptr},
+        {"cityIdLogin", nullptr},
+        {"gpsLogin", nullptr},
+        {"youthStyle", 0},
+        {"personalCode", "P1"},
+        {"loginType", 2},
+        {"badgeInfo", ZlvJson::object()}};
     for (const auto &[key, value] : rows)
         json[key] = value;
     return json;
@@ -68,7 +68,7 @@ Json loginRecord() {
 
 struct RecordCase {
     const char *name;
-    std::function<void(Json &)> change;
+    std::function<void(ZlvJson &)> change;
     bool reads;
 };
 
@@ -78,19 +78,19 @@ std::string caseName(const ::testing::TestParamInfo<RecordCase> &info) {
 } // namespace
 
 TEST(ZlvUserRecordsTest, SampleProfileReadsAndWritesBackEveryKeyInOrder) {
-    const Json json = sampleData("mes-user-info");
+    const ZlvJson json = sampleData("mes-user-info");
     const auto profile = ZlvQueryMesUserInfoModel::fromJson(json);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->isVip, 1);
     EXPECT_EQ(profile->zelId, u"ZL20480917"_s);
     EXPECT_EQ(profile->getLisksNumber, 132);
-    const Json written = profile->toJson();
+    const ZlvJson written = profile->toJson();
     EXPECT_EQ(zlvJsonKeys(written).size(), 44u);
     EXPECT_EQ(written, json);
 }
 
 TEST(ZlvUserRecordsTest, SampleVipRecordReadsWithItsPrivileges) {
-    const Json json = sampleData("mes-vip-info");
+    const ZlvJson json = sampleData("mes-vip-info");
     const auto vip = ZlvQueryVipInfoModel::fromJson(json);
     ASSERT_TRUE(vip);
     ASSERT_EQ(vip->privilegeList.size(), 2u);
@@ -102,7 +102,7 @@ TEST(ZlvUserRecordsTest, SampleVipRecordReadsWithItsPrivileges) {
     const QString expiry = QString::fromStdString(json["expireTime"].get<std::string>());
     EXPECT_EQ(vip->expireTime.dateTime, QDateTime::fromString(expiry, u"yyyy-MM-dd HH:mm:ss"_s));
 
-    const Json written = vip->toJson();
+    const ZlvJson written = vip->toJson();
     EXPECT_EQ(zlvJsonKeys(written), zlvJsonKeys(json));
     EXPECT_EQ(QString::fromStdString(written["expireTime"].get<std::string>()),
               QString(expiry).replace(u' ', u'T') + u".000"_s);
@@ -112,7 +112,7 @@ TEST(ZlvUserRecordsTest, SampleVipRecordReadsWithItsPrivileges) {
 }
 
 TEST(ZlvUserRecordsTest, DateWithoutTimeIsLocalMidnight) {
-    Json json = sampleData("mes-vip-info");
+    ZlvJson json = sampleData("mes-vip-info");
     json["expireTime"] = "2024-05-31";
     const auto vip = ZlvQueryVipInfoModel::fromJson(json);
     ASSERT_TRUE(vip);
@@ -121,22 +121,22 @@ TEST(ZlvUserRecordsTest, DateWithoutTimeIsLocalMidnight) {
 }
 
 TEST(ZlvUserRecordsTest, LoginRecordReadsDefaultsAndWritesBackInOrder) {
-    const Json json = loginRecord();
+    const ZlvJson json = loginRecord();
     const auto login = ZLVUserInfoModel::fromJson(json);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->token, u"t"_s);
     EXPECT_TRUE(login->akExpiration.utc);
     EXPECT_EQ(login->akExpiration.microsecond, 456);
-    const Json written = login->toJson();
+    const ZlvJson written = login->toJson();
     EXPECT_EQ(zlvJsonKeys(written), zlvJsonKeys(json));
     EXPECT_EQ(written["akExpiration"], "2026-01-01T08:00:00.123456Z");
     EXPECT_EQ(written["provinceId"], 11);
 
-    Json nullCode = json;
+    ZlvJson nullCode = json;
     nullCode["personalCode"] = nullptr;
     ASSERT_TRUE(ZLVUserInfoModel::fromJson(nullCode));
     EXPECT_EQ(ZLVUserInfoModel::fromJson(nullCode)->personalCode, QString());
-    Json noOptional = json;
+    ZlvJson noOptional = json;
     for (const char *key : {"personalCode", "babyRealName", "wxInfo", "loginType", "badgeInfo"})
         noOptional.erase(key);
     const auto sparse = ZLVUserInfoModel::fromJson(noOptional);
@@ -149,7 +149,7 @@ TEST(ZlvUserRecordsTest, LoginRecordReadsDefaultsAndWritesBackInOrder) {
 class ZlvProfileReadingTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(ZlvProfileReadingTest, ReadsOrFailsAsAWhole) {
-    Json json = sampleData("mes-user-info");
+    ZlvJson json = sampleData("mes-user-info");
     GetParam().change(json);
     EXPECT_EQ(ZlvQueryMesUserInfoModel::fromJson(json).has_value(), GetParam().reads);
 }
@@ -157,34 +157,34 @@ TEST_P(ZlvProfileReadingTest, ReadsOrFailsAsAWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Profile, ZlvProfileReadingTest,
     ::testing::Values(
-        RecordCase{"IsVipReal", [](Json &j) { j["isVip"] = 1.0; }, false},
-        RecordCase{"IsVipExponent", [](Json &j) { j["isVip"] = Json::parse("1e0"); }, false},
-        RecordCase{"UserIdNumber", [](Json &j) { j["userId"] = 5; }, false},
-        RecordCase{"MesLevText", [](Json &j) { j["mesLev"] = "3"; }, false},
-        RecordCase{"ZelIdMissing", [](Json &j) { j.erase("zelId"); }, false},
-        RecordCase{"BabyNameNull", [](Json &j) { j["babyName"] = nullptr; }, false},
-        RecordCase{"BalanceFlag", [](Json &j) { j["balance"] = true; }, false},
-        RecordCase{"RefundMissing", [](Json &j) { j.erase("refund"); }, false},
-        RecordCase{"NotAnObject", [](Json &j) { j = Json::array({j}); }, false},
+        RecordCase{"IsVipReal", [](ZlvJson &j) { j["isVip"] = 1.0; }, false},
+        RecordCase{"IsVipExponent", [](ZlvJson &j) { j["isVip"] = ZlvJson::parse("1e0"); }, false},
+        RecordCase{"UserIdNumber", [](ZlvJson &j) { j["userId"] = 5; }, false},
+        RecordCase{"MesLevText", [](ZlvJson &j) { j["mesLev"] = "3"; }, false},
+        RecordCase{"ZelIdMissing", [](ZlvJson &j) { j.erase("zelId"); }, false},
+        RecordCase{"BabyNameNull", [](ZlvJson &j) { j["babyName"] = nullptr; }, false},
+        RecordCase{"BalanceFlag", [](ZlvJson &j) { j["balance"] = true; }, false},
+        RecordCase{"RefundMissing", [](ZlvJson &j) { j.erase("refund"); }, false},
+        RecordCase{"NotAnObject", [](ZlvJson &j) { j = ZlvJson::array({j}); }, false},
         RecordCase{"AnyKeysMissing",
-                   [](Json &j) {
+                   [](ZlvJson &j) {
                        for (const char *key : {"id", "sign", "newCommentCount", "badgeInfo", "realName"})
                            j.erase(key);
                    },
                    true},
         RecordCase{"AnyKeysOtherKinds",
-                   [](Json &j) {
+                   [](ZlvJson &j) {
                        j["sign"] = 3;
                        j["newCommentCount"] = "many";
                    },
                    true},
-        RecordCase{"NegativeInteger", [](Json &j) { j["isVip"] = -1; }, true}),
+        RecordCase{"NegativeInteger", [](ZlvJson &j) { j["isVip"] = -1; }, true}),
     caseName);
 
 class ZlvVipReadingTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(ZlvVipReadingTest, ReadsOrFailsAsAWhole) {
-    Json json = sampleData("mes-vip-info");
+    ZlvJson json = sampleData("mes-vip-info");
     GetParam().change(json);
     EXPECT_EQ(ZlvQueryVipInfoModel::fromJson(json).has_value(), GetParam().reads);
 }
@@ -193,50 +193,56 @@ INSTANTIATE_TEST_SUITE_P(
     Vip, ZlvVipReadingTest,
     ::testing::Values(
         RecordCase{"PrivilegeCodeMissing",
-                   [](Json &j) { j["privilegeList"][0]["privilegeList"][0].erase("privilegeCode"); }, false},
-        RecordCase{"WelfareCodeMissing", [](Json &j) { j["welfarePrivilegeList"][0].erase("privilegeCode"); },
+                   [](ZlvJson &j) { j["privilegeList"][0]["privilegeList"][0].erase("privilegeCode"); },
                    false},
-        RecordCase{"PrivilegeIdText", [](Json &j) { j["welfarePrivilegeList"][0]["privilegeId"] = "301"; },
+        RecordCase{"WelfareCodeMissing",
+                   [](ZlvJson &j) { j["welfarePrivilegeList"][0].erase("privilegeCode"); }, false},
+        RecordCase{"PrivilegeIdText", [](ZlvJson &j) { j["welfarePrivilegeList"][0]["privilegeId"] = "301"; },
                    false},
-        RecordCase{"PrivilegeUrlNumber", [](Json &j) { j["welfarePrivilegeList"][0]["privilegeUrl"] = 1; },
+        RecordCase{"PrivilegeUrlNumber", [](ZlvJson &j) { j["welfarePrivilegeList"][0]["privilegeUrl"] = 1; },
                    false},
-        RecordCase{"ElementNotAnObject", [](Json &j) { j["welfarePrivilegeList"].push_back("VIP"); }, false},
-        RecordCase{"GroupDescMissing", [](Json &j) { j["privilegeList"][1].erase("privilegeDesc"); }, false},
-        RecordCase{"GroupListMissing", [](Json &j) { j["privilegeList"][1].erase("privilegeList"); }, false},
-        RecordCase{"ListMissing", [](Json &j) { j.erase("welfarePrivilegeList"); }, false},
-        RecordCase{"ListNull", [](Json &j) { j["privilegeList"] = nullptr; }, false},
-        RecordCase{"ListAnObject", [](Json &j) { j["privilegeList"] = Json::object(); }, false},
-        RecordCase{"ExpireNotADate", [](Json &j) { j["expireTime"] = "next May"; }, false},
-        RecordCase{"ExpireNumber", [](Json &j) { j["expireTime"] = 1717113600; }, false},
-        RecordCase{"GiftReal", [](Json &j) { j["giftTicketAmount"] = 0.0; }, false},
+        RecordCase{"ElementNotAnObject", [](ZlvJson &j) { j["welfarePrivilegeList"].push_back("VIP"); },
+                   false},
+        RecordCase{"GroupDescMissing", [](ZlvJson &j) { j["privilegeList"][1].erase("privilegeDesc"); },
+                   false},
+        RecordCase{"GroupListMissing", [](ZlvJson &j) { j["privilegeList"][1].erase("privilegeList"); },
+                   false},
+        RecordCase{"ListMissing", [](ZlvJson &j) { j.erase("welfarePrivilegeList"); }, false},
+        RecordCase{"ListNull", [](ZlvJson &j) { j["privilegeList"] = nullptr; }, false},
+        RecordCase{"ListAnObject", [](ZlvJson &j) { j["privilegeList"] = ZlvJson::object(); }, false},
+        RecordCase{"ExpireNotADate", [](ZlvJson &j) { j["expireTime"] = "next May"; }, false},
+        RecordCase{"ExpireNumber", [](ZlvJson &j) { j["expireTime"] = 1717113600; }, false},
+        RecordCase{"GiftReal", [](ZlvJson &j) { j["giftTicketAmount"] = 0.0; }, false},
         RecordCase{"ListsEmpty",
-                   [](Json &j) {
-                       j["privilegeList"] = Json::array();
-                       j["welfarePrivilegeList"] = Json::array();
+                   [](ZlvJson &j) {
+                       j["privilegeList"] = ZlvJson::array();
+                       j["welfarePrivilegeList"] = ZlvJson::array();
                    },
                    true},
-        RecordCase{"IdMissing", [](Json &j) { j.erase("id"); }, true},
-        RecordCase{"ExpireWithZone", [](Json &j) { j["expireTime"] = "2024-05-31T08:00:00+08:00"; }, true}),
+        RecordCase{"IdMissing", [](ZlvJson &j) { j.erase("id"); }, true},
+        RecordCase{"ExpireWithZone", [](ZlvJson &j) { j["expireTime"] = "2024-05-31T08:00:00+08:00"; },
+                   true}),
     caseName);
 
 class ZlvLoginReadingTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(ZlvLoginReadingTest, ReadsOrFailsAsAWhole) {
-    Json json = loginRecord();
+    ZlvJson json = loginRecord();
     GetParam().change(json);
     EXPECT_EQ(ZLVUserInfoModel::fromJson(json).has_value(), GetParam().reads);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Login, ZlvLoginReadingTest,
-    ::testing::Values(RecordCase{"TokenMissing", [](Json &j) { j.erase("token"); }, false},
-                      RecordCase{"TokenNull", [](Json &j) { j["token"] = nullptr; }, false},
-                      RecordCase{"StatusReal", [](Json &j) { j["status"] = 1.0; }, false},
-                      RecordCase{"AkExpirationMissing", [](Json &j) { j.erase("akExpiration"); }, false},
-                      RecordCase{"AkExpirationGarbage", [](Json &j) { j["akExpiration"] = "soon"; }, false},
-                      RecordCase{"RefUserIdNumber", [](Json &j) { j["refUserId"] = 0; }, false},
-                      RecordCase{"PersonalCodeNumber", [](Json &j) { j["personalCode"] = 7; }, false},
-                      RecordCase{"YouthStyleMissing", [](Json &j) { j.erase("youthStyle"); }, false},
-                      RecordCase{"PersonalCodeMissing", [](Json &j) { j.erase("personalCode"); }, true},
-                      RecordCase{"AnyOfAnotherKind", [](Json &j) { j["sex"] = "girl"; }, true}),
+    ::testing::Values(RecordCase{"TokenMissing", [](ZlvJson &j) { j.erase("token"); }, false},
+                      RecordCase{"TokenNull", [](ZlvJson &j) { j["token"] = nullptr; }, false},
+                      RecordCase{"StatusReal", [](ZlvJson &j) { j["status"] = 1.0; }, false},
+                      RecordCase{"AkExpirationMissing", [](ZlvJson &j) { j.erase("akExpiration"); }, false},
+                      RecordCase{"AkExpirationGarbage", [](ZlvJson &j) { j["akExpiration"] = "soon"; },
+                                 false},
+                      RecordCase{"RefUserIdNumber", [](ZlvJson &j) { j["refUserId"] = 0; }, false},
+                      RecordCase{"PersonalCodeNumber", [](ZlvJson &j) { j["personalCode"] = 7; }, false},
+                      RecordCase{"YouthStyleMissing", [](ZlvJson &j) { j.erase("youthStyle"); }, false},
+                      RecordCase{"PersonalCodeMissing", [](ZlvJson &j) { j.erase("personalCode"); }, true},
+                      RecordCase{"AnyOfAnotherKind", [](ZlvJson &j) { j["sex"] = "girl"; }, true}),
     caseName);

@@ -1,5 +1,6 @@
 // What the pipeline puts on the wire: no header line that a value did not ask for, and no session
 // token or signature outside the service's origin.
+#include "platform/core/zlvjson.h"
 #include "tests/network/zlvshelltestfixture.h"
 
 #include <QTcpServer>
@@ -7,7 +8,7 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 // A first-base route that answers the request's body back.

@@ -30,14 +30,14 @@ public:
         setText(name);
     }
     QString name;
-    nlohmann::ordered_json arguments;
+    ZlvJson arguments;
 };
 
 // The native side of the app channel: records what the program asks and can call the program.
 struct FakeNative {
     struct Call {
         QString method;
-        nlohmann::ordered_json arguments;
+        ZlvJson arguments;
     };
 
     ZlvInProcessMessenger program;
@@ -56,7 +56,7 @@ struct FakeNative {
             });
     }
     // Calls the program's handelCall over the channel and hands back its answer.
-    ZlvMethodResponse callProgram(const QString &method, const nlohmann::ordered_json &arguments = nullptr) {
+    ZlvMethodResponse callProgram(const QString &method, const ZlvJson &arguments = nullptr) {
         ZlvMethodResponse got;
         bool answered = false;
         channel->invokeMethod(method, ZlvCodecJson::fromJson(arguments),
@@ -98,10 +98,10 @@ protected:
         for (const char *name :
              {"kOrvex_Desktop_notfound_key", "kOrvex_Desktop_login_tip_key", "kOrvex_Desktop_route_key"}) {
             const QString messageName = QString::fromUtf8(name);
-            ZLVOrvexMessageCenter::shareInstance().registerMessage(
-                messageName, &m_postOwner, [this, messageName](nlohmann::ordered_json body) {
-                    m_posts.push_back({messageName, body});
-                });
+            ZLVOrvexMessageCenter::shareInstance().registerMessage(messageName, &m_postOwner,
+                                                                   [this, messageName](ZlvJson body) {
+                                                                       m_posts.push_back({messageName, body});
+                                                                   });
         }
     }
     void TearDown() override {
@@ -122,7 +122,7 @@ protected:
 
     struct Post {
         QString name;
-        nlohmann::ordered_json body;
+        ZlvJson body;
     };
     FakeNative m_native;
     QObject m_postOwner;

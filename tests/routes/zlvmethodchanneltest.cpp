@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -37,18 +36,18 @@ TEST_F(BridgeTest, WebRoutesCarryTheAddressAsOneUriComponent) {
 }
 
 TEST_F(BridgeTest, PushOnNavigatorPushesOrReplacesAndPrintsWithoutANavigator) {
-    ZLVMethodChannel::pushOnNavigator(m_navigator, u"medal"_s, json{{"a", "1"}});
+    ZLVMethodChannel::pushOnNavigator(m_navigator, u"medal"_s, ZlvJson{{"a", "1"}});
     ASSERT_EQ(m_navigator->depth(), 2);
     EXPECT_EQ(currentPage()->name, u"medal"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"a", "1"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"a", "1"}}));
 
-    ZLVMethodChannel::pushOnNavigator(m_navigator, u"filterpage"_s, json(), /*replace=*/true);
+    ZLVMethodChannel::pushOnNavigator(m_navigator, u"filterpage"_s, ZlvJson(), /*replace=*/true);
     EXPECT_EQ(m_navigator->depth(), 2);
     ZLV_WAIT_FOR(currentPage()->name == u"filterpage"_s, 10000);
     EXPECT_TRUE(currentPage()->arguments.is_null());
 
-    ZLVMethodChannel::pushOnNavigator(nullptr, u"medal"_s, json{{"a", "1"}});
-    ZLVMethodChannel::pushOnNavigator(nullptr, u"filterpage"_s, json(), /*replace=*/true);
+    ZLVMethodChannel::pushOnNavigator(nullptr, u"medal"_s, ZlvJson{{"a", "1"}});
+    ZLVMethodChannel::pushOnNavigator(nullptr, u"filterpage"_s, ZlvJson(), /*replace=*/true);
     EXPECT_EQ(m_navigator->depth(), 2);
     EXPECT_TRUE(m_console->contains(u"没有可用的导航：medal"_s));
     EXPECT_TRUE(m_console->contains(u"没有可用的导航：filterpage"_s));
@@ -102,7 +101,7 @@ TEST_F(BridgeTest, DesktopExitsToNativeCodeBecomePostsByTheSessionToken) {
          webRoute},
         {"route path",
          [](ZLVMethodChannel &b) {
-             b.excuteJumpWithRoutePath(u"zlv://x/mine/tologin"_s, json{{"a", 1}});
+             b.excuteJumpWithRoutePath(u"zlv://x/mine/tologin"_s, ZlvJson{{"a", 1}});
          },
          u"zlv://x/mine/tologin"_s},
         {"close pages", [](ZLVMethodChannel &b) { b.popOrvexPages(); }, u"closeOrvexPages"_s},
@@ -117,10 +116,10 @@ TEST_F(BridgeTest, DesktopExitsToNativeCodeBecomePostsByTheSessionToken) {
             ASSERT_EQ(m_posts.size(), 1u);
             if (signedIn) {
                 EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_notfound_key"_s);
-                EXPECT_EQ(m_posts[0].body, (json{{"url", row.url.toStdString()}}));
+                EXPECT_EQ(m_posts[0].body, (ZlvJson{{"url", row.url.toStdString()}}));
             } else {
                 EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_login_tip_key"_s);
-                EXPECT_EQ(m_posts[0].body, json::object());
+                EXPECT_EQ(m_posts[0].body, ZlvJson::object());
             }
         }
     }
@@ -136,8 +135,8 @@ TEST_F(BridgeTest, VideoCardsPostTheRouteKeyOnTheDesktopAndPushThePlayerOnPhones
     bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"88"_s, u""_s, kKnowledge);
     ASSERT_EQ(m_posts.size(), 2u);
     EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_route_key"_s);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "77"}}));
-    EXPECT_EQ(m_posts[1].body, (json{{"itemId", "88"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "77"}}));
+    EXPECT_EQ(m_posts[1].body, (ZlvJson{{"itemId", "88"}}));
     EXPECT_EQ(m_navigator->depth(), 1);
     EXPECT_TRUE(m_console->contains(u"skipType : "_s + kProgram));
 
@@ -145,10 +144,10 @@ TEST_F(BridgeTest, VideoCardsPostTheRouteKeyOnTheDesktopAndPushThePlayerOnPhones
     m_posts.clear();
     bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"77"_s, u""_s, kProgram);
     EXPECT_EQ(currentPage()->name, u"tv/tvPlayer"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"videoId", "77"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"videoId", "77"}}));
     bridge().excuteJumpVideoPlayDetailToOrvex(currentPage(), u"88"_s, u""_s, kKnowledge);
     EXPECT_EQ(m_navigator->depth(), 3);
-    EXPECT_EQ(currentPage()->arguments, (json{{"itemId", "88"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"itemId", "88"}}));
     EXPECT_TRUE(m_posts.empty());
     EXPECT_TRUE(m_native.calls.empty());
 }
@@ -175,16 +174,16 @@ TEST_F(BridgeTest, PhonesHandEveryOtherDestinationToNativeCode) {
             signIn();
         m_native.calls.clear();
         bridge().excuteJumpVideoPlayDetailToNative(web, u""_s, kH5);
-        bridge().excuteJumpWithRoutePath(u"zlv://x/mine/vipBuy"_s, json{{"from", "card"}, {"n", 2}});
+        bridge().excuteJumpWithRoutePath(u"zlv://x/mine/vipBuy"_s, ZlvJson{{"from", "card"}, {"n", 2}});
         bridge().popOrvexPages();
         ASSERT_EQ(m_native.calls.size(), 3u);
         EXPECT_EQ(m_native.calls[0].method,
                   prefix() + u"activity/web?webUrl="_s + ZlvUrlEncoding::uriComponent(web));
         EXPECT_TRUE(m_native.calls[0].arguments.is_null());
         EXPECT_EQ(m_native.calls[1].method, u"zlv://x/mine/vipBuy"_s);
-        EXPECT_EQ(m_native.calls[1].arguments, (json{{"from", "card"}, {"n", 2}}));
+        EXPECT_EQ(m_native.calls[1].arguments, (ZlvJson{{"from", "card"}, {"n", 2}}));
         EXPECT_EQ(m_native.calls[2].method, u"closeOrvexPages"_s);
-        EXPECT_EQ(m_native.calls[2].arguments, (json{{"arguments", "返回"}}));
+        EXPECT_EQ(m_native.calls[2].arguments, (ZlvJson{{"arguments", "返回"}}));
         EXPECT_TRUE(m_posts.empty());
     }
     EXPECT_TRUE(m_console->contains(u"执行方法 ： closeOrvexPages , 参数为：{\"arguments\":\"返回\"}"_s));
@@ -203,7 +202,7 @@ TEST_F(BridgeTest, RouteUrisFromDataOpenRegisteredPathsWithTheirQueryAsTexts) {
                                              prefix() + u"filterpage?label=5&name=a+b%20c&label2=%2B"_s);
         ASSERT_EQ(m_navigator->depth(), 2);
         EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-        EXPECT_EQ(currentPage()->arguments, (json{{"label", "5"}, {"name", "a b c"}, {"label2", "+"}}));
+        EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", "5"}, {"name", "a b c"}, {"label2", "+"}}));
         EXPECT_TRUE(m_console->contains(u"path: filterpage"_s));
     }
     ZlvPlatform::setOverrideForTesting(std::nullopt);
@@ -217,7 +216,7 @@ TEST_F(BridgeTest, RouteUrisFromDataOpenRegisteredPathsWithTheirQueryAsTexts) {
         m_posts.clear();
         bridge().verificationExecuteJumpPage(homePage(), url);
         ASSERT_EQ(m_posts.size(), 1u) << url.toStdString();
-        EXPECT_EQ(m_posts[0].body, (json{{"url", url.toStdString()}}));
+        EXPECT_EQ(m_posts[0].body, (ZlvJson{{"url", url.toStdString()}}));
     }
     EXPECT_EQ(m_navigator->depth(), 1);
 
@@ -229,14 +228,14 @@ TEST_F(BridgeTest, RouteUrisFromDataOpenRegisteredPathsWithTheirQueryAsTexts) {
 }
 
 TEST_F(BridgeTest, NativeCallsThatOnlyPrintOrCloseThePages) {
-    auto response = m_native.callProgram(u"updateToken"_s, json{{"token", "x"}});
+    auto response = m_native.callProgram(u"updateToken"_s, ZlvJson{{"token", "x"}});
     EXPECT_TRUE(response.isSuccess());
     EXPECT_TRUE(response.value.isNull());
     EXPECT_TRUE(m_console->contains(u"methodCall.method 收到消息：updateToken"_s));
     EXPECT_TRUE(m_console->contains(u"原生主动调用orvex"_s));
     EXPECT_TRUE(m_console->contains(u"更新 vip 信息"_s));
     EXPECT_TRUE(m_native.callProgram(u"initStatueBar"_s).isSuccess());
-    EXPECT_TRUE(m_native.callProgram(u"somethingElse"_s, json::array({1})).isSuccess());
+    EXPECT_TRUE(m_native.callProgram(u"somethingElse"_s, ZlvJson::array({1})).isSuccess());
 
     // The frame is the anchor: its navigator is the root one below it.
     m_navigator->pushNamed(u"medal"_s);
@@ -275,13 +274,13 @@ TEST_F(BridgeTest, PushReplacementSetsTheSessionQuietlyAndReplacesTheRoute) {
     QSignalSpy notifications(&session, &ZlvChangeNotifier::changed);
     const QString defaultIcon = session.userIcon();
     struct Row {
-        json isVip;
+        ZlvJson isVip;
         bool expected;
     };
     const Row rows[] = {{"1", true}, {"0", false}, {nullptr, false}, {1, false}, {"11", false}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.isVip.dump());
-        json arguments = {
+        ZlvJson arguments = {
             {"token", "native-token"}, {"babyName", "豆豆"}, {"userId", "u1"}, {"routePath", "medal"}};
         if (!row.isVip.is_null())
             arguments["isVip"] = row.isVip;
@@ -297,7 +296,7 @@ TEST_F(BridgeTest, PushReplacementSetsTheSessionQuietlyAndReplacesTheRoute) {
     EXPECT_EQ(session.userIcon(), defaultIcon);
     m_native.callProgram(
         u"pushreplacement"_s,
-        json{{"token", "t2"}, {"userIcon", "https://img/a.png"}, {"routePath", "filterpage"}});
+        ZlvJson{{"token", "t2"}, {"userIcon", "https://img/a.png"}, {"routePath", "filterpage"}});
     EXPECT_EQ(session.userIcon(), u"https://img/a.png"_s);
     EXPECT_FALSE(session.babyName().has_value());
     EXPECT_FALSE(session.userId().has_value());
@@ -318,18 +317,20 @@ TEST_F(BridgeTest, BadPushReplacementsChangeNothingAndFailBack) {
     auto &session = ZLVUserInfoViewModel::shareInstance();
     session.setToken(u"kept"_s);
     session.setIsVip(false);
-    const std::vector<json> bad = {
-        json{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}},                  // no token
-        json{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},                       // token not a text
-        json{{"token", "new\r\nX-Injected: 1"}, {"isVip", "1"}, {"routePath", "medal"}},  // a header line
-        json{{"token", std::string("new\0", 4)}, {"isVip", "1"}, {"routePath", "medal"}}, // a NUL
-        json{{"token", "new"}, {"isVip", "1"}},                                           // no routePath
-        json{{"token", "new"}, {"isVip", "1"}, {"routePath", json::array({"medal"})}}, // routePath not a text
-        json{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}},                // not registered
-        json::array({"token", "new"}),                                                 // not a map
+    const std::vector<ZlvJson> bad = {
+        ZlvJson{{"babyName", "x"}, {"isVip", "1"}, {"routePath", "medal"}}, // no token
+        ZlvJson{{"token", 5}, {"isVip", "1"}, {"routePath", "medal"}},      // token not a text
+        ZlvJson{{"token", "new\r\nX-Injected: 1"}, {"isVip", "1"}, {"routePath", "medal"}},  // a header line
+        ZlvJson{{"token", std::string("new\0", 4)}, {"isVip", "1"}, {"routePath", "medal"}}, // a NUL
+        ZlvJson{{"token", "new"}, {"isVip", "1"}},                                           // no routePath
+        ZlvJson{{"token", "new"},
+                {"isVip", "1"},
+                {"routePath", ZlvJson::array({"medal"})}},                 // routePath not a text
+        ZlvJson{{"token", "new"}, {"isVip", "1"}, {"routePath", "Medal"}}, // not registered
+        ZlvJson::array({"token", "new"}),                                  // not a map
         nullptr,
     };
-    for (const json &arguments : bad) {
+    for (const ZlvJson &arguments : bad) {
         SCOPED_TRACE(arguments.dump());
         const ZlvMethodResponse response = m_native.callProgram(u"pushreplacement"_s, arguments);
         EXPECT_TRUE(response.isError());
@@ -365,7 +366,7 @@ TEST_F(BridgeTest, JumpAddressesAreReadTolerantlyAndOnlyNonUrisOpenNothing) {
                                              prefix() + u"filterpage?"_s + QString::fromUtf8(row.query));
         ASSERT_EQ(m_navigator->depth(), 2);
         EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-        EXPECT_EQ(currentPage()->arguments, (json{{"label", row.label}}));
+        EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", row.label}}));
     }
 
     // Only what is no URI even to a tolerant reader, and the empty text, open nothing.

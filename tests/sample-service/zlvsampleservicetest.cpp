@@ -24,7 +24,7 @@
 
 #include <memory>
 
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 struct Answer {
@@ -33,8 +33,8 @@ struct Answer {
     QByteArray body;
     QByteArray contentType;
     QByteArray contentRange;
-    [[nodiscard]] Json json() const {
-        return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    [[nodiscard]] ZlvJson json() const {
+        return ZlvJson::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     }
 };
 
@@ -42,7 +42,7 @@ struct Answer {
 struct Call {
     QByteArray method = "POST";
     QString path;
-    Json params{};                 // null: body "null", no query
+    ZlvJson params{};              // null: body "null", no query
     QString addressQuery{};        // the address's own parameters, in front of the signed ones
     QString query{};               // replaces the query built from params when set
     std::optional<QString> sign{}; // replaces the computed sign; an empty optional value drops it
@@ -112,23 +112,23 @@ void addEcho(ZlvSampleService &service) {
                           [](const ZlvSampleRequest &request) { return ZlvSampleReply::json(request.json); });
 }
 
-const Json kParams = {{"title", "小 a+b&c=d"},   {"pageNum", 1},  {"ratio", 1.5},
-                      {"cityCode", nullptr},     {"ids", {3, 4}}, {"on", true},
-                      {"where", {{"lat", 30.5}}}};
+const ZlvJson kParams = {{"title", "小 a+b&c=d"},   {"pageNum", 1},  {"ratio", 1.5},
+                         {"cityCode", nullptr},     {"ids", {3, 4}}, {"on", true},
+                         {"where", {{"lat", 30.5}}}};
 } // namespace
 
 TEST_F(SampleServiceTest, FirstBaseAnswersTheEnvelopeWithTheRecords) {
     const Answer user = send({.path = QStringLiteral("/mes/queryMesUserInfo")});
     ASSERT_EQ(user.status, 200);
     EXPECT_TRUE(user.contentType.startsWith("application/json"));
-    const Json envelope = user.json();
+    const ZlvJson envelope = user.json();
     ASSERT_TRUE(envelope.is_object());
     std::vector<std::string> keys;
     for (const auto &[key, value] : envelope.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"body", "msgCd", "msgInfo"}));
     EXPECT_EQ(envelope["msgCd"], "00000");
-    const Json &profile = envelope["body"];
+    const ZlvJson &profile = envelope["body"];
     EXPECT_EQ(profile.size(), 44u);
     EXPECT_TRUE(profile["isVip"].is_number_integer());
     EXPECT_TRUE(profile["userId"].is_string());
@@ -136,7 +136,7 @@ TEST_F(SampleServiceTest, FirstBaseAnswersTheEnvelopeWithTheRecords) {
 
     const Answer vip = send({.path = QStringLiteral("/mes/queryMesVipInfo")});
     ASSERT_EQ(vip.status, 200);
-    const Json record = vip.json()["body"];
+    const ZlvJson record = vip.json()["body"];
     EXPECT_EQ(record.size(), 22u);
     EXPECT_TRUE(record["expireTime"].is_string());
     ASSERT_TRUE(record["privilegeList"].is_array());
@@ -146,7 +146,7 @@ TEST_F(SampleServiceTest, FirstBaseAnswersTheEnvelopeWithTheRecords) {
 
 TEST_F(SampleServiceTest, SignAndQueryAreCheckedAgainstTheBody) {
     addEcho(m_scope.service());
-    Json reordered = Json::object();
+    ZlvJson reordered = ZlvJson::object();
     reordered["pageNum"] = 1;
     reordered["title"] = kParams["title"];
     const QString otherOrderSign = ZlvSignature::sign(reordered, QString::fromUtf8(zlvconfig::kSignSalt));
@@ -207,7 +207,7 @@ TEST_F(SampleServiceTest, SignAndQueryAreCheckedAgainstTheBody) {
         if (c.status == 200) {
             EXPECT_EQ(answer.json().dump(), c.call.params.dump());
         } else {
-            EXPECT_EQ(answer.json(), Json({{"result", c.status}}));
+            EXPECT_EQ(answer.json(), ZlvJson({{"result", c.status}}));
         }
     }
 }
@@ -227,7 +227,7 @@ TEST_F(SampleServiceTest, TokenRoutesRefuseUnknownTokens) {
         const Answer answer = send({.path = QStringLiteral("/mes/queryMesUserInfo"), .token = c.token});
         EXPECT_EQ(answer.status, c.status);
         if (c.status == 401) {
-            EXPECT_EQ(answer.json(), Json({{"result", 401}}));
+            EXPECT_EQ(answer.json(), ZlvJson({{"result", 401}}));
         }
     }
     m_scope->forgetToken(issued);
@@ -281,7 +281,7 @@ TEST_F(SampleServiceTest, FaultsFailStallOrGarbleAnEndpoint) {
     m_scope->setFault(path, {.status = 503, .body = QByteArrayLiteral("{\"msg\":\"busy\"}")});
     Answer answer = send({.path = path});
     EXPECT_EQ(answer.status, 503);
-    EXPECT_EQ(answer.json(), Json({{"msg", "busy"}}));
+    EXPECT_EQ(answer.json(), ZlvJson({{"msg", "busy"}}));
 
     m_scope->setFault(path, {.garbage = true});
     answer = send({.path = path});
@@ -433,7 +433,7 @@ TEST(SampleDataTest, EachOriginGetsItsOwnReplacedCopy) {
                     {"list", Json::array({origin + origin, Json{{"x", "no origin"}}})},
                     {"jump", std::string("zlv://") + zlvconfig::kRouteHost + "/filterpage?label=all"}};
     };
-    Json first = data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:1"));
+    ZlvJson first = data.load(QStringLiteral("pics"), QStringLiteral("https://127.0.0.1:1"));
     EXPECT_EQ(first, expected("https://127.0.0.1:1"));
     // Changing a returned document leaves the next one as it was.
     first["icon"] = "changed";

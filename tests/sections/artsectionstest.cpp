@@ -55,7 +55,7 @@ TEST_F(ArtTest, OrganisationGridOpensTheDetailPage) {
     click(grid->itemAt(1));
     ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
     EXPECT_EQ(currentPage()->name, u"ZLVArtTrainingDetailPage"_s);
-    EXPECT_EQ(currentPage()->arguments, (Json{{"id", "57"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"id", "57"}}));
     EXPECT_TRUE(m_console->contains(u"点击了item.title：小舞者"_s));
     EXPECT_TRUE(m_console->contains(u"点击了item.id：57"_s));
 }
@@ -215,9 +215,9 @@ TEST_F(ArtTest, SubCategoryChipsCarryThreeLevels) {
 class AerActivityAreaTest : public ArtTest {
 protected:
     // One icon section of the art look, in the given mode, with one item.
-    ZLVGlobalSectionAerActivityArea *area(const Json &item, ShowType mode) {
+    ZLVGlobalSectionAerActivityArea *area(const ZlvJson &item, ShowType mode) {
         auto fromBlock = ZLVGlobalSectionActivityAreaViewModel::fromChild(
-            blockOf("NEW_APP_HOME_NAV_ICON", Json::array({item})));
+            blockOf("NEW_APP_HOME_NAV_ICON", ZlvJson::array({item})));
         EXPECT_NE(fromBlock, nullptr);
         std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel> viewModel = fromBlock;
         if (mode == ShowType::grid) {
@@ -253,18 +253,18 @@ TEST_F(AerActivityAreaTest, CategoryItemOpensTheSearchPageInBothModes) {
         click(cell(view));
         ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
         EXPECT_EQ(currentPage()->name, u"kZLVArtTrainingSearchPage"_s);
-        EXPECT_EQ(currentPage()->arguments, (Json{{"categoryFirst", "12"}}));
+        EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"categoryFirst", "12"}}));
         delete view;
     }
 }
 
 TEST_F(AerActivityAreaTest, GridModePushesThePlayerWhereListModeGoesThroughTheBridge) {
-    const Json programme{
+    const ZlvJson programme{
         {"itemTitle", "动画"}, {"skipType", kProgramme}, {"jumpUrl", "v88"}, {"detailId", ""}};
     click(cell(area(programme, ShowType::grid)));
     ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
     EXPECT_EQ(currentPage()->name, u"tv/tvPlayer"_s);
-    EXPECT_EQ(currentPage()->arguments, (Json{{"videoId", "v88"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"videoId", "v88"}}));
     EXPECT_TRUE(m_posts.empty());
 
     m_navigator->popUntilFirst();
@@ -272,7 +272,7 @@ TEST_F(AerActivityAreaTest, GridModePushesThePlayerWhereListModeGoesThroughTheBr
     click(cell(area(programme, ShowType::list)));
     // The bridge on the desktop: the home screen opens the player from this message.
     ASSERT_EQ(postsOf(u"kOrvex_Desktop_route_key"_s).size(), 1u);
-    EXPECT_EQ(postsOf(u"kOrvex_Desktop_route_key"_s)[0], (Json{{"videoId", ""}}));
+    EXPECT_EQ(postsOf(u"kOrvex_Desktop_route_key"_s)[0], (ZlvJson{{"videoId", ""}}));
     EXPECT_EQ(m_navigator->depth(), 1);
 }
 
@@ -280,7 +280,7 @@ TEST_F(AerActivityAreaTest, GridModeKnowledgeAndOtherKinds) {
     click(cell(area({{"skipType", "39a6af18b90352b50f0a5a1a46f41820"}, {"jumpUrl", "x"}, {"detailId", "k5"}},
                     ShowType::grid)));
     ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
-    EXPECT_EQ(currentPage()->arguments, (Json{{"itemId", "k5"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"itemId", "k5"}}));
 
     click(cell(area({{"skipType", "other"}, {"jumpUrl", "x"}, {"detailId", "k5"}}, ShowType::grid)));
     EXPECT_TRUE(m_console->contains(u"跳转类型错误"_s));

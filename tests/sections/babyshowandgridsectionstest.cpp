@@ -18,12 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-nlohmann::ordered_json babyWork(const char *id, nlohmann::ordered_json likes) {
-    nlohmann::ordered_json work{{"resourceId", id},
-                                {"resourceUrl", "https://127.0.0.1:1/img/w.jpg"},
-                                {"content", std::string("作品") + id},
-                                {"userName", "小明"},
-                                {"userIcon", "https://127.0.0.1:1/img/u.jpg"}};
+ZlvJson babyWork(const char *id, ZlvJson likes) {
+    ZlvJson work{{"resourceId", id},
+                 {"resourceUrl", "https://127.0.0.1:1/img/w.jpg"},
+                 {"content", std::string("作品") + id},
+                 {"userName", "小明"},
+                 {"userIcon", "https://127.0.0.1:1/img/u.jpg"}};
     if (!likes.is_discarded())
         work["likes"] = likes;
     return work;
@@ -32,11 +32,11 @@ nlohmann::ordered_json babyWork(const char *id, nlohmann::ordered_json likes) {
 class GridsTest : public SectionTest {};
 
 TEST_F(GridsTest, BabyShowTakesEveryWorkInOrder) {
-    const Json items = {
+    const ZlvJson items = {
         {{"actWorkRspDTOList", {babyWork("a", 3), babyWork("b", 0)}}},
         {{"itemTitle", "没有作品"}},
         {{"actWorkRspDTOList", {babyWork("c", "12"), babyWork("d", nullptr)}}},
-        {{"actWorkRspDTOList", {babyWork("e", 2.5), babyWork("f", Json::value_t::discarded)}}}};
+        {{"actWorkRspDTOList", {babyWork("e", 2.5), babyWork("f", ZlvJson::value_t::discarded)}}}};
     auto viewModel = ZLVGlobalSectionShowBabyViewModel::fromChild(
         u"NEW_APP_HOME_MWX_TZ"_s, blockOf("NEW_APP_HOME_MWX_TZ", items, {{"blockName", "萌娃秀"}}));
     ASSERT_NE(viewModel, nullptr);
@@ -56,13 +56,14 @@ TEST_F(GridsTest, BabyShowTakesEveryWorkInOrder) {
     EXPECT_EQ(viewModel->items()[0].itemTitle, u"作品a"_s);
 
     auto empty = ZLVGlobalSectionShowBabyViewModel::fromChild(
-        u"NEW_APP_HOME_MWX_TZ"_s, blockOf("NEW_APP_HOME_MWX_TZ", Json::array(), {{"blockName", "萌娃秀"}}));
+        u"NEW_APP_HOME_MWX_TZ"_s,
+        blockOf("NEW_APP_HOME_MWX_TZ", ZlvJson::array(), {{"blockName", "萌娃秀"}}));
     EXPECT_FALSE(empty->title().has_value());
     EXPECT_TRUE(empty->items().empty());
 }
 
 TEST_F(GridsTest, BabyShowCardOpensTheRouteUriAndTheHeartDoesNot) {
-    const Json items = Json::array({{{"actWorkRspDTOList", Json::array({babyWork("w&1", 7)})}}});
+    const ZlvJson items = ZlvJson::array({{{"actWorkRspDTOList", ZlvJson::array({babyWork("w&1", 7)})}}});
     auto viewModel = ZLVGlobalSectionShowBabyViewModel::fromChild(u"NEW_APP_HOME_MWX_TZ"_s,
                                                                   blockOf("NEW_APP_HOME_MWX_TZ", items));
     auto *view = place(new ZLVGlobalSectionShowBaby(viewModel), 1000);
@@ -87,11 +88,11 @@ TEST_F(GridsTest, BabyShowCardOpensTheRouteUriAndTheHeartDoesNot) {
 }
 
 TEST_F(GridsTest, BabyShowLongNameIsCut) {
-    Json work = babyWork("a", 1);
+    ZlvJson work = babyWork("a", 1);
     work["userName"] = "一个名字非常非常非常非常长的小朋友";
     auto viewModel = ZLVGlobalSectionShowBabyViewModel::fromChild(
         u"NEW_APP_HOME_MWX_TZ"_s,
-        blockOf("NEW_APP_HOME_MWX_TZ", Json::array({{{"actWorkRspDTOList", Json::array({work})}}})));
+        blockOf("NEW_APP_HOME_MWX_TZ", ZlvJson::array({{{"actWorkRspDTOList", ZlvJson::array({work})}}})));
     auto *view = place(new ZLVGlobalSectionShowBaby(viewModel), 1000);
     ZLV_WAIT_FOR(view->strip()->itemAt(0) != nullptr, 5000);
     auto *name = view->strip()->itemAt(0)->findChild<ZlvElidedLabel *>(u"babyShowUserName"_s);
@@ -116,7 +117,7 @@ TEST_F(GridsTest, TextGridBlockIndexOfDetailId) {
 }
 
 TEST_F(GridsTest, TextGridPushesTheKnowledgeRoute) {
-    const Json items = {
+    const ZlvJson items = {
         {{"itemTitle", "儿歌"}, {"detailId", "x=1&blockIndex=NEW_APP_ERGE"}, {"imgUrl", "i"}}};
     auto viewModel = ZLVTextGridWidgetViewModel::fromChild(
         u"NEW_APP_KNOWLEDGE_NAVI"_s, blockOf("NEW_APP_KNOWLEDGE_NAVI", items, {{"blockName", "知识"}}));
@@ -127,10 +128,11 @@ TEST_F(GridsTest, TextGridPushesTheKnowledgeRoute) {
     click(view->strip()->itemAt(0));
     ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
     EXPECT_EQ(currentPage()->name, u"kZLVHomeKnowledgePage"_s);
-    EXPECT_EQ(currentPage()->arguments, (Json{{"blockIndex", "NEW_APP_ERGE"}, {"title", "知识频道.儿歌"}}));
+    EXPECT_EQ(currentPage()->arguments,
+              (ZlvJson{{"blockIndex", "NEW_APP_ERGE"}, {"title", "知识频道.儿歌"}}));
 
     auto empty = ZLVTextGridWidgetViewModel::fromChild(u"NEW_APP_KNOWLEDGE_NAVI"_s,
-                                                       blockOf("NEW_APP_KNOWLEDGE_NAVI", Json::array()));
+                                                       blockOf("NEW_APP_KNOWLEDGE_NAVI", ZlvJson::array()));
     EXPECT_FALSE(empty->title().has_value());
     auto *emptyView = place(new ZLVTextGridWidget(empty), 1000);
     EXPECT_EQ(emptyView->strip()->count(), 0);
@@ -138,8 +140,8 @@ TEST_F(GridsTest, TextGridPushesTheKnowledgeRoute) {
 }
 
 TEST_F(GridsTest, MallGridShowsItsFixedCaptions) {
-    const Json items = {{{"itemTitle", "玩具"}, {"itemDesc", "好玩"}, {"imgUrl", "i"}, {"skipType", "s"}},
-                        {{"itemTitle", "绘本"}}};
+    const ZlvJson items = {{{"itemTitle", "玩具"}, {"itemDesc", "好玩"}, {"imgUrl", "i"}, {"skipType", "s"}},
+                           {{"itemTitle", "绘本"}}};
     auto viewModel = ZLVSectionMallGridViewModel::fromChild(
         u"NEW_APP_HOME_SCRM"_s, blockOf("NEW_APP_HOME_SCRM", items,
                                         {{"blockName", "商城"}, {"jumpUrl", "m"}, {"moreLabel", "更多"}}));

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -23,7 +22,7 @@ class BannerSectionTest : public SectionTest {
 protected:
     ZLVGlobalSectionTemplateBanner *banner(int count) {
         auto vm = ZLVGlobalSectionBannerViewModel::fromChild(
-            block(programmeItems(count), json{{"blockIndex", "NEW_APP_ZONGYI_BANNER"}}));
+            block(programmeItems(count), ZlvJson{{"blockIndex", "NEW_APP_ZONGYI_BANNER"}}));
         EXPECT_TRUE(vm);
         return place(new ZLVGlobalSectionTemplateBanner(vm), 1080);
     }
@@ -104,7 +103,7 @@ TEST_F(BannerSectionTest, TapOpensTheItemAndNoCardsShowNothing) {
     EXPECT_TRUE(m_console->contains(u"点击了这里~"_s));
     ASSERT_EQ(m_posts.size(), 1u);
     EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_route_key"_s);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v0"}}));
 
     auto *empty = banner(0);
     EXPECT_EQ(empty->height(), 0);
@@ -113,32 +112,32 @@ TEST_F(BannerSectionTest, TapOpensTheItemAndNoCardsShowNothing) {
 }
 
 TEST(BannerViewModelTest, ArtBannerEntriesBecomeCards) {
-    const json advert = {{"id", "1"},
-                         {"recPosition", "r"},
-                         {"title", "舞蹈"},
-                         {"descript", "d"},
-                         {"skipType", "s"},
-                         {"resourceId", "x"},
-                         {"imgUrl", "i"},
-                         {"itemId", "it"},
-                         {"customImgResid", ""},
-                         {"customImgUrl", "https://x/c.jpg"},
-                         {"upDate", "2024-01-01 00:00:00"},
-                         {"downDate", "2024-02-01 00:00:00"},
-                         {"sort", "1"},
-                         {"positionCode", ""},
-                         {"program", ""},
-                         {"skipCode", ""},
-                         {"skipName", ""},
-                         {"extendedField1", ""},
-                         {"extendedField2", ""},
-                         {"extendedField3", ""},
-                         {"extendedField4", ""},
-                         {"extendedField5", ""},
-                         {"platType", 1},
-                         {"videoType", ""}};
-    std::optional<ZlvArtBannerModel> model = ZlvArtBannerModel::fromJson(
-        json{{"pageNum", 1}, {"pageSize", 10}, {"totalPages", 1}, {"allAdvList", json::array({advert})}});
+    const ZlvJson advert = {{"id", "1"},
+                            {"recPosition", "r"},
+                            {"title", "舞蹈"},
+                            {"descript", "d"},
+                            {"skipType", "s"},
+                            {"resourceId", "x"},
+                            {"imgUrl", "i"},
+                            {"itemId", "it"},
+                            {"customImgResid", ""},
+                            {"customImgUrl", "https://x/c.jpg"},
+                            {"upDate", "2024-01-01 00:00:00"},
+                            {"downDate", "2024-02-01 00:00:00"},
+                            {"sort", "1"},
+                            {"positionCode", ""},
+                            {"program", ""},
+                            {"skipCode", ""},
+                            {"skipName", ""},
+                            {"extendedField1", ""},
+                            {"extendedField2", ""},
+                            {"extendedField3", ""},
+                            {"extendedField4", ""},
+                            {"extendedField5", ""},
+                            {"platType", 1},
+                            {"videoType", ""}};
+    std::optional<ZlvArtBannerModel> model = ZlvArtBannerModel::fromJson(ZlvJson{
+        {"pageNum", 1}, {"pageSize", 10}, {"totalPages", 1}, {"allAdvList", ZlvJson::array({advert})}});
     ASSERT_TRUE(model.has_value());
     auto vm = ZLVGlobalSectionBannerViewModel::withArtBannerModel(*model);
     EXPECT_EQ(vm->templateKey(), u"NEW_APP_HOME_BANNER"_s);
@@ -193,12 +192,12 @@ TEST_F(SectionTest, AdvertOpensARegisteredPageOrGoesToTheBridge) {
     };
     for (const Case &c : cases) {
         m_posts.clear();
-        const json items = json::array({{{"detailId", c.detailId},
-                                         {"jumpUrl", c.jumpUrl},
-                                         {"skipType", "35eb8339f34b4531b7238a23b55f0418"},
-                                         {"imgUrl", "https://127.0.0.1:1/img/ad.jpg"}},
-                                        {{"detailId", "second"}},
-                                        {{"detailId", "third"}}});
+        const ZlvJson items = ZlvJson::array({{{"detailId", c.detailId},
+                                               {"jumpUrl", c.jumpUrl},
+                                               {"skipType", "35eb8339f34b4531b7238a23b55f0418"},
+                                               {"imgUrl", "https://127.0.0.1:1/img/ad.jpg"}},
+                                              {{"detailId", "second"}},
+                                              {{"detailId", "third"}}});
         auto vm = ZLVGlobalSectionAdViewModel::fromChild(u"NEW_APP_HOME_AD2"_s, block(items));
         auto *view = place(new ZLVGlobalSectionAd(vm), 540);
         EXPECT_EQ(view->kindTag(), u"ZLVGlobalSectionAd"_s);
@@ -208,7 +207,7 @@ TEST_F(SectionTest, AdvertOpensARegisteredPageOrGoesToTheBridge) {
         click(view->picture());
         if (c.route) {
             EXPECT_EQ(currentPage()->name, QString::fromUtf8(c.route)) << c.detailId << c.jumpUrl;
-            EXPECT_EQ(currentPage()->arguments, (json{{"label", "cartoon"}}));
+            EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", "cartoon"}}));
             m_navigator->pop();
         } else {
             EXPECT_EQ(m_navigator->depth(), 1) << c.detailId << c.jumpUrl;
@@ -230,9 +229,9 @@ TEST_F(SectionTest, AdvertOpensARegisteredPageOrGoesToTheBridge) {
     click(view->picture());
     ASSERT_FALSE(m_posts.empty());
     EXPECT_EQ(m_posts.back().name, u"kOrvex_Desktop_route_key"_s);
-    EXPECT_EQ(m_posts.back().body, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(m_posts.back().body, (ZlvJson{{"videoId", "v0"}}));
     auto *empty = new ZLVGlobalSectionAd(
-        ZLVGlobalSectionAdViewModel::fromChild(u"NEW_APP_HOME_AD1"_s, block(json::array())));
+        ZLVGlobalSectionAdViewModel::fromChild(u"NEW_APP_HOME_AD1"_s, block(ZlvJson::array())));
     EXPECT_EQ(empty->picture(), nullptr);
     EXPECT_TRUE(empty->isHidden());
     delete empty;

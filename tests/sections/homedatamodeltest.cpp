@@ -12,25 +12,25 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-Json panel() {
-    return Json{
+ZlvJson panel() {
+    return ZlvJson{
         {"isVip", 1}, {"isVipMessage", "会员"}, {"notice", "续费"}, {"noticeJumpUrl", "zlv://orvex/vip"}};
 }
 
 // A page with one block holding one card holding one work: every record level is reachable.
-Json nestedPage() {
-    return Json{
+ZlvJson nestedPage() {
+    return ZlvJson{
         {"blockIndex", "NEW_APP_CARTOON_PAGE"},
         {"children",
-         Json::array({Json{{"blockIndex", "NEW_APP_CHOICE_BLOCK"},
-                           {"typeId", 3},
-                           {"mesPageUserInfo", panel()},
-                           {"blockItems", Json::array({Json{{"itemTitle", "佩奇"},
-                                                            {"actWorkRspDTOList",
-                                                             Json::array({Json{{"workId", "W1"}}})}}})}}})}};
+         ZlvJson::array({ZlvJson{
+             {"blockIndex", "NEW_APP_CHOICE_BLOCK"},
+             {"typeId", 3},
+             {"mesPageUserInfo", panel()},
+             {"blockItems", ZlvJson::array({ZlvJson{
+                                {"itemTitle", "佩奇"},
+                                {"actWorkRspDTOList", ZlvJson::array({ZlvJson{{"workId", "W1"}}})}}})}}})}};
 }
 } // namespace
 
@@ -42,7 +42,7 @@ TEST(HomeDataModelTest, TheSampleServicePageReadsWritesAndReadsBackEqual) {
     ZLVRequestOptions options;
     options.showLoading = false;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
-        u"/mkt/block/getByIndex"_s, Json{{"blockIndex", "NEW_APP_CARTOON_PAGE"}}, nullptr,
+        u"/mkt/block/getByIndex"_s, ZlvJson{{"blockIndex", "NEW_APP_CARTOON_PAGE"}}, nullptr,
         [&](std::optional<ZLVResponse> response) {
             got = std::move(response);
             finished = true;
@@ -50,7 +50,7 @@ TEST(HomeDataModelTest, TheSampleServicePageReadsWritesAndReadsBackEqual) {
         options);
     ZLV_WAIT_FOR(finished, 15000);
     ASSERT_TRUE(got);
-    const Json body = got->data["body"];
+    const ZlvJson body = got->data["body"];
 
     const auto page = HomeDataModel::fromJson(body);
     ASSERT_TRUE(page);
@@ -75,7 +75,7 @@ TEST(HomeDataModelTest, TheSampleServicePageReadsWritesAndReadsBackEqual) {
     EXPECT_TRUE(hasPanel);
     EXPECT_TRUE(hasWorks);
 
-    const Json written = page->toJson();
+    const ZlvJson written = page->toJson();
     const auto again = HomeDataModel::fromJson(written);
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, *page);
@@ -85,8 +85,8 @@ TEST(HomeDataModelTest, TheSampleServicePageReadsWritesAndReadsBackEqual) {
 TEST(HomeDataModelTest, WritersEmitEveryKeyInTableOrder) {
     const auto page = HomeDataModel::fromJson(nestedPage());
     ASSERT_TRUE(page);
-    const Json pageJson = page->toJson();
-    const Json blockJson = pageJson["children"][0];
+    const ZlvJson pageJson = page->toJson();
+    const ZlvJson blockJson = pageJson["children"][0];
     const auto pageKeys = zlvJsonKeys(pageJson);
     const auto blockKeys = zlvJsonKeys(blockJson);
     ASSERT_EQ(pageKeys.size(), 55u);
@@ -103,18 +103,18 @@ TEST(HomeDataModelTest, WritersEmitEveryKeyInTableOrder) {
     EXPECT_EQ(pageKeys[36], "children");
     EXPECT_EQ(pageKeys[44], "mesPageUserInfo");
 
-    const Json card = blockJson["blockItems"][0];
+    const ZlvJson card = blockJson["blockItems"][0];
     EXPECT_EQ(zlvJsonKeys(card).size(), 25u);
     EXPECT_EQ(zlvJsonKeys(card)[22], "actWorkRspDTOList");
     EXPECT_EQ(zlvJsonKeys(card["actWorkRspDTOList"][0]).size(), 28u);
     EXPECT_EQ(zlvJsonKeys(blockJson["mesPageUserInfo"]),
               (std::vector<std::string>{"babyName", "userIcon", "isVip", "isVipMessage", "notice",
                                         "noticeJumpUrl"}));
-    EXPECT_EQ(pageJson["mesPageUserInfo"], Json(nullptr));
+    EXPECT_EQ(pageJson["mesPageUserInfo"], ZlvJson(nullptr));
 }
 
 TEST(HomeDataModelTest, MissingAndNullKeysTakeTheDefaultOfTheirKind) {
-    const auto empty = HomeDataModel::fromJson(Json::object());
+    const auto empty = HomeDataModel::fromJson(ZlvJson::object());
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->blockId, 0);
     EXPECT_EQ(empty->blockName, QString());
@@ -124,62 +124,63 @@ TEST(HomeDataModelTest, MissingAndNullKeysTakeTheDefaultOfTheirKind) {
     EXPECT_FALSE(empty->mesPageUserInfo);
     EXPECT_EQ(*empty, HomeDataModel{});
 
-    const Json nulls{
+    const ZlvJson nulls{
         {"blockId", nullptr}, {"children", nullptr}, {"typeId", nullptr}, {"mesPageUserInfo", nullptr}};
     EXPECT_EQ(HomeDataModel::fromJson(nulls), HomeDataModel{});
-    EXPECT_TRUE(HomeDataModel::fromJson(Json{{"children", Json::array()}})->children.empty());
+    EXPECT_TRUE(HomeDataModel::fromJson(ZlvJson{{"children", ZlvJson::array()}})->children.empty());
     // "blockItems" is a text on the page: the empty text reads.
-    EXPECT_TRUE(HomeDataModel::fromJson(Json{{"blockItems", ""}}));
+    EXPECT_TRUE(HomeDataModel::fromJson(ZlvJson{{"blockItems", ""}}));
 
-    const auto block = Child::fromJson(Json{{"blockId", nullptr}, {"blockItems", nullptr}});
+    const auto block = Child::fromJson(ZlvJson{{"blockId", nullptr}, {"blockItems", nullptr}});
     ASSERT_TRUE(block);
     EXPECT_EQ(block->blockId, 0);
-    EXPECT_EQ(block->typeId, Json("")); // kind any: the empty text, not 0
-    EXPECT_EQ(block->nameShowFlag, Json(""));
-    EXPECT_EQ(block->data, Json(""));
+    EXPECT_EQ(block->typeId, ZlvJson("")); // kind any: the empty text, not 0
+    EXPECT_EQ(block->nameShowFlag, ZlvJson(""));
+    EXPECT_EQ(block->data, ZlvJson(""));
     EXPECT_EQ(block->elementHeight, QString());
     EXPECT_TRUE(block->blockItems.empty());
 
-    const auto card = BlockItem::fromJson(Json::object());
+    const auto card = BlockItem::fromJson(ZlvJson::object());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->itemTitle, QString());
     EXPECT_EQ(card->imgWidth, 0);
     EXPECT_EQ(card->imgHeight, 0);
-    EXPECT_EQ(card->advType, Json(""));
+    EXPECT_EQ(card->advType, ZlvJson(""));
     EXPECT_TRUE(card->actWorkRspDTOList.empty());
     for (const QString *textForm : {&card->actApply, &card->actLive, &card->oriPrice, &card->perPrice,
                                     &card->playNumber, &card->videoType, &card->fareFree, &card->canApply})
         EXPECT_EQ(*textForm, u"null"_s);
     // The text "null" is written as that text, not as a JSON null.
-    EXPECT_EQ(card->toJson()["actApply"], Json("null"));
+    EXPECT_EQ(card->toJson()["actApply"], ZlvJson("null"));
 
-    const auto work = ActWorkRspDtoListElement::fromJson(Json::object());
+    const auto work = ActWorkRspDtoListElement::fromJson(ZlvJson::object());
     ASSERT_TRUE(work);
     EXPECT_EQ(work->isVip, 0);
-    EXPECT_EQ(work->likes, Json(""));
+    EXPECT_EQ(work->likes, ZlvJson(""));
     EXPECT_EQ(work->content, u"null"_s);
 }
 
 TEST(HomeDataModelTest, AnyAndTextFormValuesKeepWhatCame) {
-    const auto block = Child::fromJson(Json{{"nameShowFlag", 1}, {"typeId", "7"}, {"data", Json{{"a", 1}}}});
+    const auto block =
+        Child::fromJson(ZlvJson{{"nameShowFlag", 1}, {"typeId", "7"}, {"data", ZlvJson{{"a", 1}}}});
     ASSERT_TRUE(block);
-    EXPECT_EQ(block->nameShowFlag, Json(1));
+    EXPECT_EQ(block->nameShowFlag, ZlvJson(1));
     EXPECT_TRUE(block->toJson()["nameShowFlag"].is_number_integer());
-    EXPECT_EQ(block->typeId, Json("7"));
-    EXPECT_EQ(block->toJson()["data"], (Json{{"a", 1}}));
+    EXPECT_EQ(block->typeId, ZlvJson("7"));
+    EXPECT_EQ(block->toJson()["data"], (ZlvJson{{"a", 1}}));
 
     struct Case {
-        Json value;
+        ZlvJson value;
         QString text;
     };
     const std::vector<Case> cases{
         {19.9, u"19.9"_s}, {20, u"20"_s},       {12.0, u"12.0"_s}, {"VIPVIDEO", u"VIPVIDEO"_s},
         {true, u"true"_s}, {false, u"false"_s}, {-3, u"-3"_s},     {1e21, u"1e+21"_s}};
     for (const Case &c : cases) {
-        const auto card = BlockItem::fromJson(Json{{"oriPrice", c.value}});
+        const auto card = BlockItem::fromJson(ZlvJson{{"oriPrice", c.value}});
         ASSERT_TRUE(card) << c.value.dump();
         EXPECT_EQ(card->oriPrice, c.text) << c.value.dump();
-        EXPECT_EQ(card->toJson()["oriPrice"], Json(c.text.toStdString()));
+        EXPECT_EQ(card->toJson()["oriPrice"], ZlvJson(c.text.toStdString()));
     }
 }
 
@@ -188,65 +189,67 @@ TEST(HomeDataModelTest, MemberPanelRequiresItsFourNoticeKeys) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->babyName.is_null());
     EXPECT_TRUE(read->userIcon.is_null());
-    EXPECT_EQ(read->toJson()["babyName"], Json(nullptr));
+    EXPECT_EQ(read->toJson()["babyName"], ZlvJson(nullptr));
     for (const char *key : {"isVip", "isVipMessage", "notice", "noticeJumpUrl"}) {
-        Json missing = panel();
+        ZlvJson missing = panel();
         missing.erase(key);
         EXPECT_FALSE(MesPageUserInfo::fromJson(missing)) << key;
-        Json null = panel();
+        ZlvJson null = panel();
         null[key] = nullptr;
         EXPECT_FALSE(MesPageUserInfo::fromJson(null)) << key;
         // ... and the page that holds the panel cannot be read either.
-        Json page = nestedPage();
+        ZlvJson page = nestedPage();
         page["children"][0]["mesPageUserInfo"] = missing;
         EXPECT_FALSE(HomeDataModel::fromJson(page)) << key;
     }
-    Json named = panel();
+    ZlvJson named = panel();
     named["babyName"] = 12;
-    EXPECT_EQ(MesPageUserInfo::fromJson(named)->babyName, Json(12));
+    EXPECT_EQ(MesPageUserInfo::fromJson(named)->babyName, ZlvJson(12));
 }
 
 // One wrong value anywhere in the tree fails the whole page.
 TEST(HomeDataModelTest, ASingleWrongKeyFailsTheWholePage) {
     struct Fault {
         const char *what;
-        std::function<void(Json &)> apply;
+        std::function<void(ZlvJson &)> apply;
     };
     const std::vector<Fault> faults{
-        {"page text holds a number", [](Json &p) { p["blockName"] = 1; }},
-        {"page integer holds a text", [](Json &p) { p["blockId"] = "1"; }},
-        {"page integer holds a decimal", [](Json &p) { p["typeId"] = 1.5; }},
-        {"page integer holds a boolean", [](Json &p) { p["sort"] = true; }},
-        {"page nameShowFlag holds a text", [](Json &p) { p["nameShowFlag"] = "1"; }},
-        {"page elementHeight holds a text", [](Json &p) { p["elementHeight"] = "44"; }},
-        {"page blockItems is an array", [](Json &p) { p["blockItems"] = Json::array(); }},
-        {"page children is an object", [](Json &p) { p["children"] = Json::object(); }},
-        {"page children element is not an object", [](Json &p) { p["children"].push_back(3); }},
-        {"page member panel is a text", [](Json &p) { p["mesPageUserInfo"] = "panel"; }},
-        {"block text holds an array", [](Json &p) { p["children"][0]["blockIndex"] = Json::array(); }},
-        {"block blockId holds a decimal", [](Json &p) { p["children"][0]["blockId"] = 2.0; }},
-        {"block children is an array", [](Json &p) { p["children"][0]["children"] = Json::array(); }},
-        {"block elementWidth holds a number", [](Json &p) { p["children"][0]["elementWidth"] = 120; }},
-        {"block blockItems is a text", [](Json &p) { p["children"][0]["blockItems"] = "items"; }},
+        {"page text holds a number", [](ZlvJson &p) { p["blockName"] = 1; }},
+        {"page integer holds a text", [](ZlvJson &p) { p["blockId"] = "1"; }},
+        {"page integer holds a decimal", [](ZlvJson &p) { p["typeId"] = 1.5; }},
+        {"page integer holds a boolean", [](ZlvJson &p) { p["sort"] = true; }},
+        {"page nameShowFlag holds a text", [](ZlvJson &p) { p["nameShowFlag"] = "1"; }},
+        {"page elementHeight holds a text", [](ZlvJson &p) { p["elementHeight"] = "44"; }},
+        {"page blockItems is an array", [](ZlvJson &p) { p["blockItems"] = ZlvJson::array(); }},
+        {"page children is an object", [](ZlvJson &p) { p["children"] = ZlvJson::object(); }},
+        {"page children element is not an object", [](ZlvJson &p) { p["children"].push_back(3); }},
+        {"page member panel is a text", [](ZlvJson &p) { p["mesPageUserInfo"] = "panel"; }},
+        {"block text holds an array", [](ZlvJson &p) { p["children"][0]["blockIndex"] = ZlvJson::array(); }},
+        {"block blockId holds a decimal", [](ZlvJson &p) { p["children"][0]["blockId"] = 2.0; }},
+        {"block children is an array", [](ZlvJson &p) { p["children"][0]["children"] = ZlvJson::array(); }},
+        {"block elementWidth holds a number", [](ZlvJson &p) { p["children"][0]["elementWidth"] = 120; }},
+        {"block blockItems is a text", [](ZlvJson &p) { p["children"][0]["blockItems"] = "items"; }},
         {"block blockItems element is a text",
-         [](Json &p) { p["children"][0]["blockItems"].push_back("x"); }},
-        {"card integer holds a text", [](Json &p) { p["children"][0]["blockItems"][0]["imgWidth"] = "350"; }},
-        {"card text holds a boolean", [](Json &p) { p["children"][0]["blockItems"][0]["imgUrl"] = false; }},
+         [](ZlvJson &p) { p["children"][0]["blockItems"].push_back("x"); }},
+        {"card integer holds a text",
+         [](ZlvJson &p) { p["children"][0]["blockItems"][0]["imgWidth"] = "350"; }},
+        {"card text holds a boolean",
+         [](ZlvJson &p) { p["children"][0]["blockItems"][0]["imgUrl"] = false; }},
         {"card works is an object",
-         [](Json &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"] = Json::object(); }},
+         [](ZlvJson &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"] = ZlvJson::object(); }},
         {"work zelId holds a number",
-         [](Json &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"][0]["zelId"] = 5; }},
+         [](ZlvJson &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"][0]["zelId"] = 5; }},
         {"work isVip holds a decimal",
-         [](Json &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"][0]["isVip"] = 0.5; }},
-        {"panel isVip holds a text", [](Json &p) { p["children"][0]["mesPageUserInfo"]["isVip"] = "1"; }},
+         [](ZlvJson &p) { p["children"][0]["blockItems"][0]["actWorkRspDTOList"][0]["isVip"] = 0.5; }},
+        {"panel isVip holds a text", [](ZlvJson &p) { p["children"][0]["mesPageUserInfo"]["isVip"] = "1"; }},
     };
     ASSERT_TRUE(HomeDataModel::fromJson(nestedPage()));
     for (const Fault &fault : faults) {
-        Json page = nestedPage();
+        ZlvJson page = nestedPage();
         fault.apply(page);
         EXPECT_FALSE(HomeDataModel::fromJson(page)) << fault.what;
     }
     // Not an object at all.
-    EXPECT_FALSE(HomeDataModel::fromJson(Json::array()));
-    EXPECT_FALSE(HomeDataModel::fromJson(Json("garbage")));
+    EXPECT_FALSE(HomeDataModel::fromJson(ZlvJson::array()));
+    EXPECT_FALSE(HomeDataModel::fromJson(ZlvJson("garbage")));
 }

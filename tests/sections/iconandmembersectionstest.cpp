@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 ZlvArtCategoryModel category(std::int64_t id, const char *name) {
@@ -40,7 +39,7 @@ ZlvArtCategoryModel category(std::int64_t id, const char *name) {
 
 TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     setWindow(1200, 800);
-    const json items = json::array(
+    const ZlvJson items = ZlvJson::array(
         {{{"itemTitle", "动画"}, {"detailId", "x/app/newHome/y"}},
          {{"itemTitle", "儿歌"}, {"detailId", "app/newhome"}, {"imgUrl", "https://a/i.png"}},
          {{"itemTitle", "学画"},
@@ -49,7 +48,7 @@ TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
           {"jumpUrl", "kZLVArtTrainingSearchPage"}},
          {{"itemTitle", "空"}, {"detailId", "3"}, {"skipType", "orvex"}, {"jumpUrl", ""}},
          {{"itemTitle", "片"}, {"detailId", "v9"}, {"skipType", "4f235f1c60249c3aeee54f35191be858"}}});
-    auto vm = ZLVGlobalSectionActivityAreaViewModel::fromChild(block(items, json{{"moreLabel", ""}}));
+    auto vm = ZLVGlobalSectionActivityAreaViewModel::fromChild(block(items, ZlvJson{{"moreLabel", ""}}));
     ASSERT_TRUE(vm);
     EXPECT_EQ(vm->templateKey(), u"NEW_APP_HOME_NAV_ICON"_s);
     EXPECT_EQ(vm->columns(), 0);
@@ -80,7 +79,7 @@ TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     click(view->strip()->itemAt(1));
     EXPECT_TRUE(m_console->contains(u"-----判断是否有orvex内部跳转"_s));
     EXPECT_EQ(currentPage()->name, u"kZLVArtTrainingSearchPage"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"categoryFirst", "12"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"categoryFirst", "12"}}));
     m_navigator->pop();
     // An empty name is pushed too; this navigator knows no such route, and nothing goes native.
     std::vector<ZlvRouteSettings> asked;
@@ -91,7 +90,7 @@ TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     click(view->strip()->itemAt(2));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].name, QString());
-    EXPECT_EQ(asked[0].arguments.json, (json{{"categoryFirst", "3"}}));
+    EXPECT_EQ(asked[0].arguments.json, (ZlvJson{{"categoryFirst", "3"}}));
     m_navigator->setRouteGenerator({});
     EXPECT_EQ(m_navigator->depth(), 1);
     EXPECT_TRUE(m_posts.empty());
@@ -100,7 +99,7 @@ TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     ZLV_WAIT_FOR(view->strip()->itemAt(3) != nullptr, 5000);
     click(view->strip()->itemAt(3));
     ASSERT_EQ(m_posts.size(), 1u);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v9"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v9"}}));
 }
 
 TEST_F(SectionTest, ArtCategoriesBecomeAGridOfFiveColumns) {
@@ -134,7 +133,7 @@ TEST_F(SectionTest, ArtCategoriesBecomeAGridOfFiveColumns) {
     EXPECT_TRUE(view->header()->isHidden());
     click(view->grid()->itemAt(1));
     EXPECT_EQ(currentPage()->name, u"kZLVArtTrainingSearchPage"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"categoryFirst", "13"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"categoryFirst", "13"}}));
 }
 
 TEST_F(SectionTest, MallCategoryOpensItsWebGoodsList) {
@@ -175,12 +174,12 @@ TEST_F(SectionTest, MallCategoryOpensItsWebGoodsList) {
 
 TEST_F(SectionTest, MemberPanelShowsNameAvatarAndNotice) {
     setWindow(1200, 800);
-    const json withNull = {{"isVip", 1},
-                           {"isVipMessage", "VIP会员"},
-                           {"notice", "https://127.0.0.1:1/img/n.png"},
-                           {"noticeJumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}};
+    const ZlvJson withNull = {{"isVip", 1},
+                              {"isVipMessage", "VIP会员"},
+                              {"notice", "https://127.0.0.1:1/img/n.png"},
+                              {"noticeJumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}};
     auto vm = ZLVSectionRecommendViewModel::fromChild(
-        u"APP_MES_RECOMMEND"_s, block(programmeItems(3), json{{"mesPageUserInfo", withNull}}));
+        u"APP_MES_RECOMMEND"_s, block(programmeItems(3), ZlvJson{{"mesPageUserInfo", withNull}}));
     ASSERT_TRUE(vm && vm->vipMessageItem());
     EXPECT_EQ(vm->vipMessageItem()->userIcon, ZLVUserInfoViewModel::defaultUserIcon());
     EXPECT_EQ(vm->vipMessageItem()->babyName, QString());
@@ -203,14 +202,14 @@ TEST_F(SectionTest, MemberPanelShowsNameAvatarAndNotice) {
     click(view->notice());
     ASSERT_EQ(m_posts.size(), 2u);
     EXPECT_EQ(m_posts[1].name, u"kOrvex_Desktop_notfound_key"_s);
-    EXPECT_EQ(m_posts[1].body, (json{{"url", "zlv://orvex.zelvotv.app/vip/buy"}}));
+    EXPECT_EQ(m_posts[1].body, (ZlvJson{{"url", "zlv://orvex.zelvotv.app/vip/buy"}}));
 
     // An empty avatar address shows the asset and loads nothing; a name shows as it came.
-    json named = withNull;
+    ZlvJson named = withNull;
     named["userIcon"] = "";
     named["babyName"] = "小明";
     auto second = ZLVSectionRecommendViewModel::fromChild(
-        u"APP_MES_RECOMMEND"_s, block(json::array(), json{{"mesPageUserInfo", named}}));
+        u"APP_MES_RECOMMEND"_s, block(ZlvJson::array(), ZlvJson{{"mesPageUserInfo", named}}));
     auto *other = place(new ZLVSectionRecommend2(second), 1080);
     EXPECT_EQ(other->avatar()->url(), QString());
     EXPECT_EQ(other->avatar()->state(), ZlvNetworkImage::State::idle);
@@ -227,7 +226,7 @@ TEST_F(SectionTest, MemberPanelShowsNameAvatarAndNotice) {
 
 TEST_F(SectionTest, RecommendCardsOpenTheirVideos) {
     setWindow(1200, 800);
-    json items = programmeItems(1);
+    ZlvJson items = programmeItems(1);
     items[0]["itemDesc"] = "一段很长很长很长很长很长很长很长很长很长很长很长很长的介绍";
     items.push_back({{"itemTitle", "none"}, {"skipType", "4f235f1c60249c3aeee54f35191be858"}});
     auto vm = ZLVSectionRecommendViewModel::fromChild(u"APP_MES_NEW"_s, block(items));
@@ -247,11 +246,11 @@ TEST_F(SectionTest, RecommendCardsOpenTheirVideos) {
     click(card);
     EXPECT_TRUE(m_console->contains(u"点击会员的精心推荐"_s));
     ASSERT_EQ(m_posts.size(), 1u);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v0"}}));
     // A card without a detail id opens with the empty text.
     click(view->strip()->itemAt(1));
     ASSERT_EQ(m_posts.size(), 2u);
-    EXPECT_EQ(m_posts[1].body, (json{{"videoId", ""}}));
+    EXPECT_EQ(m_posts[1].body, (ZlvJson{{"videoId", ""}}));
 
     auto *second = place(new ZLVSectionRecommend2(vm), 1080);
     auto *oneLine = qobject_cast<ZLVSectionRecommendCard *>(second->strip()->itemAt(0));

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -70,7 +69,7 @@ TEST_F(SectionTest, BothIconLooksPushANullCategoryForAnUnsetDetailId) {
         click(firstTileOf(look, view));
         ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
         EXPECT_EQ(currentPage()->name, u"kZLVArtTrainingSearchPage"_s);
-        EXPECT_EQ(currentPage()->arguments, (json{{"categoryFirst", nullptr}}));
+        EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"categoryFirst", nullptr}}));
         delete view;
     }
     EXPECT_TRUE(m_posts.empty());

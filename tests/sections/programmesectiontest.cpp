@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 using ProgrammeVM = ZLVGlobalSectionTemplateProgrammeViewModel;
 
 namespace {
@@ -38,15 +37,15 @@ ZlvVideoHistoryModel history(int i, std::int64_t bundleType) {
 
 std::shared_ptr<ProgrammeVM> programme(int count) {
     auto body = std::make_shared<const Child>(
-        *Child::fromJson(json{{"typeId", 3},
-                              {"blockName", "b"},
-                              {"moreLabel", "m"},
-                              {"blockItems", [count] {
-                                   json items = json::array();
-                                   for (int i = 0; i < count; ++i)
-                                       items.push_back({{"itemTitle", std::to_string(i)}});
-                                   return items;
-                               }()}}));
+        *Child::fromJson(ZlvJson{{"typeId", 3},
+                                 {"blockName", "b"},
+                                 {"moreLabel", "m"},
+                                 {"blockItems", [count] {
+                                      ZlvJson items = ZlvJson::array();
+                                      for (int i = 0; i < count; ++i)
+                                          items.push_back({{"itemTitle", std::to_string(i)}});
+                                      return items;
+                                  }()}}));
     return ProgrammeVM::withChild(u"NEW_APP_CHOICE_BLOCK"_s, body);
 }
 
@@ -113,19 +112,19 @@ TEST(ProgrammeCountsTest, HistoryShowsAtMostFourWithItsKindCodes) {
 }
 
 TEST(ProgrammeViewModelTest, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSortLink) {
-    const json items = json::array({{{"videoType", "VIPVIDEO"}, {"itemTitle", "a"}, {"jumpUrl", "j"}},
-                                    {{"videoType", "EXCVIDEO"}},
-                                    {{"videoType", "SELFVIDEO"}},
-                                    {{"videoType", "COMMON"}},
-                                    {{"videoType", "vipvideo"}},
-                                    json::object()});
+    const ZlvJson items = ZlvJson::array({{{"videoType", "VIPVIDEO"}, {"itemTitle", "a"}, {"jumpUrl", "j"}},
+                                          {{"videoType", "EXCVIDEO"}},
+                                          {{"videoType", "SELFVIDEO"}},
+                                          {{"videoType", "COMMON"}},
+                                          {{"videoType", "vipvideo"}},
+                                          ZlvJson::object()});
     auto body = std::make_shared<const Child>(
-        *Child::fromJson(json{{"typeId", 7},
-                              {"blockName", "动画"},
-                              {"moreLabel", "更多"},
-                              {"blockNameLabelImg", "https://x/l.png"},
-                              {"jumpUrl", "zlv://h/tv/videoLabelSort?label=a&next=tv/videoLabelSort"},
-                              {"blockItems", items}}));
+        *Child::fromJson(ZlvJson{{"typeId", 7},
+                                 {"blockName", "动画"},
+                                 {"moreLabel", "更多"},
+                                 {"blockNameLabelImg", "https://x/l.png"},
+                                 {"jumpUrl", "zlv://h/tv/videoLabelSort?label=a&next=tv/videoLabelSort"},
+                                 {"blockItems", items}}));
     auto vm = ProgrammeVM::withChild(u"NEW_APP_HOME_CARTOON"_s, body);
     ASSERT_TRUE(vm);
     EXPECT_EQ(vm->kindTag(), u"ZLVGlobalSectionTemplateProgrammeViewModel"_s);
@@ -157,13 +156,13 @@ TEST(ProgrammeViewModelTest, WithChildTakesHeaderTagsAndRewritesTheFirstLabelSor
     EXPECT_FALSE(activity->labelImage().has_value());
 
     // Without cards there is no header; without an integer type id there is no section.
-    auto empty = ProgrammeVM::withChild(u"K"_s, std::make_shared<const Child>(*Child::fromJson(json{
+    auto empty = ProgrammeVM::withChild(u"K"_s, std::make_shared<const Child>(*Child::fromJson(ZlvJson{
                                                     {"typeId", 1}, {"blockName", "x"}, {"moreLabel", "y"}})));
     EXPECT_FALSE(empty->title().has_value());
     EXPECT_FALSE(empty->moreLabel().has_value());
     EXPECT_FALSE(empty->labelImage().has_value());
-    for (const json &typeId : {json("1"), json(1.5), json(nullptr)}) {
-        auto bad = std::make_shared<const Child>(*Child::fromJson(json{{"typeId", typeId}}));
+    for (const ZlvJson &typeId : {ZlvJson("1"), ZlvJson(1.5), ZlvJson(nullptr)}) {
+        auto bad = std::make_shared<const Child>(*Child::fromJson(ZlvJson{{"typeId", typeId}}));
         EXPECT_EQ(ProgrammeVM::withChild(u"K"_s, bad), nullptr) << typeId.dump();
     }
 }
@@ -233,12 +232,12 @@ TEST_F(SectionTest, ProgrammeHeaderShowsWhenTitleAndMoreLabelAreSet) {
     // A video tag only where the card has one.
     EXPECT_EQ(view->cardAt(0)->tag(), nullptr);
 
-    auto emptyMore = ProgrammeVM::withChild(u"K"_s, block(programmeItems(1), json{{"moreLabel", ""}}));
+    auto emptyMore = ProgrammeVM::withChild(u"K"_s, block(programmeItems(1), ZlvJson{{"moreLabel", ""}}));
     auto *second = place(new ZLVGlobalSectionTemplateProgramme(emptyMore), 1080);
     EXPECT_FALSE(second->header()->isHidden());
     EXPECT_FALSE(second->header()->isMoreShown());
 
-    auto noCards = ProgrammeVM::withChild(u"K"_s, block(json::array()));
+    auto noCards = ProgrammeVM::withChild(u"K"_s, block(ZlvJson::array()));
     auto *third = place(new ZLVGlobalSectionTemplateProgramme(noCards), 1080);
     EXPECT_TRUE(third->header()->isHidden());
     EXPECT_EQ(third->grid()->count(), 0);
@@ -246,19 +245,20 @@ TEST_F(SectionTest, ProgrammeHeaderShowsWhenTitleAndMoreLabelAreSet) {
 
 TEST_F(SectionTest, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
     setWindow(1200, 800);
-    json items = programmeItems(1);
+    ZlvJson items = programmeItems(1);
     items.push_back({{"itemTitle", "web"},
                      {"detailId", "https://example.org/x"},
                      {"skipType", "35eb8339f34b4531b7238a23b55f0418"}});
     auto vm = ProgrammeVM::withChild(
-        u"K"_s, block(items, json{{"jumpUrl", "zlv://orvex.zelvotv.app/tv/videoLabelSort?label=cartoon"}}));
+        u"K"_s,
+        block(items, ZlvJson{{"jumpUrl", "zlv://orvex.zelvotv.app/tv/videoLabelSort?label=cartoon"}}));
     auto *view = place(new ZLVGlobalSectionTemplateProgramme(vm), 1080);
 
     // A programme card posts the video page's message, signed in or not.
     click(view->cardAt(0));
     ASSERT_EQ(m_posts.size(), 1u);
     EXPECT_EQ(m_posts[0].name, u"kOrvex_Desktop_route_key"_s);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v0"}}));
     EXPECT_TRUE(m_console->contains(u"点击了item.detailId!：v0"_s));
     signIn();
     click(view->cardAt(0));
@@ -279,7 +279,7 @@ TEST_F(SectionTest, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
     EXPECT_TRUE(m_console->contains(u"点击测试"_s));
     EXPECT_TRUE(m_console->contains(u"点击:更多 >"_s));
     EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"label", "cartoon"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", "cartoon"}}));
     m_navigator->pop();
 
     // Without a link the filter page opens without a label.
@@ -292,7 +292,7 @@ TEST_F(SectionTest, ProgrammeCardsAndMoreLinkJumpOnTheDesktop) {
 TEST_F(SectionTest, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     setWindow(800, 1200);
-    json items = programmeItems(1);
+    ZlvJson items = programmeItems(1);
     items.push_back(
         {{"itemTitle", "k"}, {"detailId", "k1"}, {"skipType", "39a6af18b90352b50f0a5a1a46f41820"}});
     items.push_back(
@@ -301,10 +301,10 @@ TEST_F(SectionTest, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
     auto *view = place(new ZLVGlobalSectionTemplateProgramme(vm), 680);
     click(view->cardAt(0));
     EXPECT_EQ(currentPage()->name, u"tv/tvPlayer"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"videoId", "v0"}}));
     m_navigator->pop();
     click(view->cardAt(1));
-    EXPECT_EQ(currentPage()->arguments, (json{{"itemId", "k1"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"itemId", "k1"}}));
     m_navigator->pop();
     click(view->cardAt(2));
     ASSERT_EQ(m_native.calls.size(), 1u);
@@ -314,10 +314,10 @@ TEST_F(SectionTest, ProgrammeCardsOnAPhonePushThePlayerOrCallNativeCode) {
 
 TEST_F(SectionTest, MallProgrammeOpensTheGoodsPageThroughTheWebRoute) {
     setWindow(800, 1200);
-    json items = json::array({{{"itemTitle", "积木"}, {"detailId", "123"}}, {{"detailId", "1&x=2"}}});
+    ZlvJson items = ZlvJson::array({{{"itemTitle", "积木"}, {"detailId", "123"}}, {{"detailId", "1&x=2"}}});
     for (int i = 0; i < 3; ++i)
         items.push_back({{"detailId", std::to_string(i)}});
-    auto vm = ProgrammeVM::withChild(u"NEW_APP_KNOWLEDGE_BZFL"_s, block(items, json{{"moreLabel", ""}}));
+    auto vm = ProgrammeVM::withChild(u"NEW_APP_KNOWLEDGE_BZFL"_s, block(items, ZlvJson{{"moreLabel", ""}}));
     auto *view = place(new ZLVGlobalSectionTemplateMallProgramme(vm), 680);
     EXPECT_EQ(view->grid()->count(), 3);
     EXPECT_NEAR(view->grid()->itemGeometry(0).height(), view->cardWidth(), 1);
@@ -374,7 +374,7 @@ TEST_F(SectionTest, ActivityProgrammeTilesAndVipStrip) {
     EXPECT_TRUE(m_posts.empty());
     click(view->cardAt(1));
     ASSERT_EQ(m_posts.size(), 1u);
-    EXPECT_EQ(m_posts[0].body, (json{{"videoId", "v1"}}));
+    EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v1"}}));
 
     // The VIP strip shows every card whatever the window.
     setWindow(800, 1200);
@@ -389,7 +389,7 @@ TEST_F(SectionTest, ActivityProgrammeTilesAndVipStrip) {
     EXPECT_EQ(card->findChild<QLabel *>(u"cardTitle"_s)->text(), u"t0"_s);
     click(card);
     ASSERT_EQ(m_posts.size(), 2u);
-    EXPECT_EQ(m_posts[1].body, (json{{"videoId", "v0"}}));
+    EXPECT_EQ(m_posts[1].body, (ZlvJson{{"videoId", "v0"}}));
     click(strip->header()->moreLink());
     EXPECT_EQ(m_posts.size(), 2u);
     EXPECT_EQ(m_navigator->depth(), 1);

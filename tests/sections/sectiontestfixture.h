@@ -3,6 +3,7 @@
 // Sections in a frame with a root navigator, the native bridge, the message centre and a sample
 // service (from the bridge fixture, every overlay message recorded in m_overlay), a pretend window
 // size, pages that record what was asked of them, and a silent libVLC.
+#include "platform/core/zlvjson.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/child.h"
@@ -16,8 +17,6 @@
 
 class SectionTest : public BridgeTest {
 protected:
-    using Json = nlohmann::ordered_json;
-
     void SetUp() override {
         BridgeTest::SetUp();
         ZlvWindow::resetForTesting();
@@ -72,13 +71,13 @@ protected:
         }
     }
     // A block of `blockIndex` with an integer type id.
-    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const Json &items,
-                                                Json extra = Json::object()) {
+    static std::shared_ptr<const Child> blockOf(const char *blockIndex, const ZlvJson &items,
+                                                ZlvJson extra = ZlvJson::object()) {
         extra["blockIndex"] = blockIndex;
         return block(items, extra);
     }
-    [[nodiscard]] std::vector<nlohmann::ordered_json> postsOf(const QString &name) const {
-        std::vector<nlohmann::ordered_json> bodies;
+    [[nodiscard]] std::vector<ZlvJson> postsOf(const QString &name) const {
+        std::vector<ZlvJson> bodies;
         for (const Post &post : m_posts) {
             if (post.name == name)
                 bodies.push_back(post.body);

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -33,7 +32,8 @@ protected:
         SectionTest::SetUp();
         setWindow(1200, 800);
         auto goods = ZLVGlobalSectionTemplateProgrammeViewModel::withChild(
-            u"NEW_APP_KNOWLEDGE_BZFL"_s, block(json::array({{{"itemTitle", "积木"}, {"detailId", "123"}}})));
+            u"NEW_APP_KNOWLEDGE_BZFL"_s,
+            block(ZlvJson::array({{{"itemTitle", "积木"}, {"detailId", "123"}}})));
         m_mall = place(new ZLVGlobalSectionTemplateMallProgramme(goods), 1080);
 
         ZLVMallHomeItemList categories{std::make_shared<ZLVMallHomeItem>()};
@@ -42,23 +42,23 @@ protected:
                                std::make_shared<ZLVGlobalSectionMallActivityAreaViewModel>(categories)),
                            1080);
 
-        const json record = {{"isVip", 1},
-                             {"isVipMessage", "VIP会员"},
-                             {"notice", "https://127.0.0.1:1/img/n.png"},
-                             {"noticeJumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}};
+        const ZlvJson record = {{"isVip", 1},
+                                {"isVipMessage", "VIP会员"},
+                                {"notice", "https://127.0.0.1:1/img/n.png"},
+                                {"noticeJumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}};
         m_member =
             place(new ZLVSectionRecommend2(ZLVSectionRecommendViewModel::fromChild(
-                      u"APP_MES_RECOMMEND"_s, block(json::array(), json{{"mesPageUserInfo", record}}))),
+                      u"APP_MES_RECOMMEND"_s, block(ZlvJson::array(), ZlvJson{{"mesPageUserInfo", record}}))),
                   1080);
 
         auto advert = ZLVGlobalSectionAdViewModel::fromChild(
             u"NEW_APP_HOME_AD1"_s,
-            block(json::array({{{"detailId", "/fl/search"}, {"skipType", kWebSkipType}}})));
+            block(ZlvJson::array({{{"detailId", "/fl/search"}, {"skipType", kWebSkipType}}})));
         m_advert = place(new ZLVGlobalSectionAd(advert), 540);
 
         auto programme = ZLVGlobalSectionTemplateProgrammeViewModel::withChild(
             u"NEW_APP_CHOICE_BLOCK"_s,
-            block(programmeItems(1), json{{"jumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}}));
+            block(programmeItems(1), ZlvJson{{"jumpUrl", "zlv://orvex.zelvotv.app/vip/buy"}}));
         m_programme = place(new ZLVGlobalSectionTemplateProgramme(programme), 1080);
     }
 
@@ -99,7 +99,7 @@ TEST_F(WebRouteTest, DesktopAsksToSignInOrShowsTheDownloadGuide) {
     ASSERT_EQ(m_posts.size(), uris.size());
     for (std::size_t i = 0; i < uris.size(); ++i) {
         EXPECT_EQ(m_posts[i].name, u"kOrvex_Desktop_notfound_key"_s) << i;
-        EXPECT_EQ(m_posts[i].body, (json{{"url", uris[i].toStdString()}})) << i;
+        EXPECT_EQ(m_posts[i].body, (ZlvJson{{"url", uris[i].toStdString()}})) << i;
     }
     EXPECT_TRUE(m_native.calls.empty());
     EXPECT_EQ(m_navigator->depth(), 1);
@@ -117,11 +117,11 @@ TEST_F(WebRouteTest, PhoneHandsTheRouteUrisToTheNativeSide) {
 
     // A registered advert target is pushed on a phone as well.
     auto advert = ZLVGlobalSectionAdViewModel::fromChild(
-        u"NEW_APP_HOME_AD1"_s, block(json::array({{{"detailId", "/fl/filterpage?label=cartoon"}}})));
+        u"NEW_APP_HOME_AD1"_s, block(ZlvJson::array({{{"detailId", "/fl/filterpage?label=cartoon"}}})));
     auto *view = place(new ZLVGlobalSectionAd(advert), 540);
     click(view->picture());
     EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-    EXPECT_EQ(currentPage()->arguments, (json{{"label", "cartoon"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"label", "cartoon"}}));
     EXPECT_EQ(m_native.calls.size(), uris.size());
 }
 

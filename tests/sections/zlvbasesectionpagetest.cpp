@@ -34,7 +34,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 using Programme = ZLVGlobalSectionTemplateProgrammeViewModel;
@@ -45,7 +44,7 @@ struct Card final : ZLVGlobalSectionBaseItem {};
 
 // A page block of `blockIndex` with `cards` programme cards and an integer type id.
 std::shared_ptr<const Child> pageBlock(const char *blockIndex, int cards = 3) {
-    return block(programmeItems(cards, kProgrammeCardSkipType, false), Json{{"blockIndex", blockIndex}});
+    return block(programmeItems(cards, kProgrammeCardSkipType, false), ZlvJson{{"blockIndex", blockIndex}});
 }
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel> banner() {
@@ -83,12 +82,12 @@ public:
 
 class PageViewModel : public ZLVBaseViewModel {
 public:
-    void excuteInit(const std::optional<Json> &parmas = std::nullopt) override {
+    void excuteInit(const std::optional<ZlvJson> &parmas = std::nullopt) override {
         ++inits;
         lastParmas = parmas;
     }
     int inits = 0;
-    std::optional<Json> lastParmas;
+    std::optional<ZlvJson> lastParmas;
 };
 
 // Returns a list of its own in place of the base list.
@@ -154,13 +153,23 @@ TEST(ZLVBaseSectionPageTest, OneBannerShowsTheBannerThenTheSpacerAndCanAlwaysBeD
     EXPECT_TRUE(page->scrollArea()->autoFillBackground());
     EXPECT_EQ(page->scrollArea()->palette().color(QPalette::Window),
               ZLVThemeManager::shareInstance().backgroundColor());
-    // Short content still reacts to dragging.
-    QScroller *scroller = QScroller::scroller(page->scrollArea()->viewport());
-    EXPECT_EQ(scroller->scrollerProperties()
-                  .scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
-                  .value<QScrollerProperties::OvershootPolicy>(),
-              QScrollerProperties::OvershootAlwaysOn);
-    EXPECT_TRUE(QScroller::hasScroller(page->scrollArea()->viewport()));
+    // Short content still reacts to dragging: a drag pulls the list along (it overshoots) although
+    // there is nothing to scroll, and the list springs back when it is let go.
+    QWidget *viewport = page->scrollArea()->viewport();
+    ASSERT_EQ(page->scrollArea()->verticalScrollBar()->maximum(), 0);
+    QScroller *scroller = QScroller::scroller(viewport);
+    const QPoint rest = viewport->pos();
+    const QPointF start(viewport->width() / 2.0, 100);
+    quint64 time = 1000;
+    // A press never consumes the event; it arms the scroller when the list accepts a scroll there.
+    scroller->handleInput(QScroller::InputPress, start, time);
+    ASSERT_EQ(scroller->state(), QScroller::Pressed);
+    for (int step = 1; step <= 10; ++step)
+        scroller->handleInput(QScroller::InputMove, start + QPointF(0, 12.0 * step), time += 20);
+    EXPECT_EQ(scroller->state(), QScroller::Dragging);
+    ZLV_WAIT_FOR(viewport->pos().y() > rest.y(), 2000);
+    scroller->handleInput(QScroller::InputRelease, start + QPointF(0, 120), time += 20);
+    ZLV_WAIT_FOR(scroller->state() == QScroller::Inactive && viewport->pos() == rest, 5000);
 }
 
 TEST(ZLVBaseSectionPageTest, ASubclassListIsShownInsteadOfTheBaseList) {
@@ -358,8 +367,9 @@ TEST(ZLVGlobalSectionViewModelBaseTest, BodiesAndTypeIds) {
     EXPECT_FALSE(section.moreLabel());
     EXPECT_FALSE(section.jumpUrl());
 
-    EXPECT_EQ(ZLVGlobalSectionViewModelBase::typeIdOf(Json(7)), 7);
-    for (const Json &notInteger : {Json(""), Json("7"), Json(7.0), Json(7.5), Json(true), Json(nullptr)})
+    EXPECT_EQ(ZLVGlobalSectionViewModelBase::typeIdOf(ZlvJson(7)), 7);
+    for (const ZlvJson &notInteger :
+         {ZlvJson(""), ZlvJson("7"), ZlvJson(7.0), ZlvJson(7.5), ZlvJson(true), ZlvJson(nullptr)})
         EXPECT_FALSE(ZLVGlobalSectionViewModelBase::typeIdOf(notInteger)) << notInteger.dump();
     ZLVGlobalSectionViewModel<Card> cards(0, u""_s, {});
     cards.items().resize(3);

@@ -69,9 +69,9 @@ const std::vector<Row> &rows() {
 class FactoryTest : public SectionTest {
 protected:
     // What the home tab page hands the factory: a plain view model holding the block.
-    std::unique_ptr<ZLVSectionView> build(const QString &key, const Json &items = Json::array(),
-                                          const Json &extra = Json::object()) {
-        Json keyed = extra;
+    std::unique_ptr<ZLVSectionView> build(const QString &key, const ZlvJson &items = ZlvJson::array(),
+                                          const ZlvJson &extra = ZlvJson::object()) {
+        ZlvJson keyed = extra;
         keyed["blockIndex"] = key.toStdString();
         const ZLVGlobalSectionViewModelBase holder(1, key, block(items, keyed));
         return std::unique_ptr<ZLVSectionView>(
@@ -149,7 +149,7 @@ TEST_F(FactoryTest, ViewModelsCarryTheirKeysAndColumns) {
 TEST_F(FactoryTest, BlockThatCannotBecomeASectionGivesNothing) {
     for (const char *key : {"NEW_APP_HOME_MMRT", "NEW_APP_CHOICE_BLOCK", "APP_PROGRAM_TOP"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(build(QString::fromLatin1(key), Json::array(), {{"typeId", 1.5}}), nullptr);
+        EXPECT_EQ(build(QString::fromLatin1(key), ZlvJson::array(), {{"typeId", 1.5}}), nullptr);
     }
     // A body that is not a block.
     const ZLVGlobalSectionViewModelBase holder(1, u"NEW_APP_CHOICE_BLOCK"_s, std::any(42));
@@ -164,7 +164,7 @@ TEST_F(FactoryTest, SampleHomeDataHoldsEveryHomeKindOfTheseSections) {
     silentVlc();
     std::optional<ZLVResponse> got;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
-        u"/mkt/block/getByIndex"_s, Json{{"blockIndex", "NEW_APP_CARTOON_PAGE"}}, nullptr,
+        u"/mkt/block/getByIndex"_s, ZlvJson{{"blockIndex", "NEW_APP_CARTOON_PAGE"}}, nullptr,
         [&](std::optional<ZLVResponse> response) { got = std::move(response); });
     ZLV_WAIT_FOR(got.has_value(), 15000);
     const auto page = HomeDataModel::fromJson(got->data["body"]);

@@ -32,27 +32,27 @@ protected:
         SectionTest::TearDown();
     }
 
-    std::shared_ptr<const Child> topBlock(const Json &works, const Json &extra = Json::object()) {
+    std::shared_ptr<const Child> topBlock(const ZlvJson &works, const ZlvJson &extra = ZlvJson::object()) {
         const QString origin = service().origin();
-        Json json = {{"blockName", "精彩推荐"},
-                     {"moreLabel", "更多"},
-                     {"hdLogoImg", QString(origin + u"/img/背景.jpg"_s).toStdString()},
-                     {"backgroundImg", QString(origin + u"/img/边框.png"_s).toStdString()}};
+        ZlvJson json = {{"blockName", "精彩推荐"},
+                        {"moreLabel", "更多"},
+                        {"hdLogoImg", QString(origin + u"/img/背景.jpg"_s).toStdString()},
+                        {"backgroundImg", QString(origin + u"/img/边框.png"_s).toStdString()}};
         for (const auto &[key, value] : extra.items())
             json[key] = value;
-        return blockOf(
-            "APP_PROGRAM_TOP",
-            Json::array({{{"skipType", "4f235f1c60249c3aeee54f35191be858"}, {"actWorkRspDTOList", works}}}),
-            json);
+        return blockOf("APP_PROGRAM_TOP",
+                       ZlvJson::array({{{"skipType", "4f235f1c60249c3aeee54f35191be858"},
+                                        {"actWorkRspDTOList", works}}}),
+                       json);
     }
-    Json work(const char *resourceId = "v100") {
+    ZlvJson work(const char *resourceId = "v100") {
         return {{"resourceId", resourceId},
                 {"title", "小熊"},
                 {"resourceUrl", QString(service().origin() + u"/img/封面.jpg"_s).toStdString()}};
     }
     ZLVGlobalTopVideoWidget *section(std::shared_ptr<const Child> block = nullptr) {
         auto viewModel =
-            ZLVGlobalTopVideoWidgetViewModel::fromChild(block ? block : topBlock(Json::array({work()})));
+            ZLVGlobalTopVideoWidgetViewModel::fromChild(block ? block : topBlock(ZlvJson::array({work()})));
         EXPECT_NE(viewModel, nullptr);
         return place(new ZLVGlobalTopVideoWidget(viewModel), 1000);
     }
@@ -79,7 +79,7 @@ TEST_F(TopVideoTest, ViewModelTakesTheFirstWorkOfTheFirstCard) {
 }
 
 TEST_F(TopVideoTest, BlockWithoutWorksShowsNothingAndSendsNothing) {
-    for (const auto &block : {blockOf("APP_PROGRAM_TOP", Json::array()), topBlock(Json::array())}) {
+    for (const auto &block : {blockOf("APP_PROGRAM_TOP", ZlvJson::array()), topBlock(ZlvJson::array())}) {
         ZLVGlobalTopVideoWidget *view = section(block);
         EXPECT_TRUE(view->viewModel()->items().empty());
         EXPECT_EQ(view->player(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(TopVideoTest, DesktopPlaysTheFirstAddressByItself) {
     ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);
     const auto requests = service().requests(u"/aly/getPlayAddressList"_s);
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].json, (Json{{"videoId", "v100"}}));
+    EXPECT_EQ(requests[0].json, (ZlvJson{{"videoId", "v100"}}));
     // Quiet: no loading indicator.
     EXPECT_EQ(m_overlay.count(u"loading"_s), 0);
     ASSERT_EQ(view->viewModel()->clarityItems().size(), 3u);
@@ -138,7 +138,7 @@ TEST_F(TopVideoTest, StopMessagePausesAndATapResumes) {
 
 TEST_F(TopVideoTest, TwoLiveSectionsPauseAndDisposalKeepsTheOther) {
     ZLVGlobalTopVideoWidget *first = section();
-    ZLVGlobalTopVideoWidget *second = section(topBlock(Json::array({work("v200")})));
+    ZLVGlobalTopVideoWidget *second = section(topBlock(ZlvJson::array({work("v200")})));
     ZLV_WAIT_FOR(first->player()->isPlaying() && second->player()->isPlaying(), kVlcWaitMs);
     EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"kVideoStop"_s), 2);
 
@@ -182,10 +182,10 @@ TEST_F(TopVideoTest, DesktopTapBeforeTheAddressOnlyMarksStarted) {
 
 TEST_F(TopVideoTest, UnreadablePlayListOpensNothing) {
     service().addFirstBaseRoute(u"/aly/getPlayAddressList"_s, [this](const ZlvSampleRequest &) {
-        Json good = service().data(u"aly-play-address-list"_s)["playInfo"][0];
-        Json bad = good;
+        ZlvJson good = service().data(u"aly-play-address-list"_s)["playInfo"][0];
+        ZlvJson bad = good;
         bad["fps"] = 25;
-        return Json{{"playInfo", {good, bad}}};
+        return ZlvJson{{"playInfo", {good, bad}}};
     });
     ZLVGlobalTopVideoWidget *view = section();
     ZLV_WAIT_FOR(service().requests(u"/aly/getPlayAddressList"_s).size() == 1, 10000);
@@ -197,7 +197,7 @@ TEST_F(TopVideoTest, UnreadablePlayListOpensNothing) {
 }
 
 TEST_F(TopVideoTest, ClarityReaderTakesTwelveTexts) {
-    const Json entry = service().data(u"aly-play-address-list"_s)["playInfo"][1];
+    const ZlvJson entry = service().data(u"aly-play-address-list"_s)["playInfo"][1];
     const auto clarity = ZlvVideoClarity::fromJson(entry);
     ASSERT_TRUE(clarity.has_value());
     EXPECT_EQ(clarity->playURL, service().origin() + u"/media/sample-sd.mp4"_s);
@@ -205,10 +205,10 @@ TEST_F(TopVideoTest, ClarityReaderTakesTwelveTexts) {
     EXPECT_EQ(clarity->toJson().size(), 12u);
     for (const char *key : {"bitrate", "playURL", "width"}) {
         SCOPED_TRACE(key);
-        Json missing = entry;
+        ZlvJson missing = entry;
         missing.erase(key);
         EXPECT_FALSE(ZlvVideoClarity::fromJson(missing).has_value());
-        Json number = entry;
+        ZlvJson number = entry;
         number[key] = 1;
         EXPECT_FALSE(ZlvVideoClarity::fromJson(number).has_value());
     }
@@ -291,7 +291,7 @@ TEST_F(TopVideoTest, LayersFromBackToFront) {
 }
 
 TEST_F(TopVideoTest, ANewStateRefillsTheClarityListInsteadOfAppending) {
-    auto viewModel = ZLVGlobalTopVideoWidgetViewModel::fromChild(topBlock(Json::array({work()})));
+    auto viewModel = ZLVGlobalTopVideoWidgetViewModel::fromChild(topBlock(ZlvJson::array({work()})));
     ASSERT_NE(viewModel, nullptr);
     ZLVGlobalTopVideoWidget *first = place(new ZLVGlobalTopVideoWidget(viewModel), 1000);
     ZLV_WAIT_FOR(first->player()->count() == 1, kVlcWaitMs);
@@ -307,7 +307,7 @@ TEST_F(TopVideoTest, ANewStateRefillsTheClarityListInsteadOfAppending) {
 }
 
 TEST_F(TopVideoTest, EmptyBackgroundShowsNone) {
-    ZLVGlobalTopVideoWidget *view = section(topBlock(Json::array({work()}), {{"hdLogoImg", ""}}));
+    ZLVGlobalTopVideoWidget *view = section(topBlock(ZlvJson::array({work()}), {{"hdLogoImg", ""}}));
     EXPECT_FALSE(view->background()->isVisible());
     EXPECT_TRUE(view->videoArea()->isVisible());
     EXPECT_EQ(view->videoArea()->size(), QSize(590, 380));

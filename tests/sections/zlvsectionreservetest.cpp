@@ -16,7 +16,7 @@ const QColor kBlue(ZLVThemeManager::kMaterialBlue);
 const QColor kRed(ZLVThemeManager::kMaterialRed);
 const QColor kYellow(ZLVThemeManager::kMaterialYellow);
 
-nlohmann::ordered_json reserveItem(const char *detailId, const char *tag, const char *jumpUrl = "") {
+ZlvJson reserveItem(const char *detailId, const char *tag, const char *jumpUrl = "") {
     return {{"itemTitle", std::string("节目") + detailId},
             {"itemDesc", "即将上线"},
             {"itemTag", tag},
@@ -28,7 +28,7 @@ nlohmann::ordered_json reserveItem(const char *detailId, const char *tag, const 
 
 class ReserveTest : public SectionTest {
 protected:
-    ZLVSectionReserve *section(const nlohmann::ordered_json &items) {
+    ZLVSectionReserve *section(const ZlvJson &items) {
         auto viewModel = ZLVSectionReserveViewModel::fromChild(u"NEW_APP_HOME_MMRT"_s,
                                                                blockOf("NEW_APP_HOME_MMRT", items));
         EXPECT_NE(viewModel, nullptr);
@@ -76,7 +76,7 @@ TEST_F(ReserveTest, BuildsCardsWithTagColours) {
 }
 
 TEST_F(ReserveTest, ReservingTurnsTheTagAndASecondPressSendsNothing) {
-    ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "预约")}));
+    ZLVSectionReserve *view = section(ZlvJson::array({reserveItem("p1", "预约")}));
     QPushButton *tag = view->tagButton(0);
     EXPECT_EQ(tag->text(), u"预约"_s);
 
@@ -85,7 +85,7 @@ TEST_F(ReserveTest, ReservingTurnsTheTagAndASecondPressSendsNothing) {
     ZLV_WAIT_FOR(tag->text() == u"已预约"_s, 10000);
     const auto requests = service().requests(u"/mkt/addMyProgramReservation"_s);
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].json, (nlohmann::ordered_json{{"progamId", "p1"}}));
+    EXPECT_EQ(requests[0].json, (ZlvJson{{"progamId", "p1"}}));
     EXPECT_EQ(view->viewModel()->items()[0].tagColors[0], kYellow);
     EXPECT_EQ(m_overlay.count(u"loading"_s), 1);
     EXPECT_EQ(m_overlay.count(u"success:预约成功，上线后会通知您"_s), 1);
@@ -97,7 +97,7 @@ TEST_F(ReserveTest, ReservingTurnsTheTagAndASecondPressSendsNothing) {
 }
 
 TEST_F(ReserveTest, ServerTagReservedSendsNothing) {
-    ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "已预约")}));
+    ZLVSectionReserve *view = section(ZlvJson::array({reserveItem("p1", "已预约")}));
     bool done = false;
     view->viewModel()->items()[0].excuteAddMyProgramReservation([&] { done = true; }, view);
     click(view->tagButton(0));
@@ -108,11 +108,11 @@ TEST_F(ReserveTest, ServerTagReservedSendsNothing) {
 
 TEST_F(ReserveTest, FailureCodeKeepsTheTagAndStillCallsOnDone) {
     // The service refuses a programme reserved before in the same run.
-    ZLVSectionReserve *first = section(Json::array({reserveItem("p7", "")}));
+    ZLVSectionReserve *first = section(ZlvJson::array({reserveItem("p7", "")}));
     click(first->tagButton(0));
     ZLV_WAIT_FOR(first->tagButton(0)->text() == u"已预约"_s, 10000);
 
-    ZLVSectionReserve *second = section(Json::array({reserveItem("p7", "预约")}));
+    ZLVSectionReserve *second = section(ZlvJson::array({reserveItem("p7", "预约")}));
     bool done = false;
     second->viewModel()->items()[0].excuteAddMyProgramReservation([&] { done = true; }, second);
     ZLV_WAIT_FOR(done, 10000);
@@ -125,7 +125,7 @@ TEST_F(ReserveTest, FailureCodeKeepsTheTagAndStillCallsOnDone) {
 
 TEST_F(ReserveTest, NoAnswerLeavesTheTagAndSkipsOnDone) {
     service().setFault(u"/mkt/addMyProgramReservation"_s, {.status = 503});
-    ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "预约")}));
+    ZLVSectionReserve *view = section(ZlvJson::array({reserveItem("p1", "预约")}));
     bool done = false;
     view->viewModel()->items()[0].excuteAddMyProgramReservation([&] { done = true; }, view);
     ZLV_WAIT_FOR(m_overlay.count(u"hide"_s) == 1 && !m_overlay.calls.filter(u"error:"_s).isEmpty(), 15000);
@@ -136,7 +136,7 @@ TEST_F(ReserveTest, NoAnswerLeavesTheTagAndSkipsOnDone) {
 TEST_F(ReserveTest, DesktopCardPostsTheQueryParameters) {
     struct Case {
         const char *jumpUrl;
-        nlohmann::ordered_json body;
+        ZlvJson body;
     };
     const Case cases[] = {
         {"zlv://host/tv/tvPlayer?videoId=12", {{"videoId", "12"}}},
@@ -144,12 +144,12 @@ TEST_F(ReserveTest, DesktopCardPostsTheQueryParameters) {
         // Server addresses hold raw blanks, bars, braces and lone "%": read as written.
         {"zlv://host/tv/tvPlayer?videoId=亲子 动画|{1}%", {{"videoId", "亲子 动画|{1}%"}}},
         // Without a query the body is an empty map, not nothing.
-        {"zlv://host/tv/tvPlayer", nlohmann::ordered_json::object()},
+        {"zlv://host/tv/tvPlayer", ZlvJson::object()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.jumpUrl);
         m_posts.clear();
-        ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "预约", c.jumpUrl)}));
+        ZLVSectionReserve *view = section(ZlvJson::array({reserveItem("p1", "预约", c.jumpUrl)}));
         clickCard(view, 0);
         const auto posts = postsOf(u"kOrvex_Desktop_route_key"_s);
         ASSERT_EQ(posts.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(ReserveTest, DesktopCardPostsTheQueryParameters) {
 }
 
 TEST_F(ReserveTest, DesktopCardWithoutAddressOpensNothing) {
-    ZLVSectionReserve *view = section(Json::array({reserveItem("p1", "预约", "")}));
+    ZLVSectionReserve *view = section(ZlvJson::array({reserveItem("p1", "预约", "")}));
     clickCard(view, 0);
     EXPECT_TRUE(m_posts.empty());
 }
@@ -170,11 +170,11 @@ TEST_F(ReserveTest, DesktopCardWithoutAddressOpensNothing) {
 TEST_F(ReserveTest, PhoneCardPushesARegisteredPath) {
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     ZLVSectionReserve *view =
-        section(Json::array({reserveItem("p1", "预约", "zlv://host/filterpage?videoId=12")}));
+        section(ZlvJson::array({reserveItem("p1", "预约", "zlv://host/filterpage?videoId=12")}));
     clickCard(view, 0);
     ZLV_WAIT_FOR(m_navigator->depth() == 2, 5000);
     EXPECT_EQ(currentPage()->name, u"filterpage"_s);
-    EXPECT_EQ(currentPage()->arguments, (nlohmann::ordered_json{{"videoId", "12"}}));
+    EXPECT_EQ(currentPage()->arguments, (ZlvJson{{"videoId", "12"}}));
     EXPECT_TRUE(m_posts.empty());
 }
 

@@ -1,5 +1,6 @@
 // Server texts in every section the factory builds, and in the art chips: labels and tooltips
 // never read them as markup, and buttons never read "&" as a shortcut marker.
+#include "platform/core/zlvjson.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvwindow.h"
@@ -22,7 +23,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 

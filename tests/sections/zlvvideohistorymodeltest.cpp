@@ -8,24 +8,23 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-Json entry(const Json &createTime) {
-    return Json{{"resId", "R1"},
-                {"videoId", "1682473291000011"},
-                {"bundleId", "B1"},
-                {"title", "小猪佩奇"},
-                {"descript", "第九季 第3集"},
-                {"alyUrl", "https://img/p.jpg"},
-                {"alyId", "A1"},
-                {"createTime", createTime},
-                {"markSort", 3},
-                {"type", "program"},
-                {"playTime", 120},
-                {"lastPlayTime", "00:02:00"},
-                {"recommendStatus", 0},
-                {"bundleType", 0}};
+ZlvJson entry(const ZlvJson &createTime) {
+    return ZlvJson{{"resId", "R1"},
+                   {"videoId", "1682473291000011"},
+                   {"bundleId", "B1"},
+                   {"title", "小猪佩奇"},
+                   {"descript", "第九季 第3集"},
+                   {"alyUrl", "https://img/p.jpg"},
+                   {"alyId", "A1"},
+                   {"createTime", createTime},
+                   {"markSort", 3},
+                   {"type", "program"},
+                   {"playTime", 120},
+                   {"lastPlayTime", "00:02:00"},
+                   {"recommendStatus", 0},
+                   {"bundleType", 0}};
 }
 } // namespace
 
@@ -55,7 +54,7 @@ TEST(ZlvVideoHistoryModelTest, CreateTimeVariantsAndTheDateTheWriterGives) {
         const auto record = ZlvVideoHistoryModel::fromJson(entry(c.text));
         ASSERT_TRUE(record) << c.text;
         EXPECT_EQ(record->createTime.utc, c.utc) << c.text;
-        EXPECT_EQ(record->toJson()["createTime"], Json(c.written)) << c.text;
+        EXPECT_EQ(record->toJson()["createTime"], ZlvJson(c.written)) << c.text;
     }
     const auto shifted = ZlvVideoHistoryModel::fromJson(entry("2023-04-05T01:00:00+08:00"));
     EXPECT_EQ(shifted->createTime.dateTime, QDateTime(QDate(2023, 4, 4), QTime(17, 0), Qt::UTC));
@@ -70,43 +69,43 @@ TEST(ZlvVideoHistoryModelTest, RequiredKeysAreStrictAndTheOthersTakeTheirDefault
     const auto full = ZlvVideoHistoryModel::fromJson(entry("2023-04-05 08:09:10"));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->videoId, u"1682473291000011"_s);
-    EXPECT_EQ(full->playTime, Json(120));
-    const Json written = full->toJson();
+    EXPECT_EQ(full->playTime, ZlvJson(120));
+    const ZlvJson written = full->toJson();
     EXPECT_EQ(zlvJsonKeys(written),
               (std::vector<std::string>{"resId", "videoId", "bundleId", "title", "descript", "alyUrl",
                                         "alyId", "createTime", "markSort", "type", "playTime", "lastPlayTime",
                                         "recommendStatus", "bundleType"}));
 
-    Json optional = entry("2023-04-05 08:09:10");
+    ZlvJson optional = entry("2023-04-05 08:09:10");
     optional.erase("type");
     optional.erase("playTime");
     optional["lastPlayTime"] = nullptr;
     const auto defaults = ZlvVideoHistoryModel::fromJson(optional);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->type, QString());
-    EXPECT_EQ(defaults->toJson()["type"], Json(""));
-    EXPECT_EQ(defaults->toJson()["playTime"], Json(nullptr));
-    EXPECT_EQ(defaults->toJson()["lastPlayTime"], Json(nullptr));
+    EXPECT_EQ(defaults->toJson()["type"], ZlvJson(""));
+    EXPECT_EQ(defaults->toJson()["playTime"], ZlvJson(nullptr));
+    EXPECT_EQ(defaults->toJson()["lastPlayTime"], ZlvJson(nullptr));
 
     for (const char *key : {"resId", "videoId", "bundleId", "title", "descript", "alyUrl", "alyId",
                             "createTime", "markSort", "recommendStatus", "bundleType"}) {
-        Json missing = entry("2023-04-05 08:09:10");
+        ZlvJson missing = entry("2023-04-05 08:09:10");
         missing.erase(key);
         EXPECT_FALSE(ZlvVideoHistoryModel::fromJson(missing)) << key;
-        Json null = entry("2023-04-05 08:09:10");
+        ZlvJson null = entry("2023-04-05 08:09:10");
         null[key] = nullptr;
         EXPECT_FALSE(ZlvVideoHistoryModel::fromJson(null)) << key;
     }
     struct Wrong {
         const char *key;
-        Json value;
+        ZlvJson value;
     };
     for (const Wrong &w : std::vector<Wrong>{{"videoId", 1682473291},
                                              {"markSort", "3"},
                                              {"markSort", 3.5},
                                              {"bundleType", true},
                                              {"type", 1}}) {
-        Json wrong = entry("2023-04-05 08:09:10");
+        ZlvJson wrong = entry("2023-04-05 08:09:10");
         wrong[w.key] = w.value;
         EXPECT_FALSE(ZlvVideoHistoryModel::fromJson(wrong)) << w.key << " " << w.value.dump();
     }

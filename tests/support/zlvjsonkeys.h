@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/core/zlvjson.h"
+
 #include <string>
 #include <vector>
 
 // The keys of a written record, in the order the writer put them.
-inline std::vector<std::string> zlvJsonKeys(const nlohmann::ordered_json &object) {
+inline std::vector<std::string> zlvJsonKeys(const ZlvJson &object) {
     std::vector<std::string> keys;
     for (const auto &[key, value] : object.items())
         keys.push_back(key);

@@ -12,7 +12,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -65,6 +64,9 @@ TEST(HexColorTest, ReadsSixAndEightDigitsAndFallsBackToTransparentForBadTexts) {
         {u"#12 456"_s, 0},
         {u"#1FFFFFFFFF"_s, 0},
         {u"red"_s, 0},
+        // Letters that upper-case to "FF" are still not hex digits.
+        {u"#\uFB00\uFB00\uFB00"_s, 0},
+        {u"\uFF26\uFF26\uFF26\uFF26\uFF26\uFF26"_s, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -89,8 +91,8 @@ TEST_F(PlatformTest, PlatformViewIsATextOnTheDesktopAndTheNativeStandInOnPhones)
     std::unique_ptr<QWidget> phone(ZLVPatformView(u"https://example.org/tab"_s));
     EXPECT_EQ(qobject_cast<QLabel *>(phone.get()), nullptr);
     EXPECT_EQ(phone->property("viewType").toString(), u"MyUiKitView"_s);
-    EXPECT_EQ(json::parse(phone->property("creationParams").toByteArray().toStdString()),
-              (json{{"initUrl", "https://example.org/tab"}}));
+    EXPECT_EQ(ZlvJson::parse(phone->property("creationParams").toByteArray().toStdString()),
+              (ZlvJson{{"initUrl", "https://example.org/tab"}}));
 }
 
 } // namespace

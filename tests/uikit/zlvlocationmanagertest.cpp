@@ -1,11 +1,12 @@
 // The location store: empty at start, an update replaces every field with one notification.
 #include "uikit/utils/zlvlocationmanager.h"
+#include "platform/core/zlvjson.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
+using json = ZlvJson;
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -33,21 +32,21 @@ protected:
 TEST_F(MessageCenterTest, PostsReachEveryCallbackInOrderBeforeReturningEachWithItsOwnCopy) {
     QObject first, second;
     QStringList calls;
-    json secondSaw;
-    center().registerMessage(u"kVideoStop"_s, &first, [&](json body) {
+    ZlvJson secondSaw;
+    center().registerMessage(u"kVideoStop"_s, &first, [&](ZlvJson body) {
         calls << u"first"_s;
         body["changed"] = true; // a copy: the next callback must not see this
     });
-    center().registerMessage(u"kVideoStop"_s, &second, [&](json body) {
+    center().registerMessage(u"kVideoStop"_s, &second, [&](ZlvJson body) {
         calls << u"second"_s;
         secondSaw = body;
     });
-    center().orvexPostNotification(u"kVideoStop"_s, json{{"a", 1}});
+    center().orvexPostNotification(u"kVideoStop"_s, ZlvJson{{"a", 1}});
     EXPECT_EQ(calls, (QStringList{u"first"_s, u"second"_s}));
-    EXPECT_EQ(secondSaw, (json{{"a", 1}}));
+    EXPECT_EQ(secondSaw, (ZlvJson{{"a", 1}}));
 
     // An absent body arrives as an empty map; the same callback twice is called twice.
-    center().registerMessage(u"kVideoStop"_s, &second, [&](json body) { secondSaw = body; });
+    center().registerMessage(u"kVideoStop"_s, &second, [&](ZlvJson body) { secondSaw = body; });
     calls.clear();
     center().orvexPostNotification(u"kVideoStop"_s);
     EXPECT_EQ(calls.size(), 2);
@@ -62,7 +61,7 @@ TEST_F(MessageCenterTest, APostThatNobodyHoldsOnlyPrintsTheDebugLine) {
 
     QObject section;
     int calls = 0;
-    center().registerMessage(u"kVideoStop"_s, &section, [&](json) { ++calls; });
+    center().registerMessage(u"kVideoStop"_s, &section, [&](ZlvJson) { ++calls; });
     center().orvexPostNotification(u"kVideoStop"_s);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(console.contains(u"kVideoStop存在，准备执行消息队列"_s));
@@ -73,8 +72,8 @@ TEST_F(MessageCenterTest, RemovingTakesOnlyTheOwnersCallbacks) {
     auto one = std::make_unique<QObject>();
     QObject other;
     int oneCalls = 0, otherCalls = 0;
-    center().registerMessage(u"kVideoStop"_s, one.get(), [&](json) { ++oneCalls; });
-    center().registerMessage(u"kVideoStop"_s, &other, [&](json) { ++otherCalls; });
+    center().registerMessage(u"kVideoStop"_s, one.get(), [&](ZlvJson) { ++oneCalls; });
+    center().registerMessage(u"kVideoStop"_s, &other, [&](ZlvJson) { ++otherCalls; });
     center().orvexPostNotification(u"kVideoStop"_s);
     center().removeMessage(u"kVideoStop"_s, one.get());
     center().orvexPostNotification(u"kVideoStop"_s);
@@ -90,7 +89,7 @@ TEST_F(MessageCenterTest, RemovingTakesOnlyTheOwnersCallbacks) {
     // An owner that died without removing is skipped, never called.
     auto forgetful = std::make_unique<QObject>();
     int forgetfulCalls = 0;
-    center().registerMessage(u"kVideoStop"_s, forgetful.get(), [&](json) { ++forgetfulCalls; });
+    center().registerMessage(u"kVideoStop"_s, forgetful.get(), [&](ZlvJson) { ++forgetfulCalls; });
     forgetful.reset();
     center().orvexPostNotification(u"kVideoStop"_s);
     EXPECT_EQ(forgetfulCalls, 0);
@@ -102,7 +101,7 @@ TEST_F(MessageCenterTest, CallbacksMayRemoveNamesAndPostWhileAPostRuns) {
     QStringList calls;
     // The first callback removes its own name and the section's registration of it; the section
     // must then not be called by this post.
-    center().registerMessage(u"kOrvex_Desktop_route_key"_s, &home, [&](json body) {
+    center().registerMessage(u"kOrvex_Desktop_route_key"_s, &home, [&](ZlvJson body) {
         calls << u"home"_s;
         center().removeMessage(u"kOrvex_Desktop_route_key"_s, &home);
         center().removeMessage(u"kOrvex_Desktop_route_key"_s, &section);
@@ -110,11 +109,12 @@ TEST_F(MessageCenterTest, CallbacksMayRemoveNamesAndPostWhileAPostRuns) {
         center().orvexPostNotification(u"kVideoStop"_s, body);
         calls << u"home done"_s;
     });
-    center().registerMessage(u"kOrvex_Desktop_route_key"_s, &section, [&](json) { calls << u"section"_s; });
-    center().registerMessage(u"kVideoStop"_s, &later, [&](json body) {
+    center().registerMessage(u"kOrvex_Desktop_route_key"_s, &section,
+                             [&](ZlvJson) { calls << u"section"_s; });
+    center().registerMessage(u"kVideoStop"_s, &later, [&](ZlvJson body) {
         calls << u"stop "_s + QString::fromStdString(body.value("videoId", ""));
     });
-    center().orvexPostNotification(u"kOrvex_Desktop_route_key"_s, json{{"videoId", "7"}});
+    center().orvexPostNotification(u"kOrvex_Desktop_route_key"_s, ZlvJson{{"videoId", "7"}});
     EXPECT_EQ(calls, (QStringList{u"home"_s, u"stop 7"_s, u"home done"_s}));
     EXPECT_EQ(center().registrationCount(u"kOrvex_Desktop_route_key"_s), 0);
 }
@@ -168,24 +168,24 @@ TEST_F(MessageCenterTest, EventsOfTheAppEventChannelAreDeliveredLikePosts) {
     ZLVOrvexMessageCenter::resetForTesting();
 
     QObject owner;
-    QList<json> bodies;
-    center().registerMessage(u"desktop_fullscreen"_s, &owner, [&](json body) { bodies << body; });
+    QList<ZlvJson> bodies;
+    center().registerMessage(u"desktop_fullscreen"_s, &owner, [&](ZlvJson body) { bodies << body; });
     ASSERT_NE(center().eventChannel(), nullptr);
     EXPECT_EQ(center().eventChannel()->name(), name);
     ASSERT_TRUE(sink);
 
     sink->success(
-        ZlvCodecJson::fromJson(json{{"messageName", "desktop_fullscreen"}, {"body", {{"on", true}}}}));
+        ZlvCodecJson::fromJson(ZlvJson{{"messageName", "desktop_fullscreen"}, {"body", {{"on", true}}}}));
     ASSERT_EQ(bodies.size(), 1);
-    EXPECT_EQ(bodies.at(0), (json{{"on", true}}));
+    EXPECT_EQ(bodies.at(0), (ZlvJson{{"on", true}}));
 
     // Malformed events are dropped and the centre keeps listening.
-    sink->success(ZlvCodecJson::fromJson(json{{"messageName", 5}, {"body", json::object()}}));
-    sink->success(ZlvCodecJson::fromJson(json{{"messageName", "desktop_fullscreen"}, {"body", "x"}}));
-    sink->success(ZlvCodecJson::fromJson(json::array({1, 2})));
+    sink->success(ZlvCodecJson::fromJson(ZlvJson{{"messageName", 5}, {"body", ZlvJson::object()}}));
+    sink->success(ZlvCodecJson::fromJson(ZlvJson{{"messageName", "desktop_fullscreen"}, {"body", "x"}}));
+    sink->success(ZlvCodecJson::fromJson(ZlvJson::array({1, 2})));
     sink->error(u"boom"_s, u"native failed"_s);
     sink->success(
-        ZlvCodecJson::fromJson(json{{"messageName", "desktop_fullscreen"}, {"body", json::object()}}));
+        ZlvCodecJson::fromJson(ZlvJson{{"messageName", "desktop_fullscreen"}, {"body", ZlvJson::object()}}));
     EXPECT_EQ(bodies.size(), 2);
 
     ZLVOrvexMessageCenter::resetForTesting();

@@ -7,7 +7,6 @@
 #include "zlvconfig.h"
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 QStringList keysOf(const ZlvSampleRequest &request) {
@@ -29,7 +28,7 @@ protected:
 };
 
 TEST_F(ZlvUsageReportTest, ClickListsItsKeysInOrderAndIsSignedOverTheEmptyMap) {
-    ZLVReportUtil(Json::object())
+    ZLVReportUtil(ZlvJson::object())
         .setPg(u"ZLVMedalPage"_s)
         .setTg(u"clickmedalitem"_s)
         .setAr(u"阅读之星"_s)
@@ -65,7 +64,7 @@ TEST_F(ZlvUsageReportTest, TitlesWithBlanksAndAmpersandsCannotChangeTheQuery) {
 TEST_F(ZlvUsageReportTest, CallerProjectUserIdAndPlatformsAreKept) {
     ZLVUserInfoViewModel::shareInstance().setUserId(u"u-42"_s);
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::macos);
-    ZLVReportUtil(Json{{"pj", "zelvoMall"}}).setPg(u"ZLVMallPage"_s).exit();
+    ZLVReportUtil(ZlvJson{{"pj", "zelvoMall"}}).setPg(u"ZLVMallPage"_s).exit();
     const ZlvSampleRequest macReport = waitForReport(1);
     EXPECT_EQ(macReport.queryValue(u"pj"_s), u"zelvoMall"_s);
     EXPECT_EQ(keysOf(macReport).front(), u"pj"_s); // first set, first listed
@@ -75,7 +74,7 @@ TEST_F(ZlvUsageReportTest, CallerProjectUserIdAndPlatformsAreKept) {
 
     ZlvDeviceId::setForTesting(u"QP1A.190711.020"_s);
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
-    ZLVReportUtil(Json{{"pj", nullptr}}).setPg(u"ZLVMallPage"_s).view();
+    ZLVReportUtil(ZlvJson{{"pj", nullptr}}).setPg(u"ZLVMallPage"_s).view();
     const ZlvSampleRequest androidReport = waitForReport(2);
     ZlvDeviceId::setForTesting(QString());
     EXPECT_EQ(androidReport.queryValue(u"pj"_s), u"zelvoMedalCoins"_s);

@@ -216,7 +216,7 @@ TEST_F(VideoDetailPageTest, CollectionIconAsksSignedOutUsersToLogInAndTogglesFor
 TEST_F(VideoDetailPageTest, LeavingRemovesOnlyThePagesOwnFullscreenHandler) {
     QObject other;
     ZLVOrvexMessageCenter::shareInstance().registerMessage(u"desktop_fullscreen"_s, &other,
-                                                           [](const nlohmann::ordered_json &) {});
+                                                           [](const ZlvJson &) {});
     VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"desktop_fullscreen"_s), 2);

@@ -34,7 +34,7 @@ protected:
         for (const char *name : {"kOrvex_Desktop_login_tip_key", "kOrvex_Desktop_notfound_key"}) {
             const QString message = QString::fromLatin1(name);
             ZLVOrvexMessageCenter::shareInstance().registerMessage(
-                message, nullptr, [this, message](const nlohmann::ordered_json &) { posts << message; });
+                message, nullptr, [this, message](const ZlvJson &) { posts << message; });
         }
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
     // Pushes the detail page with these arguments (shown at `size`) and returns its state.
-    VideoDetailState *openPage(const nlohmann::ordered_json &arguments, QSize size = QSize(1280, 800)) {
+    VideoDetailState *openPage(const ZlvJson &arguments, QSize size = QSize(1280, 800)) {
         if (!m_window)
             showWindow(size);
         ZlvRoute *route = m_root->pushNamed(QStringLiteral("tv/tvPlayer"), arguments);

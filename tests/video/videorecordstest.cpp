@@ -1,3 +1,4 @@
+#include "platform/core/zlvjson.h"
 #include "tests/support/zlvjsonkeys.h"
 #include "video/pages/model/copyrightexception.h"
 #include "video/pages/model/eduvideoinfo.h"
@@ -17,7 +18,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 namespace {
 const Json kClarity = Json::parse(R"({"bitrate":"560","definition":"HD","encrypt":"0",

@@ -2,6 +2,7 @@
 
 // The video package against an in-process sample service: a fresh session, client and region
 // per test, helpers to sign in and to read what the service received.
+#include "platform/core/zlvjson.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvtestwait.h"
 #include "video/pages/model/copyrightconfig.h"
@@ -10,7 +11,7 @@
 
 class VideoTest : public ZlvShellTest {
 protected:
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     void SetUp() override {
         ZlvShellTest::SetUp();

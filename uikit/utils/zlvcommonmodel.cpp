@@ -8,7 +8,6 @@
 #include "platform/services/zlvurlencoding.h"
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 const char *reportOs() {
@@ -25,21 +24,21 @@ const char *reportOs() {
 }
 } // namespace
 
-void ZLVCommonModel::report(Json params) {
+void ZLVCommonModel::report(ZlvJson params) {
     if (!params.is_object())
-        params = Json::object();
+        params = ZlvJson::object();
     if (!params.contains("pj") || params["pj"].is_null())
         params["pj"] = "zelvoMedalCoins";
     params["os"] = reportOs();
     const auto &userId = ZLVUserInfoViewModel::shareInstance().userId();
-    params["uid"] = userId ? Json(userId->toStdString()) : Json(nullptr);
+    params["uid"] = userId ? ZlvJson(userId->toStdString()) : ZlvJson(nullptr);
     if (ZlvPlatform::isAndroid() || ZlvPlatform::isIOS())
         params["did"] = ZlvDeviceId::current().toStdString();
     // Fire and forget: nobody waits for the answer and a failure is lost.
     ZLVQuibNetWorkRequest::report(reportUrl(params));
 }
 
-QString ZLVCommonModel::reportUrl(const Json &params) {
+QString ZLVCommonModel::reportUrl(const ZlvJson &params) {
     // Keys and values are encoded: titles from the server must not change the query.
     QString url = ZlvServiceHosts::reportBase() + u"/s.gif?"_s;
     for (const auto &[key, value] : params.items()) {

@@ -18,7 +18,7 @@ void ZLVLocationManager::resetForTesting() {
     g_location.reset();
 }
 
-void ZLVLocationManager::excuteUpdateData(const nlohmann::ordered_json &data) {
+void ZLVLocationManager::excuteUpdateData(const ZlvJson &data) {
     m_cityName = ZlvJsonReader::optionalText(data, "cityName");
     m_cityCode = ZlvJsonReader::optionalText(data, "cityCode");
     m_lat = ZlvJsonReader::optionalText(data, "lat");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvjson.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // The current city and its coordinates. Empty until the home screen seeds it; the art pages
@@ -21,7 +21,7 @@ public:
 
     // Replaces all four fields from "cityName", "cityCode", "lat" and "lng" (a missing key, or
     // one that is not a text, leaves its field absent), then notifies once.
-    void excuteUpdateData(const nlohmann::ordered_json &data);
+    void excuteUpdateData(const ZlvJson &data);
 
 private:
     ZLVLocationManager() = default;

@@ -9,7 +9,6 @@
 
 #include <QDebug>
 
-using json = nlohmann::ordered_json;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,10 +63,10 @@ void ZLVOrvexMessageCenter::removeMessage(const QString &name, const QObject *ow
         m_messages.erase(entry);
 }
 
-void ZLVOrvexMessageCenter::orvexPostNotification(const QString &name, const std::optional<json> &body) {
-    json message = json::object();
+void ZLVOrvexMessageCenter::orvexPostNotification(const QString &name, const std::optional<ZlvJson> &body) {
+    ZlvJson message = ZlvJson::object();
     message["messageName"] = name.toStdString();
-    message["body"] = body.has_value() ? *body : json::object();
+    message["body"] = body.has_value() ? *body : ZlvJson::object();
     invokeMessageForwarding(message);
 }
 
@@ -85,7 +84,7 @@ ZlvEventChannel *ZLVOrvexMessageCenter::eventChannel() const {
     return m_eventChannel.get();
 }
 
-void ZLVOrvexMessageCenter::invokeMessageForwarding(const json &message) {
+void ZLVOrvexMessageCenter::invokeMessageForwarding(const ZlvJson &message) {
     qDebug().noquote() << u"开始分发消息："_s + ZlvJsonText::compact(message);
     if (!message.is_object())
         return;
@@ -94,7 +93,7 @@ void ZLVOrvexMessageCenter::invokeMessageForwarding(const json &message) {
         return;
     const QString name = QString::fromStdString(nameIt->get<std::string>());
     const auto bodyIt = message.find("body");
-    const json body = bodyIt != message.end() && !bodyIt->is_null() ? *bodyIt : json::object();
+    const ZlvJson body = bodyIt != message.end() && !bodyIt->is_null() ? *bodyIt : ZlvJson::object();
 
     const auto entry = m_messages.constFind(name);
     if (entry == m_messages.constEnd())
@@ -119,7 +118,7 @@ void ZLVOrvexMessageCenter::listenToEventChannel() {
     // The subscription dies with the centre, so the callbacks never outlive it.
     m_subscription = m_eventChannel->receiveBroadcastStream(
         [this](const ZlvCodecValue &event) {
-            const json message = ZlvCodecJson::toJson(event);
+            const ZlvJson message = ZlvCodecJson::toJson(event);
             const bool wellFormed = message.is_object() && message.contains("messageName") &&
                                     message["messageName"].is_string() && message.contains("body") &&
                                     message["body"].is_object();

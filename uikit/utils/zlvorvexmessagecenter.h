@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -7,7 +9,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 class ZlvEventChannel;
@@ -24,7 +25,7 @@ class ZLVOrvexMessageCenter final : public QObject {
     Q_OBJECT
 public:
     // Every callback receives its own copy of the body.
-    using Callback = std::function<void(nlohmann::ordered_json body)>;
+    using Callback = std::function<void(ZlvJson body)>;
 
     [[nodiscard]] static ZLVOrvexMessageCenter &shareInstance();
     static void resetForTesting();
@@ -38,7 +39,7 @@ public:
     // A name (or owner) without registrations is ignored.
     void removeMessage(const QString &name, const QObject *owner);
     // Builds {"messageName": name, "body": body or {}} and dispatches it.
-    void orvexPostNotification(const QString &name, const std::optional<nlohmann::ordered_json> &body = {});
+    void orvexPostNotification(const QString &name, const std::optional<ZlvJson> &body = {});
 
     // Number of live registrations under `name` (for diagnostics and tests).
     [[nodiscard]] int registrationCount(const QString &name) const;
@@ -56,7 +57,7 @@ private:
     };
 
     ZLVOrvexMessageCenter();
-    void invokeMessageForwarding(const nlohmann::ordered_json &message);
+    void invokeMessageForwarding(const ZlvJson &message);
     void listenToEventChannel();
 
     QHash<QString, QList<Registration>> m_messages;

@@ -1,10 +1,10 @@
 #include "uikit/utils/zlvpatformview.h"
 
+#include "platform/core/zlvjson.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvplaintext.h"
 
 #include <QLabel>
-#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +15,7 @@ bool isDesktopApp() {
 QWidget *ZLVPatformView(const QString &initUrl, QWidget *parent) {
     if (ZlvPlatform::isAndroid() || ZlvPlatform::isIOS()) {
         auto *view = new QWidget(parent);
-        nlohmann::ordered_json params = nlohmann::ordered_json::object();
+        ZlvJson params = ZlvJson::object();
         params["initUrl"] = initUrl.toStdString();
         view->setProperty("viewType", u"MyUiKitView"_s);
         view->setProperty("creationParams", QByteArray::fromStdString(params.dump()));

@@ -2,8 +2,8 @@
 
 #include "uikit/utils/zlvcommonmodel.h"
 
-ZLVReportUtil::ZLVReportUtil(nlohmann::ordered_json params)
-    : m_params(params.is_object() ? std::move(params) : nlohmann::ordered_json::object()) {}
+ZLVReportUtil::ZLVReportUtil(ZlvJson params)
+    : m_params(params.is_object() ? std::move(params) : ZlvJson::object()) {}
 
 ZLVReportUtil &ZLVReportUtil::setPg(const QString &page) {
     m_params["pg"] = page.toStdString();

@@ -121,7 +121,7 @@ void ZLVGlobalSectionAerActivityArea::pressGridItem(QWidget *cell,
         return;
     }
     ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(cell), kPlayerRoute,
-                                      nlohmann::ordered_json{{key, target->toStdString()}});
+                                      ZlvJson{{key, target->toStdString()}});
 }
 
 void ZLVGlobalSectionAerActivityArea::pressListItem(QWidget *cell,

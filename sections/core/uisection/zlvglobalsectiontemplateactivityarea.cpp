@@ -113,9 +113,8 @@ bool ZLVGlobalSectionTemplateActivityArea::jumpInsideProgram(QWidget *cell,
         !item.jumpUrl)
         return false;
     // Pushed registered or not: the home pane shows its tab pages for a name it does not know.
-    const nlohmann::ordered_json categoryFirst =
-        item.detailId ? nlohmann::ordered_json(item.detailId->toStdString()) : nlohmann::ordered_json();
+    const ZlvJson categoryFirst = item.detailId ? ZlvJson(item.detailId->toStdString()) : ZlvJson();
     ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(cell), *item.jumpUrl,
-                                      nlohmann::ordered_json{{"categoryFirst", categoryFirst}});
+                                      ZlvJson{{"categoryFirst", categoryFirst}});
     return true;
 }

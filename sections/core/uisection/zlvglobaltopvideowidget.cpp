@@ -64,8 +64,8 @@ ZLVGlobalTopVideoWidget::ZLVGlobalTopVideoWidget(std::shared_ptr<ZLVGlobalTopVid
         m_viewModel->fetchVideoPlayClarity(
             *card.id, [this] { openFirstClarity(); }, this);
     }
-    ZLVOrvexMessageCenter::shareInstance().registerMessage(
-        kStopMessage, this, [this](const nlohmann::ordered_json &) { stop(); });
+    ZLVOrvexMessageCenter::shareInstance().registerMessage(kStopMessage, this,
+                                                           [this](const ZlvJson &) { stop(); });
     rebuild();
 }
 

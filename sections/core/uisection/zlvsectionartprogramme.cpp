@@ -92,7 +92,6 @@ void ZLVSectionArtProgramme::open(const ZLVSectionArtProgrammeViewModelItem &car
     qInfo().noquote() << u"点击了item.title："_s + card.itemTitle.value_or(QString());
     qInfo().noquote() << u"点击了item.skipType："_s + card.skipType.value_or(QString());
     qInfo().noquote() << u"点击了item.id："_s + card.id.value_or(QString());
-    ZLVMethodChannel::pushOnNavigator(
-        ZlvNavigator::of(this), kDetailRoute,
-        nlohmann::ordered_json{{"id", card.id.value_or(QString()).toStdString()}});
+    ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), kDetailRoute,
+                                      ZlvJson{{"id", card.id.value_or(QString()).toStdString()}});
 }

@@ -1,4 +1,5 @@
 #include "sections/core/uisection/zlvsectionreserve.h"
+#include "platform/core/zlvjson.h"
 
 #include "platform/services/zlvjsontext.h"
 #include "platform/ui/zlvhorizontalstrip.h"
@@ -135,7 +136,7 @@ void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
         return;
     }
     const QString path = ZLVNativeRouteUtils::routeNameOf(*uri);
-    const nlohmann::ordered_json parameters = ZLVNativeRouteUtils::queryArgumentsOf(*uri);
+    const ZlvJson parameters = ZLVNativeRouteUtils::queryArgumentsOf(*uri);
     qInfo().noquote() << u"path: "_s + path;
     qInfo().noquote() << u"detailId: "_s + item.detailId.value_or(QString());
     qInfo().noquote() << u"uri.queryParameters: "_s + ZlvJsonText::compact(parameters);

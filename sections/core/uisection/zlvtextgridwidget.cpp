@@ -51,7 +51,7 @@ QString ZLVTextGridWidget::blockIndexOf(const QString &detailId) {
 }
 
 void ZLVTextGridWidget::open(const ZLVTextGridWidgetItem &item) {
-    const nlohmann::ordered_json arguments{
+    const ZlvJson arguments{
         {"blockIndex", blockIndexOf(item.detailId.value_or(QString())).toStdString()},
         {"title", QString(u"知识频道."_s + item.itemTitle.value_or(QString())).toStdString()},
     };

@@ -202,3 +202,22 @@ TEST(ZlvStandardMessageCodec, DuplicateMapKeysKeepTheLastValue) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(*value, ZlvCodecValue(false));
 }
+
+TEST(ZlvStandardMessageCodec, NotANumberIsAMapKeyOfItsOwn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ZlvCodecMap map;
+    map[ZlvCodecValue(1.0)] = ZlvCodecValue("a");
+    map[ZlvCodecValue(nan)] = ZlvCodecValue("b");
+    map[ZlvCodecValue(2.0)] = ZlvCodecValue("c");
+    ASSERT_EQ(map.size(), 3u);
+    const auto decoded = codec().decodeMessage(codec().encodeMessage(ZlvCodecValue(map)));
+    ASSERT_TRUE(decoded.has_value());
+    const auto *back = decoded->get<ZlvCodecMap>();
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->size(), 3u);
+    EXPECT_EQ(back->at(ZlvCodecValue(1.0)), ZlvCodecValue("a"));
+    EXPECT_EQ(back->at(ZlvCodecValue(2.0)), ZlvCodecValue("c"));
+    // Every NaN is the same key, and it sorts after the numbers.
+    EXPECT_EQ(back->at(ZlvCodecValue(-nan)), ZlvCodecValue("b"));
+    EXPECT_TRUE(std::isnan(*std::prev(back->end())->first.get<double>()));
+}

@@ -3,23 +3,21 @@
 
 #include <gtest/gtest.h>
 
-using Json = nlohmann::ordered_json;
-
 TEST(ZlvJsonReaderOptionalTextTest, OnlyATextUnderTheKeyOfAnObjectCounts) {
     const struct {
         const char *what;
-        Json value;
+        ZlvJson value;
         std::optional<QString> text;
     } rows[] = {
-        {"a text", Json{{"k", "长沙"}}, QString::fromUtf8("长沙")},
-        {"an empty text", Json{{"k", ""}}, QStringLiteral("")},
-        {"missing", Json{{"other", "x"}}, std::nullopt},
-        {"null", Json{{"k", nullptr}}, std::nullopt},
-        {"a number", Json{{"k", 5}}, std::nullopt},
-        {"a list", Json{{"k", Json::array({"x"})}}, std::nullopt},
-        {"not an object", Json::array({"k", "x"}), std::nullopt},
-        {"a bare text", Json("k"), std::nullopt},
-        {"nothing", Json(), std::nullopt},
+        {"a text", ZlvJson{{"k", "长沙"}}, QString::fromUtf8("长沙")},
+        {"an empty text", ZlvJson{{"k", ""}}, QStringLiteral("")},
+        {"missing", ZlvJson{{"other", "x"}}, std::nullopt},
+        {"null", ZlvJson{{"k", nullptr}}, std::nullopt},
+        {"a number", ZlvJson{{"k", 5}}, std::nullopt},
+        {"a list", ZlvJson{{"k", ZlvJson::array({"x"})}}, std::nullopt},
+        {"not an object", ZlvJson::array({"k", "x"}), std::nullopt},
+        {"a bare text", ZlvJson("k"), std::nullopt},
+        {"nothing", ZlvJson(), std::nullopt},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

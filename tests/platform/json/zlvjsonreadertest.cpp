@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
 struct Sample {
     QString name;
     std::int64_t count = 0;
     QString note;
-    Json extra;
+    ZlvJson extra;
 };
 
-std::optional<Sample> readSample(const Json &json) {
+std::optional<Sample> readSample(const ZlvJson &json) {
     ZlvJsonReader r(json);
     Sample s;
     r.text("name", s.name, zlvRequired<QString>());
@@ -42,22 +40,22 @@ TEST(ZlvJsonReaderTest, StrictRowsFailTheWholeRecord) {
         {R"([1,2])", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(readSample(Json::parse(c.json)).has_value(), c.reads) << c.json;
+        EXPECT_EQ(readSample(ZlvJson::parse(c.json)).has_value(), c.reads) << c.json;
 }
 
 TEST(ZlvJsonReaderTest, DefaultsAndAnyValuesKeepTheirOwnRules) {
-    const auto s = readSample(Json::parse(R"({"name":"a","count":-3,"note":null,"extra":[1,"x"]})"));
+    const auto s = readSample(ZlvJson::parse(R"({"name":"a","count":-3,"note":null,"extra":[1,"x"]})"));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->count, -3);
     EXPECT_EQ(s->note, QStringLiteral("-"));
-    EXPECT_EQ(s->extra, Json::parse(R"([1,"x"])"));
-    const auto bare = readSample(Json::parse(R"({"name":"a","count":0})"));
+    EXPECT_EQ(s->extra, ZlvJson::parse(R"([1,"x"])"));
+    const auto bare = readSample(ZlvJson::parse(R"({"name":"a","count":0})"));
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->extra.is_null());
 }
 
 TEST(ZlvJsonReaderTest, TextFormWritesEveryKindAsText) {
-    const Json values = Json::parse(R"({"t":"x","i":12,"r":12.0,"b":true,"o":{"k":1}})");
+    const ZlvJson values = ZlvJson::parse(R"({"t":"x","i":12,"r":12.0,"b":true,"o":{"k":1}})");
     ZlvJsonReader r(values);
     QString t, i, real, b, o, missing;
     r.textForm("t", t, QStringLiteral("null"));
@@ -76,7 +74,7 @@ TEST(ZlvJsonReaderTest, TextFormWritesEveryKindAsText) {
 }
 
 TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement) {
-    const std::function<std::optional<Sample>(const Json &)> read = readSample;
+    const std::function<std::optional<Sample>(const ZlvJson &)> read = readSample;
     struct Case {
         const char *json;
         bool reads;
@@ -91,7 +89,7 @@ TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement) {
         {R"({"items":"x"})", false, 0},
     };
     for (const auto &c : cases) {
-        const Json json = Json::parse(c.json);
+        const ZlvJson json = ZlvJson::parse(c.json);
         ZlvJsonReader r(json);
         std::vector<Sample> items;
         r.list("items", items, read, false);
@@ -100,7 +98,7 @@ TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement) {
             EXPECT_EQ(items.size(), c.size) << c.json;
         }
     }
-    const Json empty = Json::object();
+    const ZlvJson empty = ZlvJson::object();
     ZlvJsonReader required(empty);
     std::optional<Sample> one;
     required.object("one", one, read, true);
@@ -109,7 +107,7 @@ TEST(ZlvJsonReaderTest, ListsAndObjectsFailOnABadElement) {
 }
 
 TEST(ZlvJsonReaderTest, DatesReadIsoTextAndRejectGarbage) {
-    const Json dates = Json::parse(R"({"d":"2024-05-31","bad":"31/05/2024"})");
+    const ZlvJson dates = ZlvJson::parse(R"({"d":"2024-05-31","bad":"31/05/2024"})");
     ZlvJsonReader r(dates);
     ZlvDateTime d, bad;
     r.date("d", d, zlvRequired<ZlvDateTime>());

@@ -1,11 +1,12 @@
 #include "platform/json/zlvnumber.h"
+#include "platform/core/zlvjson.h"
 #include "platform/json/zlvjsonreader.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-using Json = nlohmann::ordered_json;
+using Json = ZlvJson;
 
 TEST(ZlvNumber, KeepsTheFormItCameInAndCutsFractionsSafely) {
     const struct {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/zlvjson.h"
 
 #include <sys/stat.h>
 
@@ -75,8 +75,8 @@ TEST_F(ZlvKeyValueStoreTest, ValuesSurviveARestartInAnOwnerOnlyJsonFile) {
         EXPECT_TRUE(run(store, Op::set, QStringLiteral("other"), QStringLiteral("1")).ok);
     }
     EXPECT_EQ(fileMode(path), 0600);
-    const auto onDisk = nlohmann::ordered_json::parse(readFile(path).toStdString(), nullptr, false);
-    EXPECT_EQ(onDisk, nlohmann::ordered_json::parse(R"({"userinfo-token":"tök\"en 令牌","other":"1"})"));
+    const auto onDisk = ZlvJson::parse(readFile(path).toStdString(), nullptr, false);
+    EXPECT_EQ(onDisk, ZlvJson::parse(R"({"userinfo-token":"tök\"en 令牌","other":"1"})"));
 
     ZlvKeyValueStore restarted(path);
     auto read = run(restarted, Op::get, QStringLiteral("userinfo-token"));

@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <limits>
 
-using json = nlohmann::ordered_json;
-
 TEST(ZlvMd5Test, LowerCaseHexOfUtf8Bytes) {
     const std::pair<QString, QString> cases[] = {
         {QString(), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e")},
@@ -109,65 +107,67 @@ TEST(ZlvUrlEncodingTest, DecodingKeepsMalformedEscapesAndPlusOnlyInQueries) {
 }
 
 TEST(ZlvUrlEncodingTest, QueryStringOfParameterMaps) {
-    const std::pair<json, QString> cases[] = {
-        {json::parse(R"({"blockIndex":"HOME","pageNum":1})"), QStringLiteral("blockIndex=HOME&pageNum=1")},
-        {json::parse(R"({"pageNum":1,"blockIndex":"HOME"})"), QStringLiteral("pageNum=1&blockIndex=HOME")},
-        {json(), QString()},
-        {json::object(), QString()},
-        {json::parse(R"([1,2])"), QString()},
-        {json::parse(R"({"a":null,"b":true,"c":false,"d":-7})"), QStringLiteral("a&b=true&c=false&d=-7")},
-        {json::parse(R"({"ids":[1,"x y",null,false]})"), QStringLiteral("ids=1&ids=x+y&ids&ids=false")},
-        {json::parse(R"({"empty":[],"after":"1"})"), QStringLiteral("after=1")},
-        {json::parse(R"({"m":{"k":"v","n":1}})"), QStringLiteral("m=%7B%22k%22%3A%22v%22%2C%22n%22%3A1%7D")},
-        {json::parse(R"({"r":1.5,"big":1e21,"whole":12.0})"), QStringLiteral("r=1.5&big=1e%2B21&whole=12.0")},
-        {json::parse(R"({"a b":"c&d=e+f"})"), QStringLiteral("a+b=c%26d%3De%2Bf")},
-        {json::parse(R"({"city":"长沙市"})"), QStringLiteral("city=%E9%95%BF%E6%B2%99%E5%B8%82")},
+    const std::pair<ZlvJson, QString> cases[] = {
+        {ZlvJson::parse(R"({"blockIndex":"HOME","pageNum":1})"), QStringLiteral("blockIndex=HOME&pageNum=1")},
+        {ZlvJson::parse(R"({"pageNum":1,"blockIndex":"HOME"})"), QStringLiteral("pageNum=1&blockIndex=HOME")},
+        {ZlvJson(), QString()},
+        {ZlvJson::object(), QString()},
+        {ZlvJson::parse(R"([1,2])"), QString()},
+        {ZlvJson::parse(R"({"a":null,"b":true,"c":false,"d":-7})"), QStringLiteral("a&b=true&c=false&d=-7")},
+        {ZlvJson::parse(R"({"ids":[1,"x y",null,false]})"), QStringLiteral("ids=1&ids=x+y&ids&ids=false")},
+        {ZlvJson::parse(R"({"empty":[],"after":"1"})"), QStringLiteral("after=1")},
+        {ZlvJson::parse(R"({"m":{"k":"v","n":1}})"),
+         QStringLiteral("m=%7B%22k%22%3A%22v%22%2C%22n%22%3A1%7D")},
+        {ZlvJson::parse(R"({"r":1.5,"big":1e21,"whole":12.0})"),
+         QStringLiteral("r=1.5&big=1e%2B21&whole=12.0")},
+        {ZlvJson::parse(R"({"a b":"c&d=e+f"})"), QStringLiteral("a+b=c%26d%3De%2Bf")},
+        {ZlvJson::parse(R"({"city":"长沙市"})"), QStringLiteral("city=%E9%95%BF%E6%B2%99%E5%B8%82")},
     };
     for (const auto &[params, query] : cases)
         EXPECT_EQ(ZlvUrlEncoding::queryString(params), query) << params.dump();
 }
 
 TEST(ZlvScalarTextTest, ScalarsAsTextAndNothingForTheRest) {
-    const std::pair<json, std::optional<std::string>> cases[] = {
-        {json("a \"b\" {c}"), "a \"b\" {c}"},
-        {json(""), ""},
-        {json(true), "true"},
-        {json(false), "false"},
-        {json(-3), "-3"},
-        {json(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
-        {json(12.0), "12.0"},
-        {json(1e21), "1e+21"},
-        {json(), std::nullopt},
-        {json::array({1}), std::nullopt},
-        {json::object(), std::nullopt},
-        {json(json::value_t::discarded), std::nullopt},
+    const std::pair<ZlvJson, std::optional<std::string>> cases[] = {
+        {ZlvJson("a \"b\" {c}"), "a \"b\" {c}"},
+        {ZlvJson(""), ""},
+        {ZlvJson(true), "true"},
+        {ZlvJson(false), "false"},
+        {ZlvJson(-3), "-3"},
+        {ZlvJson(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+        {ZlvJson(12.0), "12.0"},
+        {ZlvJson(1e21), "1e+21"},
+        {ZlvJson(), std::nullopt},
+        {ZlvJson::array({1}), std::nullopt},
+        {ZlvJson::object(), std::nullopt},
+        {ZlvJson(ZlvJson::value_t::discarded), std::nullopt},
     };
     for (const auto &[value, text] : cases)
         EXPECT_EQ(ZlvScalarText::of(value), text) << value.dump();
 }
 
 TEST(ZlvUrlEncodingTest, QueryValueOfOneValue) {
-    const std::pair<json, QString> cases[] = {
-        {json("x y&z"), QStringLiteral("x+y%26z")},
-        {json(-7), QStringLiteral("-7")},
-        {json(1e21), QStringLiteral("1e%2B21")},
-        {json(true), QStringLiteral("true")},
-        {json(), QStringLiteral("null")},
-        {json::parse(R"([1,"a"])"), QStringLiteral("%5B1%2C%22a%22%5D")},
-        {json::parse(R"({"k":"v"})"), QStringLiteral("%7B%22k%22%3A%22v%22%7D")},
+    const std::pair<ZlvJson, QString> cases[] = {
+        {ZlvJson("x y&z"), QStringLiteral("x+y%26z")},
+        {ZlvJson(-7), QStringLiteral("-7")},
+        {ZlvJson(1e21), QStringLiteral("1e%2B21")},
+        {ZlvJson(true), QStringLiteral("true")},
+        {ZlvJson(), QStringLiteral("null")},
+        {ZlvJson::parse(R"([1,"a"])"), QStringLiteral("%5B1%2C%22a%22%5D")},
+        {ZlvJson::parse(R"({"k":"v"})"), QStringLiteral("%7B%22k%22%3A%22v%22%7D")},
     };
     for (const auto &[value, text] : cases)
         EXPECT_EQ(ZlvUrlEncoding::queryValue(value), text) << value.dump();
 }
 
 TEST(ZlvUrlEncodingTest, QueryArgumentsAreTextsAndTheLastValueWins) {
-    const std::pair<QString, json> cases[] = {
-        {QString(), json::object()},
-        {QStringLiteral("id=7&title=a+b%2Bc"), json::parse(R"({"id":"7","title":"a b+c"})")},
+    const std::pair<QString, ZlvJson> cases[] = {
+        {QString(), ZlvJson::object()},
+        {QStringLiteral("id=7&title=a+b%2Bc"), ZlvJson::parse(R"({"id":"7","title":"a b+c"})")},
         // A repeated key keeps the place of its first appearance and its last value.
-        {QStringLiteral("a=1&b=2&a=3"), json::parse(R"({"a":"3","b":"2"})")},
-        {QStringLiteral("flag&&e="), json::parse(R"({"flag":"","e":""})")},
-        {QStringLiteral("city=%E9%95%BF%E6%B2%99"), json::parse(R"({"city":"长沙"})")},
+        {QStringLiteral("a=1&b=2&a=3"), ZlvJson::parse(R"({"a":"3","b":"2"})")},
+        {QStringLiteral("flag&&e="), ZlvJson::parse(R"({"flag":"","e":""})")},
+        {QStringLiteral("city=%E9%95%BF%E6%B2%99"), ZlvJson::parse(R"({"city":"长沙"})")},
     };
     for (const auto &[query, arguments] : cases)
         EXPECT_EQ(ZlvUrlEncoding::queryArguments(query).dump(), arguments.dump()) << query.toStdString();
@@ -185,7 +185,7 @@ TEST(ZlvUrlEncodingTest, ParseQueryReadsPairsInOrder) {
                      {QStringLiteral("k"), QStringLiteral("a=b")}}));
     EXPECT_TRUE(ZlvUrlEncoding::parseQuery(QString()).isEmpty());
 
-    const json params = json::parse(R"({"q":"猫 & 狗+1","n":2,"s":"%41"})");
+    const ZlvJson params = ZlvJson::parse(R"({"q":"猫 & 狗+1","n":2,"s":"%41"})");
     EXPECT_EQ(ZlvUrlEncoding::parseQuery(ZlvUrlEncoding::queryString(params)),
               (Pairs{{QStringLiteral("q"), QString::fromUtf8("猫 & 狗+1")},
                      {QStringLiteral("n"), QStringLiteral("2")},
@@ -193,18 +193,19 @@ TEST(ZlvUrlEncodingTest, ParseQueryReadsPairsInOrder) {
 }
 
 TEST(ZlvSignatureTest, ParameterText) {
-    const std::pair<json, QString> cases[] = {
-        {json::parse(R"({"blockIndex":"HOME","pageNum":1})"),
+    const std::pair<ZlvJson, QString> cases[] = {
+        {ZlvJson::parse(R"({"blockIndex":"HOME","pageNum":1})"),
          QStringLiteral("{blockIndex: HOME, pageNum: 1}")},
-        {json(), QStringLiteral("{}")},
-        {json::object(), QStringLiteral("{}")},
-        {json::parse(R"(["x"])"), QStringLiteral("{}")},
-        {json::parse(R"({"a":null,"b":true,"c":1.0,"d":-3,"e":0.1,"f":1e21,"g":18446744073709551615})"),
+        {ZlvJson(), QStringLiteral("{}")},
+        {ZlvJson::object(), QStringLiteral("{}")},
+        {ZlvJson::parse(R"(["x"])"), QStringLiteral("{}")},
+        {ZlvJson::parse(R"({"a":null,"b":true,"c":1.0,"d":-3,"e":0.1,"f":1e21,"g":18446744073709551615})"),
          QStringLiteral("{a: null, b: true, c: 1.0, d: -3, e: 0.1, f: 1e+21, g: 18446744073709551615}")},
-        {json::parse(R"({"m":{"x":"y","n":[1,"t",{"k":"v"},[false,null]]}})"),
+        {ZlvJson::parse(R"({"m":{"x":"y","n":[1,"t",{"k":"v"},[false,null]]}})"),
          QStringLiteral("{m: {x: y, n: [1, t, {k: v}, [false, null]]}}")},
-        {json::parse(R"({"list":[],"map":{},"blank":""})"), QStringLiteral("{list: [], map: {}, blank: }")},
-        {json::parse(R"({"t":"中文 \"q\", {x}"})"), QString::fromUtf8("{t: 中文 \"q\", {x}}")},
+        {ZlvJson::parse(R"({"list":[],"map":{},"blank":""})"),
+         QStringLiteral("{list: [], map: {}, blank: }")},
+        {ZlvJson::parse(R"({"t":"中文 \"q\", {x}"})"), QString::fromUtf8("{t: 中文 \"q\", {x}}")},
     };
     for (const auto &[params, text] : cases)
         EXPECT_EQ(ZlvSignature::parameterText(params), text) << params.dump();
@@ -212,9 +213,9 @@ TEST(ZlvSignatureTest, ParameterText) {
 
 TEST(ZlvSignatureTest, SignIsMd5OfTheTextAndTheSaltAndFollowsMapOrder) {
     const QString salt = QStringLiteral("abcdefgh12345678");
-    EXPECT_EQ(ZlvSignature::sign(json::parse(R"({"blockIndex":"HOME","pageNum":1})"), salt),
+    EXPECT_EQ(ZlvSignature::sign(ZlvJson::parse(R"({"blockIndex":"HOME","pageNum":1})"), salt),
               QStringLiteral("2e0fd9ffa60c3bd4896f1a7ef40693f9"));
-    EXPECT_EQ(ZlvSignature::sign(json::parse(R"({"pageNum":1,"blockIndex":"HOME"})"), salt),
+    EXPECT_EQ(ZlvSignature::sign(ZlvJson::parse(R"({"pageNum":1,"blockIndex":"HOME"})"), salt),
               QStringLiteral("da65833af59184685519f03f4a1c093e"));
-    EXPECT_EQ(ZlvSignature::sign(json(), salt), QStringLiteral("e3ee4286184bea30ce318e065c1b2ec9"));
+    EXPECT_EQ(ZlvSignature::sign(ZlvJson(), salt), QStringLiteral("e3ee4286184bea30ce318e065c1b2ec9"));
 }

@@ -2,6 +2,7 @@
 #include "platform/services/zlvclock.h"
 #include "platform/services/zlvdateformat.h"
 #include "platform/services/zlviso8601.h"
+#include "tests/support/zlvtimezonescope.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -154,4 +155,57 @@ TEST(ZlvClockTest, TestsSetNowAndTodayIsTheLocalDate) {
     ZlvClock::setNowForTesting(std::nullopt);
     EXPECT_LE(qAbs(ZlvClock::now().secsTo(QDateTime::currentDateTime())), 5);
     EXPECT_EQ(ZlvClock::today(), QDate::currentDate());
+}
+
+TEST(ZlvIso8601Test, ALocalTimeTheClocksSkippedReadsAsTheTimePastTheGap) {
+    const struct {
+        const char *zone;
+        const char *text;
+        QDateTime instant;
+        const char *written;
+    } cases[] = {
+        {"Europe/Berlin", "2024-03-31 02", utc(2024, 3, 31, 1), "2024-03-31T03:00:00.000"},
+        {"Europe/Berlin", "2024-03-31T02:30:00", utc(2024, 3, 31, 1, 30), "2024-03-31T03:30:00.000"},
+        {"Asia/Shanghai", "1988-04-17 02:30:00", utc(1988, 4, 16, 18, 30), "1988-04-17T03:30:00.000"},
+        // A midnight gap: the day alone reads as the first hour that exists.
+        {"America/Sao_Paulo", "2018-11-04", utc(2018, 11, 4, 3), "2018-11-04T01:00:00.000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const ZlvTimeZoneScope zone(c.zone);
+        const auto parsed = ZlvIso8601::parse(QString::fromLatin1(c.text));
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_TRUE(parsed->dateTime.isValid());
+        EXPECT_EQ(parsed->dateTime, c.instant);
+        const QString written = ZlvIso8601::write(*parsed);
+        EXPECT_EQ(written, QString::fromLatin1(c.written));
+        EXPECT_EQ(ZlvIso8601::parse(written), parsed);
+    }
+}
+
+TEST(ZlvIso8601Test, YearsOutsideFourDigitsAreWrittenSignedAndReadBack) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"+4001000921", "+400100-09-21T00:00:00.000"},
+        {"0001-01-01T00:00:00+01:00", "-000001-12-31T23:00:00.000Z"},
+        {"-000001-12-31T23:00:00Z", "-000001-12-31T23:00:00.000Z"},
+        {"+010000-01-01", "+010000-01-01T00:00:00.000"},
+        {"0999-01-01", "0999-01-01T00:00:00.000"},
+        {"+999999-12-31T23:00:00+01:00", "+999999-12-31T22:00:00.000Z"},
+    };
+    for (const auto &[text, written] : cases) {
+        SCOPED_TRACE(text);
+        const auto parsed = ZlvIso8601::parse(QString::fromLatin1(text));
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(ZlvIso8601::write(*parsed), QString::fromLatin1(written));
+        EXPECT_EQ(ZlvIso8601::parse(QString::fromLatin1(written)), parsed);
+    }
+    // An offset that pushes the year past six digits could not be written: refused.
+    EXPECT_FALSE(ZlvIso8601::parse(QStringLiteral("+999999-12-31T23:00:00-05:00")).has_value());
+}
+
+TEST(ZlvDateFormatTest, ANegativeYearKeepsItsSignBeforeThePadding) {
+    const QDate date(-1, 12, 31);
+    EXPECT_EQ(ZlvDateFormat::format(date, QStringLiteral("yyyy-MM-dd")), QStringLiteral("-0001-12-31"));
+    EXPECT_EQ(ZlvDateFormat::format(QDate(-12345, 1, 2), QStringLiteral("yyyy")), QStringLiteral("-12345"));
+    EXPECT_EQ(ZlvDateFormat::format(date, QStringLiteral("yy")), QStringLiteral("01"));
 }

@@ -15,7 +15,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -91,7 +90,7 @@ TEST_F(DialogTest, BarrierTapOutsideTheContentClosesWithAnEmptyResult) {
     ASSERT_EQ(clicked.count(), 1); // the button is reachable without a dialog
     clicked.clear();
     int closed = 0;
-    ZlvRouteArguments result = json("unset");
+    ZlvRouteArguments result = ZlvJson("unset");
     ZlvRoute *dialog = m_root->pushDialog([](QWidget *c) { return box(c); }, {},
                                           [&](const ZlvRouteArguments &r) {
                                               ++closed;
@@ -202,11 +201,11 @@ TEST_F(DialogTest, AHandlerMayCloseItsRouteItself) {
     ZlvRoute *route = m_pane->pushNamed(u"filterpage"_s);
     int results = 0;
     route->addWillPopHandler(route, [&] {
-        m_pane->pop(json("own"));
+        m_pane->pop(ZlvJson("own"));
         return true;
     });
     QObject::connect(route, &ZlvRoute::popped, [&](const ZlvRouteArguments &r) {
-        EXPECT_EQ(r.json, json("own"));
+        EXPECT_EQ(r.json, ZlvJson("own"));
         ++results;
     });
     EXPECT_TRUE(m_pane->maybePop());

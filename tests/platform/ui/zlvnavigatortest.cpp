@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -96,7 +95,7 @@ TEST_F(NavigatorTest, InitialRouteThatIsRegisteredIsShownAlone) {
 TEST_F(NavigatorTest, PushNamedHandsArgumentsToThePageAndPopHandsTheResultBack) {
     m_nav->start(u"notfound"_s);
     std::vector<ZlvRouteArguments> results;
-    ZlvRoute *route = m_nav->pushNamed(u"detail"_s, json{{"videoId", "v1"}, {"n", 2}},
+    ZlvRoute *route = m_nav->pushNamed(u"detail"_s, ZlvJson{{"videoId", "v1"}, {"n", 2}},
                                        [&](const ZlvRouteArguments &r) { results.push_back(r); });
     ASSERT_NE(route, nullptr);
     RecordingPage *page = pageOf(route);
@@ -108,7 +107,7 @@ TEST_F(NavigatorTest, PushNamedHandsArgumentsToThePageAndPopHandsTheResultBack) 
     EXPECT_TRUE(route->isCurrent());
 
     QPointer<ZlvRoute> gone(route);
-    EXPECT_TRUE(m_nav->pop(json{{"picked", 3}}));
+    EXPECT_TRUE(m_nav->pop(ZlvJson{{"picked", 3}}));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].json.dump(), R"({"picked":3})");
     EXPECT_FALSE(m_nav->canPop());
@@ -121,7 +120,7 @@ TEST_F(NavigatorTest, PushNamedHandsArgumentsToThePageAndPopHandsTheResultBack) 
 
 TEST_F(NavigatorTest, ArgumentsAndResultsMayBeAListOrATypedValue) {
     m_nav->start();
-    ZlvRoute *listRoute = m_nav->pushNamed(u"medalWear"_s, json::array({"a", "b"}));
+    ZlvRoute *listRoute = m_nav->pushNamed(u"medalWear"_s, ZlvJson::array({"a", "b"}));
     ASSERT_NE(listRoute, nullptr);
     EXPECT_TRUE(pageOf(listRoute)->seenArguments.json.is_array());
     EXPECT_FALSE(pageOf(listRoute)->seenArguments.isMap());
@@ -209,15 +208,15 @@ TEST_F(NavigatorTest, ReplacementHandsTheOldRouteItsResultAndKeepsTheDepth) {
     m_nav->start();
     ZlvRouteArguments oldResult;
     bool called = false;
-    ZlvRoute *old = m_nav->pushNamed(u"detail"_s, json{{"id", "1"}}, [&](const ZlvRouteArguments &r) {
+    ZlvRoute *old = m_nav->pushNamed(u"detail"_s, ZlvJson{{"id", "1"}}, [&](const ZlvRouteArguments &r) {
         called = true;
         oldResult = r;
     });
     QPointer<ZlvRoute> oldGuard(old);
-    ZlvRoute *fresh = m_nav->pushReplacementNamed(u"medalWear"_s, json{{"id", "2"}}, json("replaced"));
+    ZlvRoute *fresh = m_nav->pushReplacementNamed(u"medalWear"_s, ZlvJson{{"id", "2"}}, ZlvJson("replaced"));
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(called);
-    EXPECT_EQ(oldResult.json, json("replaced"));
+    EXPECT_EQ(oldResult.json, ZlvJson("replaced"));
     EXPECT_EQ(names(), (QStringList{u"/"_s, u"medalWear"_s}));
     EXPECT_EQ(pageOf(fresh)->seenArguments.json.dump(), R"({"id":"2"})");
     EXPECT_TRUE(QTest::qWaitFor([&] { return oldGuard.isNull(); }));
@@ -227,7 +226,7 @@ TEST_F(NavigatorTest, RemoveRouteTakesARouteFromTheMiddle) {
     m_nav->start();
     ZlvRoute *middle = m_nav->pushNamed(u"detail"_s);
     m_nav->pushNamed(u"medalWear"_s);
-    EXPECT_TRUE(m_nav->removeRoute(middle, json(1)));
+    EXPECT_TRUE(m_nav->removeRoute(middle, ZlvJson(1)));
     EXPECT_EQ(names(), (QStringList{u"/"_s, u"medalWear"_s}));
     EXPECT_FALSE(m_nav->removeRoute(nullptr));
     EXPECT_TRUE(m_nav->removeRoute(m_nav->currentRoute()));
@@ -236,7 +235,7 @@ TEST_F(NavigatorTest, RemoveRouteTakesARouteFromTheMiddle) {
 
 TEST_F(NavigatorTest, LookUpsByWidgetFindTheEnclosingRouteAndNavigators) {
     m_nav->start();
-    ZlvRoute *outer = m_nav->pushNamed(u"detail"_s, json{{"k", "v"}});
+    ZlvRoute *outer = m_nav->pushNamed(u"detail"_s, ZlvJson{{"k", "v"}});
     auto *nested = new ZlvNavigator(outer->page());
     nested->setHome(recording());
     nested->start();
@@ -282,7 +281,7 @@ TEST_F(NavigatorTest, NestedNavigatorGeneratesItsRoutesAndKeepsTheOuterStack) {
     EXPECT_FALSE(pane->canPop());
 
     QWidget *inside = pane->currentRoute()->page();
-    ZlvRoute *generated = ZlvNavigator::of(inside)->pushNamed(u"filterpage"_s, json{{"label", "x"}});
+    ZlvRoute *generated = ZlvNavigator::of(inside)->pushNamed(u"filterpage"_s, ZlvJson{{"label", "x"}});
     ASSERT_NE(generated, nullptr);
     EXPECT_EQ(pane->depth(), 2);
     EXPECT_EQ(m_nav->depth(), 1);

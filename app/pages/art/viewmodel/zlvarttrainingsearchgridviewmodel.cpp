@@ -1,4 +1,5 @@
 #include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
+#include "platform/core/zlvjson.h"
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
@@ -27,7 +28,7 @@ ZLVArtTrainingSearchGridViewModel::ZLVArtTrainingSearchGridViewModel(QObject *pa
 
 ZLVArtTrainingSearchGridViewModel::~ZLVArtTrainingSearchGridViewModel() = default;
 
-void ZLVArtTrainingSearchGridViewModel::excuteInit(const std::optional<nlohmann::ordered_json> &) {}
+void ZLVArtTrainingSearchGridViewModel::excuteInit(const std::optional<ZlvJson> &) {}
 
 ZlvJson ZLVArtTrainingSearchGridViewModel::searchParameters(const ZLVArtOrgSearchArguments &arguments) {
     const ZLVLocationManager &location = ZLVLocationManager::shareInstance();

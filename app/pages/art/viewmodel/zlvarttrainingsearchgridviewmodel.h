@@ -25,7 +25,7 @@ public:
     ~ZLVArtTrainingSearchGridViewModel() override;
 
     // Results come only from fetchkArtOrgSearch.
-    void excuteInit(const std::optional<nlohmann::ordered_json> &parmas = std::nullopt) override;
+    void excuteInit(const std::optional<ZlvJson> &parmas = std::nullopt) override;
 
     // Searches the city's organisations (first page only). The results are replaced when a
     // readable answer of the latest search arrives; anything else keeps them.

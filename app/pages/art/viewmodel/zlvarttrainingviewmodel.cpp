@@ -28,7 +28,7 @@ ZLVArtTrainingViewModel::ZLVArtTrainingViewModel(std::optional<QString> cityCode
 
 ZLVArtTrainingViewModel::~ZLVArtTrainingViewModel() = default;
 
-void ZLVArtTrainingViewModel::excuteInit(const std::optional<nlohmann::ordered_json> &parmas) {
+void ZLVArtTrainingViewModel::excuteInit(const std::optional<ZlvJson> &parmas) {
     if (parmas && parmas->is_object()) {
         const auto it = parmas->find("cityCode");
         if (it != parmas->end() && it->is_string())

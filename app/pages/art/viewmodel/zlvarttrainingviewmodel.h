@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/viewmodel/zlvbaseviewmodel.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ public:
 
     // Empties the sections and loads them again; a text "cityCode" of `parmas` replaces the city.
     // Answers of an earlier load that arrive later are dropped.
-    void excuteInit(const std::optional<nlohmann::ordered_json> &parmas = std::nullopt) override;
+    void excuteInit(const std::optional<ZlvJson> &parmas = std::nullopt) override;
 
 private:
     void fetchBanner(std::uint64_t load);

@@ -3,14 +3,13 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<HomeTopModel> HomeTopModel::fromJson(const Json &json) {
+std::optional<HomeTopModel> HomeTopModel::fromJson(const ZlvJson &json) {
     const auto text = zlvOr(QString());
     const auto integer = zlvOr<std::int64_t>(0);
-    const auto nullValue = zlvOr(Json());
-    const auto emptyText = zlvOr(Json(""));
+    const auto nullValue = zlvOr(ZlvJson());
+    const auto emptyText = zlvOr(ZlvJson(""));
     HomeTopModel r;
     ZlvJsonReader in(json);
     in.integer("blockId", r.blockId, integer);
@@ -46,8 +45,8 @@ std::optional<HomeTopModel> HomeTopModel::fromJson(const Json &json) {
     return r;
 }
 
-Json HomeTopModel::toJson() const {
-    return Json{
+ZlvJson HomeTopModel::toJson() const {
+    return ZlvJson{
         {"blockId", blockId},
         {"blockName", W::text(blockName)},
         {"subTitle", subTitle},

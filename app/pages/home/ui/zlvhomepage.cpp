@@ -23,7 +23,6 @@
 #include <array>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 const QString kLoginTip = u"kOrvex_Desktop_login_tip_key"_s;
@@ -34,7 +33,7 @@ const QString kVideoStop = u"kVideoStop"_s;
 const QString kHomeRoute = u"/home"_s;
 
 void postVideoStop() {
-    ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(kVideoStop, Json::object());
+    ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(kVideoStop, ZlvJson::object());
 }
 } // namespace
 
@@ -77,20 +76,21 @@ QStackedWidget *ZLVHomePage::tabPages() const {
     return m_tabPages;
 }
 
-Json ZLVHomePage::defaultCity() {
-    return Json{{"cityName", "长沙市"}, {"lat", "28.239451"}, {"lng", "113.044553"}, {"cityCode", "430100"}};
+ZlvJson ZLVHomePage::defaultCity() {
+    return ZlvJson{
+        {"cityName", "长沙市"}, {"lat", "28.239451"}, {"lng", "113.044553"}, {"cityCode", "430100"}};
 }
 
 void ZLVHomePage::registerHandlers() {
     ZLVOrvexMessageCenter &center = ZLVOrvexMessageCenter::shareInstance();
-    center.registerMessage(kLoginTip, this, [this](const Json &) { openLoginDialog(); });
-    center.registerMessage(kPartGoBack, this, [this](const Json &) {
+    center.registerMessage(kLoginTip, this, [this](const ZlvJson &) { openLoginDialog(); });
+    center.registerMessage(kPartGoBack, this, [this](const ZlvJson &) {
         qInfo().noquote() << u"收到消息："_s + m_topBarViewModel->toDebugText() + u" --"_s + kPartGoBack;
         m_topBarViewModel->setTopBarVisible(true);
         m_topBarViewModel->notifyListeners();
     });
-    center.registerMessage(kNotFound, this, [this](const Json &) { openDownloadGuide(); });
-    center.registerMessage(kRouteKey, this, [this](const Json &body) {
+    center.registerMessage(kNotFound, this, [this](const ZlvJson &) { openDownloadGuide(); });
+    center.registerMessage(kRouteKey, this, [this](const ZlvJson &body) {
         postVideoStop();
         if (ZlvNavigator *root = ZlvNavigator::root(this))
             root->pushNamed(u"tv/tvPlayer"_s, body);
@@ -232,7 +232,7 @@ void ZLVHomePage::rebuildTopBar() {
             clickIndex(int(items.size()) - 1, items.back());
     };
     const auto onLogin = [] {
-        ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(kLoginTip, Json::object());
+        ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(kLoginTip, ZlvJson::object());
     };
     m_topBar = new ZLVHomeRigthTopbar(onMine, onLogin, m_rightArea);
     static_cast<QGridLayout *>(m_rightArea->layout())->addWidget(m_topBar, 0, 0, Qt::AlignTop);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QPointer>
 #include <QWidget>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 class HomeTopBarViewModel;
@@ -28,7 +29,7 @@ public:
     ~ZLVHomePage() override;
 
     // {"cityName", "lat", "lng", "cityCode"} of the default city.
-    [[nodiscard]] static nlohmann::ordered_json defaultCity();
+    [[nodiscard]] static ZlvJson defaultCity();
 
     [[nodiscard]] HomeTopBarViewModel *topBarViewModel() const { return m_topBarViewModel; }
     [[nodiscard]] ZLVHomeTabColumn *tabColumn() const { return m_tabColumn; }

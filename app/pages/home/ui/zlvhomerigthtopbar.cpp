@@ -102,7 +102,7 @@ void ZLVHomeRigthTopbar::submitSearch() {
     ZlvNavigator *pane = NavigatorMachine::sharedInstance().navigator();
     if (!pane)
         return;
-    pane->pushNamed(u"/search"_s, nlohmann::ordered_json{{"searchText", m_searchBox->text().toStdString()}});
+    pane->pushNamed(u"/search"_s, ZlvJson{{"searchText", m_searchBox->text().toStdString()}});
 }
 
 void ZLVHomeRigthTopbar::rebuildAvatar() {

@@ -9,10 +9,9 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-QString elementName(const Json &element) {
+QString elementName(const ZlvJson &element) {
     if (element.is_object()) {
         const auto it = element.find("blockName");
         if (it != element.end())
@@ -37,7 +36,7 @@ void insertAt(std::vector<HomeBarItem> &items, std::size_t position, HomeBarItem
 
 HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
     : ZlvChangeNotifier(parent) {
-    ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mkt/block/getIndexListNew"_s, Json{{"parentId", 0}},
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mkt/block/getIndexListNew"_s, ZlvJson{{"parentId", 0}},
                                                    this, [this](std::optional<ZLVResponse> response) {
                                                        if (response)
                                                            handleBody(response->envelopeBody());
@@ -63,11 +62,11 @@ bool HomeTopBarViewModel::isPlaceholder(int index) const {
     return index >= 0 && std::size_t(index) < m_slots.size() && !m_slots[std::size_t(index)].filled;
 }
 
-std::vector<HomeBarItem> HomeTopBarViewModel::tabsFromBody(const Json &body) {
+std::vector<HomeBarItem> HomeTopBarViewModel::tabsFromBody(const ZlvJson &body) {
     std::vector<HomeBarItem> items;
     if (!body.is_array())
         return items;
-    for (const Json &element : body) {
+    for (const ZlvJson &element : body) {
         qInfo().noquote() << u"blockName："_s + elementName(element);
         const std::optional<HomeTopModel> model = HomeTopModel::fromJson(element);
         if (!model) {
@@ -92,7 +91,7 @@ void HomeTopBarViewModel::removeNotuitableShowModule(std::vector<HomeBarItem> &i
     std::erase_if(items, [](const HomeBarItem &item) { return !item.url.isEmpty(); });
 }
 
-void HomeTopBarViewModel::handleBody(const Json &body) {
+void HomeTopBarViewModel::handleBody(const ZlvJson &body) {
     // The list is requested once; a body that is not a list gives no tabs and leaves the column empty.
     if (!m_items.empty())
         return;

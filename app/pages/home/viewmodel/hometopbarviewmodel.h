@@ -2,12 +2,12 @@
 
 #include "app/pages/home/model/homebaritem.h"
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvjson.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 // The tab column's data: the tabs from "/mkt/block/getIndexListNew" with the fixed tabs put in,
@@ -17,8 +17,7 @@
 class HomeTopBarViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
-    using Json = nlohmann::ordered_json;
-
+    using Json = ZlvJson;
     // Starts the tab list request.
     explicit HomeTopBarViewModel(QObject *parent = nullptr);
     // Deletes the pages no view has adopted yet; adopted pages belong to their parent.
@@ -36,7 +35,7 @@ public:
 
     // The tab list from a response body: each element read as a HomeTopModel (an element that
     // cannot be read is skipped with a console line), web tabs dropped, the fixed tabs put in.
-    [[nodiscard]] static std::vector<HomeBarItem> tabsFromBody(const Json &body);
+    [[nodiscard]] static std::vector<HomeBarItem> tabsFromBody(const ZlvJson &body);
     // Drops every tab that has a web address.
     static void removeNotuitableShowModule(std::vector<HomeBarItem> &items);
     // Selects the tab at `index`; nothing happens when it is already selected or out of range.
@@ -51,7 +50,7 @@ private:
         bool filled = false;
     };
 
-    void handleBody(const Json &body);
+    void handleBody(const ZlvJson &body);
     void fillSlot(int index);
 
     std::vector<HomeBarItem> m_items;

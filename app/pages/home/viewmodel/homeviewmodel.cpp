@@ -11,7 +11,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
 const QString kPagePath = u"/mkt/block/getByIndex"_s;
@@ -41,7 +40,7 @@ QString filterLabelOf(const QString &pageBlockIndex) {
 
 HomeViewModel::HomeViewModel(const QString &blockIndex, QObject *parent)
     : ZlvChangeNotifier(parent)
-    , m_parameters(Json{{"version", "0"}, {"blockIndex", blockIndex.toStdString()}, {"parentId", "0"}}) {
+    , m_parameters(ZlvJson{{"version", "0"}, {"blockIndex", blockIndex.toStdString()}, {"parentId", "0"}}) {
     if (ZLVUserInfoViewModel::shareInstance().token().isEmpty()) {
         // The value read is not used: the request takes its token from the session when it leaves.
         initData([this](const QString &) { _excuteRequest(m_parameters); });
@@ -60,7 +59,7 @@ void HomeViewModel::initData(std::function<void(const QString &token)> done) {
                                      });
 }
 
-void HomeViewModel::_excuteRequest(const Json &parameters) {
+void HomeViewModel::_excuteRequest(const ZlvJson &parameters) {
     ZLVQuibNetWorkRequest::POST_RequestForResponse(kPagePath, parameters, this,
                                                    [this](std::optional<ZLVResponse> response) {
                                                        if (response)
@@ -68,7 +67,7 @@ void HomeViewModel::_excuteRequest(const Json &parameters) {
                                                    });
 }
 
-void HomeViewModel::handleBody(const Json &body) {
+void HomeViewModel::handleBody(const ZlvJson &body) {
     if (!body.is_object())
         return;
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);

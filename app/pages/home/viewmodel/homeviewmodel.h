@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 // The page data of one home tab: "/mkt/block/getByIndex" for the tab's block index, loaded once
 // when the view model is made and never refreshed. Before it notifies it gives the blocks of the
@@ -15,8 +15,7 @@
 class HomeViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
-    using Json = nlohmann::ordered_json;
-
+    using Json = ZlvJson;
     // Starts the load.
     explicit HomeViewModel(const QString &blockIndex, QObject *parent = nullptr);
     ~HomeViewModel() override;
@@ -25,7 +24,7 @@ public:
     // block alive.
     [[nodiscard]] const std::shared_ptr<const HomeDataModel> &body() const { return m_body; }
     // {"version": "0", "blockIndex": <index>, "parentId": "0"}, all texts.
-    [[nodiscard]] const Json &parameters() const { return m_parameters; }
+    [[nodiscard]] const ZlvJson &parameters() const { return m_parameters; }
 
     // Reads the stored session token ("userinfo-token"); "" when none is stored or the store
     // cannot be read. `done` runs later, while this view model lives.
@@ -41,9 +40,9 @@ public:
     [[nodiscard]] static Child *_findChildItem(HomeDataModel &page, const QString &blockIndex);
 
 private:
-    void _excuteRequest(const Json &parameters);
-    void handleBody(const Json &body);
+    void _excuteRequest(const ZlvJson &parameters);
+    void handleBody(const ZlvJson &body);
 
-    Json m_parameters;
+    ZlvJson m_parameters;
     std::shared_ptr<const HomeDataModel> m_body;
 };

@@ -5,7 +5,7 @@
 
 using W = ZlvJsonWriter;
 
-std::optional<ActWorkRspDtoListElement> ActWorkRspDtoListElement::fromJson(const Json &json) {
+std::optional<ActWorkRspDtoListElement> ActWorkRspDtoListElement::fromJson(const ZlvJson &json) {
     ActWorkRspDtoListElement r;
     ZlvPageDataReader in(json);
     in.text("workId", r.workId);
@@ -41,8 +41,8 @@ std::optional<ActWorkRspDtoListElement> ActWorkRspDtoListElement::fromJson(const
     return r;
 }
 
-ActWorkRspDtoListElement::Json ActWorkRspDtoListElement::toJson() const {
-    return Json{
+ZlvJson ActWorkRspDtoListElement::toJson() const {
+    return ZlvJson{
         {"workId", W::text(workId)},
         {"resourceId", W::text(resourceId)},
         {"resourceUrl", W::text(resourceUrl)},

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // One user work attached to a card ("actWorkRspDTOList"): shown by the baby-show section and
 // played by the top video window. Every key is optional and takes the default of its kind.
 struct ActWorkRspDtoListElement {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     QString workId;
     QString resourceId;
@@ -20,27 +21,27 @@ struct ActWorkRspDtoListElement {
     QString id;
     QString worksId;
     QString actId;
-    Json worksStatus = "";
+    ZlvJson worksStatus = "";
     QString content = QStringLiteral("null"); // text form
-    Json comments = "";
-    Json likeStatus = "";
-    Json likes = "";
-    Json followStatus = "";
-    Json playNum = "";
+    ZlvJson comments = "";
+    ZlvJson likeStatus = "";
+    ZlvJson likes = "";
+    ZlvJson followStatus = "";
+    ZlvJson playNum = "";
     std::int64_t isVip = 0;
-    Json videoWidth = "";
-    Json videoHeight = "";
+    ZlvJson videoWidth = "";
+    ZlvJson videoHeight = "";
     QString zelId;
     QString userId;
     QString userName;
     QString userIcon;
-    Json isXsd = "";
-    Json note = "";
-    Json musicInfo = "";
+    ZlvJson isXsd = "";
+    ZlvJson note = "";
+    ZlvJson musicInfo = "";
     QString goodsInfo;
 
     bool operator==(const ActWorkRspDtoListElement &other) const = default;
 
-    [[nodiscard]] static std::optional<ActWorkRspDtoListElement> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<ActWorkRspDtoListElement> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

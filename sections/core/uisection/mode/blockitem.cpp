@@ -5,7 +5,7 @@
 
 using W = ZlvJsonWriter;
 
-std::optional<BlockItem> BlockItem::fromJson(const Json &json) {
+std::optional<BlockItem> BlockItem::fromJson(const ZlvJson &json) {
     BlockItem r;
     ZlvPageDataReader in(json);
     in.text("itemTitle", r.itemTitle);
@@ -39,8 +39,8 @@ std::optional<BlockItem> BlockItem::fromJson(const Json &json) {
     return r;
 }
 
-BlockItem::Json BlockItem::toJson() const {
-    return Json{
+ZlvJson BlockItem::toJson() const {
+    return ZlvJson{
         {"itemTitle", W::text(itemTitle)},
         {"itemDesc", W::text(itemDesc)},
         {"itemTag", W::text(itemTag)},

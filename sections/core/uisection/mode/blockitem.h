@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/actworkrspdtolistelement.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 // One card of a page block (an element of the block's "blockItems"). Every key is optional and
 // takes the default of its kind; the text-form keys read "null" when missing.
 struct BlockItem {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     QString itemTitle;
     QString itemDesc;
@@ -24,7 +24,7 @@ struct BlockItem {
     QString jumpUrl;
     QString jumpParam;
     QString detailId;
-    Json advType = "";
+    ZlvJson advType = "";
     QString actApply = QStringLiteral("null");
     QString score;
     QString applyUrl;
@@ -41,6 +41,6 @@ struct BlockItem {
 
     bool operator==(const BlockItem &other) const = default;
 
-    [[nodiscard]] static std::optional<BlockItem> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<BlockItem> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -5,7 +5,7 @@
 
 using W = ZlvJsonWriter;
 
-std::optional<Child> Child::fromJson(const Json &json) {
+std::optional<Child> Child::fromJson(const ZlvJson &json) {
     Child r;
     ZlvPageDataReader in(json);
     in.integer("blockId", r.blockId);
@@ -70,8 +70,8 @@ std::optional<Child> Child::fromJson(const Json &json) {
     return r;
 }
 
-Child::Json Child::toJson() const {
-    return Json{
+ZlvJson Child::toJson() const {
+    return ZlvJson{
         {"blockId", blockId},
         {"blockName", W::text(blockName)},
         {"subTitle", W::text(subTitle)},
@@ -117,7 +117,7 @@ Child::Json Child::toJson() const {
         {"itemId", W::text(itemId)},
         {"status", status},
         {"advertisement", W::text(advertisement)},
-        {"mesPageUserInfo", mesPageUserInfo ? mesPageUserInfo->toJson() : Json(nullptr)},
+        {"mesPageUserInfo", mesPageUserInfo ? mesPageUserInfo->toJson() : ZlvJson(nullptr)},
         {"isVip", isVip},
         {"data", data},
         {"shareInfo", W::text(shareInfo)},

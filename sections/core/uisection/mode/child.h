@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/blockitem.h"
 #include "sections/core/uisection/mode/mespageuserinfo.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -13,7 +13,7 @@
 // "blockItems" as the cards. Its numeric header keys other than "blockId" are held as the JSON
 // values that came (a missing one is the empty text); "children" is a text here, unlike the page.
 struct Child {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     std::int64_t blockId = 0;
     QString blockName;
@@ -35,34 +35,34 @@ struct Child {
     QString extendedField3;
     QString extendedField4;
     QString extendedField5;
-    Json nameShowFlag = "";
+    ZlvJson nameShowFlag = "";
     QString hidePlayNum;
     QString elementDefaultUrl;
     QString elementClickedUrl;
     QString elementHeight;
     QString elementWidth;
-    Json typeId = "";
-    Json imgTopshow = "";
-    Json parentBlockId = "";
-    Json blockType = "";
+    ZlvJson typeId = "";
+    ZlvJson imgTopshow = "";
+    ZlvJson parentBlockId = "";
+    ZlvJson blockType = "";
     QString blockNameLabelImg;
-    Json childCount = "";
-    Json sort = "";
-    Json advType = "";
+    ZlvJson childCount = "";
+    ZlvJson sort = "";
+    ZlvJson advType = "";
     QString advIndex;
-    Json canChange = "";
+    ZlvJson canChange = "";
     QString moreLabel;
     QString children;
     std::vector<BlockItem> blockItems;
     QString appOs;
-    Json appVersion = "";
+    ZlvJson appVersion = "";
     QString skipType;
     QString itemId;
-    Json status = "";
+    ZlvJson status = "";
     QString advertisement;
     std::optional<MesPageUserInfo> mesPageUserInfo;
-    Json isVip = "";
-    Json data = "";
+    ZlvJson isVip = "";
+    ZlvJson data = "";
     QString shareInfo;
     QString param;
     QString topPic;
@@ -74,6 +74,6 @@ struct Child {
 
     bool operator==(const Child &other) const = default;
 
-    [[nodiscard]] static std::optional<Child> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<Child> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

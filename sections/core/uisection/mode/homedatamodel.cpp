@@ -5,7 +5,7 @@
 
 using W = ZlvJsonWriter;
 
-std::optional<HomeDataModel> HomeDataModel::fromJson(const Json &json) {
+std::optional<HomeDataModel> HomeDataModel::fromJson(const ZlvJson &json) {
     HomeDataModel r;
     ZlvPageDataReader in(json);
     in.integer("blockId", r.blockId);
@@ -69,8 +69,8 @@ std::optional<HomeDataModel> HomeDataModel::fromJson(const Json &json) {
     return r;
 }
 
-HomeDataModel::Json HomeDataModel::toJson() const {
-    return Json{
+ZlvJson HomeDataModel::toJson() const {
+    return ZlvJson{
         {"blockId", blockId},
         {"blockName", W::text(blockName)},
         {"subTitle", W::text(subTitle)},
@@ -115,7 +115,7 @@ HomeDataModel::Json HomeDataModel::toJson() const {
         {"itemId", W::text(itemId)},
         {"status", status},
         {"advertisement", W::text(advertisement)},
-        {"mesPageUserInfo", mesPageUserInfo ? mesPageUserInfo->toJson() : Json(nullptr)},
+        {"mesPageUserInfo", mesPageUserInfo ? mesPageUserInfo->toJson() : ZlvJson(nullptr)},
         {"isVip", isVip},
         {"data", W::text(data)},
         {"shareInfo", W::text(shareInfo)},

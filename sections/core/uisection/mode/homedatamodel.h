@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/child.h"
 #include "sections/core/uisection/mode/mespageuserinfo.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -13,7 +13,7 @@
 // page, with the page's blocks in "children". Its header keys are typed more strictly than a
 // block's (integers stay integers) and "blockItems" is a text here.
 struct HomeDataModel {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     std::int64_t blockId = 0;
     QString blockName;
@@ -74,6 +74,6 @@ struct HomeDataModel {
     bool operator==(const HomeDataModel &other) const = default;
 
     // No record when any key or any block, card or member panel below it cannot be read.
-    [[nodiscard]] static std::optional<HomeDataModel> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<HomeDataModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

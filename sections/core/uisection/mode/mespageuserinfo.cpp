@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<MesPageUserInfo> MesPageUserInfo::fromJson(const Json &json) {
+std::optional<MesPageUserInfo> MesPageUserInfo::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     MesPageUserInfo r;
     ZlvJsonReader in(json);
@@ -21,8 +20,8 @@ std::optional<MesPageUserInfo> MesPageUserInfo::fromJson(const Json &json) {
     return r;
 }
 
-Json MesPageUserInfo::toJson() const {
-    return Json{
+ZlvJson MesPageUserInfo::toJson() const {
+    return ZlvJson{
         {"babyName", babyName},
         {"userIcon", userIcon},
         {"isVip", isVip},

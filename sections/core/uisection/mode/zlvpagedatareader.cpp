@@ -3,7 +3,7 @@
 namespace {
 const ZlvKeyRule<QString> kText = zlvOr(QString());
 const ZlvKeyRule<std::int64_t> kInteger = zlvOr<std::int64_t>(0);
-const ZlvKeyRule<nlohmann::ordered_json> kAny = zlvOr(nlohmann::ordered_json(""));
+const ZlvKeyRule<ZlvJson> kAny = zlvOr(ZlvJson(""));
 const QString kNullText = QStringLiteral("null");
 } // namespace
 
@@ -15,7 +15,7 @@ void ZlvPageDataReader::integer(const char *key, std::int64_t &out) {
     m_in.integer(key, out, kInteger);
 }
 
-void ZlvPageDataReader::any(const char *key, Json &out) {
+void ZlvPageDataReader::any(const char *key, ZlvJson &out) {
     m_in.any(key, out, kAny);
 }
 

@@ -4,7 +4,7 @@
 
 namespace zlvsections {
 
-std::optional<ZlvVideoClarity> ZlvVideoClarity::fromJson(const nlohmann::ordered_json &json) {
+std::optional<ZlvVideoClarity> ZlvVideoClarity::fromJson(const ZlvJson &json) {
     ZlvJsonReader in(json);
     ZlvVideoClarity out;
     const auto required = zlvRequired<QString>();
@@ -25,8 +25,8 @@ std::optional<ZlvVideoClarity> ZlvVideoClarity::fromJson(const nlohmann::ordered
     return out;
 }
 
-nlohmann::ordered_json ZlvVideoClarity::toJson() const {
-    return nlohmann::ordered_json{
+ZlvJson ZlvVideoClarity::toJson() const {
+    return ZlvJson{
         {"bitrate", bitrate.toStdString()},
         {"definition", definition.toStdString()},
         {"encrypt", encrypt.toStdString()},

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace zlvsections {
@@ -25,8 +26,8 @@ struct ZlvVideoClarity {
 
     bool operator==(const ZlvVideoClarity &other) const = default;
 
-    [[nodiscard]] static std::optional<ZlvVideoClarity> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvVideoClarity> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };
 
 } // namespace zlvsections

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
 namespace {
@@ -23,7 +22,7 @@ QDate heldDate(const ZlvDateTime &value) {
 }
 } // namespace
 
-std::optional<ZlvVideoHistoryModel> ZlvVideoHistoryModel::fromJson(const Json &json) {
+std::optional<ZlvVideoHistoryModel> ZlvVideoHistoryModel::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     const auto integer = zlvRequired<std::int64_t>();
     ZlvVideoHistoryModel r;
@@ -47,8 +46,8 @@ std::optional<ZlvVideoHistoryModel> ZlvVideoHistoryModel::fromJson(const Json &j
     return r;
 }
 
-Json ZlvVideoHistoryModel::toJson() const {
-    return Json{
+ZlvJson ZlvVideoHistoryModel::toJson() const {
+    return ZlvJson{
         {"resId", W::text(resId)},
         {"videoId", W::text(videoId)},
         {"bundleId", W::text(bundleId)},

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionviewmodelbase.h"
 
 #include <QString>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -28,7 +28,7 @@ public:
 
     // Starts loading the page's data; `parmas` is a map of text keys, absent when not given.
     // Overriders repeat the default.
-    virtual void excuteInit(const std::optional<nlohmann::ordered_json> &parmas = std::nullopt) = 0;
+    virtual void excuteInit(const std::optional<ZlvJson> &parmas = std::nullopt) = 0;
 
     // Removes the first section whose kind tag is exactly `kindTag` (not one of a base or a
     // derived class); false when there is none.

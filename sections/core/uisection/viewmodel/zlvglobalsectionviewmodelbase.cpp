@@ -13,7 +13,7 @@ ZLVGlobalSectionViewModelBase::ZLVGlobalSectionViewModelBase(std::int64_t typeId
 
 ZLVGlobalSectionViewModelBase::~ZLVGlobalSectionViewModelBase() = default;
 
-std::optional<std::int64_t> ZLVGlobalSectionViewModelBase::typeIdOf(const Json &typeId) {
+std::optional<std::int64_t> ZLVGlobalSectionViewModelBase::typeIdOf(const ZlvJson &typeId) {
     if (!ZlvJsonReader::isInteger(typeId))
         return std::nullopt;
     return typeId.get<std::int64_t>();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <any>
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 struct Child;
@@ -19,8 +20,7 @@ struct Child;
 // match one exact class.
 class ZLVGlobalSectionViewModelBase {
 public:
-    using Json = nlohmann::ordered_json;
-
+    using Json = ZlvJson;
     static constexpr QLatin1String kKindTag{"ZLVGlobalSectionViewModelBase"};
 
     // `typeId` is the block's type id, already checked to be an integer (see typeIdOf) and not
@@ -34,7 +34,7 @@ public:
 
     // The type id of a block when it is a JSON integer; nothing otherwise (missing reads "", a
     // text or a number with a fraction part): such a block cannot become a section.
-    [[nodiscard]] static std::optional<std::int64_t> typeIdOf(const Json &typeId);
+    [[nodiscard]] static std::optional<std::int64_t> typeIdOf(const ZlvJson &typeId);
     [[nodiscard]] static std::optional<std::int64_t> typeIdOf(const Child &block);
 
     [[nodiscard]] virtual QString kindTag() const { return kKindTag; }

@@ -36,7 +36,7 @@ ZLVGlobalTopVideoWidgetViewModel::fromChild(std::shared_ptr<const Child> body) {
 void ZLVGlobalTopVideoWidgetViewModel::fetchVideoPlayClarity(const QString &videoId,
                                                              std::function<void()> onLoaded,
                                                              const QObject *context) {
-    const nlohmann::ordered_json params{{"videoId", videoId.toStdString()}};
+    const ZlvJson params{{"videoId", videoId.toStdString()}};
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/aly/getPlayAddressList"_s, params, context,
         [this, onLoaded = std::move(onLoaded)](std::optional<ZLVResponse> response) {

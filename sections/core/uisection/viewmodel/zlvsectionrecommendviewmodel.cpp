@@ -7,7 +7,7 @@
 
 namespace {
 // The record keeps name and avatar as they came: a text, null, or (from a bad server) anything.
-std::optional<QString> textOf(const nlohmann::ordered_json &value) {
+std::optional<QString> textOf(const ZlvJson &value) {
     if (value.is_null())
         return std::nullopt;
     if (value.is_string())

@@ -35,7 +35,7 @@ void ZLVSectionReserveItem::excuteAddMyProgramReservation(std::function<void()> 
     if (itemTag == kReserved)
         return;
     // The wire key is spelt "progamId" by the service.
-    const nlohmann::ordered_json params{{"progamId", detailId.value_or(QString()).toStdString()}};
+    const ZlvJson params{{"progamId", detailId.value_or(QString()).toStdString()}};
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mkt/addMyProgramReservation"_s, params, context,
         [this, onDone = std::move(onDone)](std::optional<ZLVResponse> response) {

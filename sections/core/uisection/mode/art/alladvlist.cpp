@@ -3,14 +3,13 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<AllAdvList> AllAdvList::fromJson(const Json &json) {
+std::optional<AllAdvList> AllAdvList::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     const auto optionalText = zlvOr(QString());
     const auto date = zlvRequired<ZlvDateTime>();
-    const auto emptyText = zlvOr(Json(""));
+    const auto emptyText = zlvOr(ZlvJson(""));
     AllAdvList r;
     ZlvJsonReader in(json);
     in.anyAsIs("modifyTime", r.modifyTime);
@@ -48,8 +47,8 @@ std::optional<AllAdvList> AllAdvList::fromJson(const Json &json) {
     return r;
 }
 
-Json AllAdvList::toJson() const {
-    return Json{
+ZlvJson AllAdvList::toJson() const {
+    return ZlvJson{
         {"modifyTime", modifyTime},
         {"createTime", createTime},
         {"id", W::text(id)},

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "platform/services/zlviso8601.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // One banner entry of the art home ("allAdvList" of "/art/homePage/getBannerContent").
 struct AllAdvList {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
-    Json modifyTime; // null when absent
-    Json createTime; // null when absent
+    ZlvJson modifyTime; // null when absent
+    ZlvJson createTime; // null when absent
     QString id;
     QString recPosition;
     QString title;
     QString descript;
-    Json tag; // null when absent
+    ZlvJson tag; // null when absent
     QString skipType;
     QString resourceId;
     QString imgUrl;
@@ -37,14 +37,14 @@ struct AllAdvList {
     QString extendedField4;
     QString extendedField5;
     std::int64_t platType = 0;
-    Json resId; // null when absent
-    Json coverUrl = "";
-    Json videoId = "";
+    ZlvJson resId; // null when absent
+    ZlvJson coverUrl = "";
+    ZlvJson videoId = "";
     QString videoType;
 
     bool operator==(const AllAdvList &other) const = default;
 
-    [[nodiscard]] static std::optional<AllAdvList> fromJson(const Json &json);
+    [[nodiscard]] static std::optional<AllAdvList> fromJson(const ZlvJson &json);
     // "upDate" and "downDate" as extended ISO 8601 with milliseconds, "Z" for universal time.
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -3,9 +3,7 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
-
-std::optional<ZlvArtBannerModel> ZlvArtBannerModel::fromJson(const Json &json) {
+std::optional<ZlvArtBannerModel> ZlvArtBannerModel::fromJson(const ZlvJson &json) {
     const auto integer = zlvRequired<std::int64_t>();
     ZlvArtBannerModel r;
     ZlvJsonReader in(json);
@@ -18,8 +16,8 @@ std::optional<ZlvArtBannerModel> ZlvArtBannerModel::fromJson(const Json &json) {
     return r;
 }
 
-Json ZlvArtBannerModel::toJson() const {
-    return Json{
+ZlvJson ZlvArtBannerModel::toJson() const {
+    return ZlvJson{
         {"pageNum", pageNum},
         {"pageSize", pageSize},
         {"totalPages", totalPages},

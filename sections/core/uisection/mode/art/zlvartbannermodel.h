@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/art/alladvlist.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -16,6 +16,6 @@ struct ZlvArtBannerModel {
 
     bool operator==(const ZlvArtBannerModel &other) const = default;
 
-    [[nodiscard]] static std::optional<ZlvArtBannerModel> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvArtBannerModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 
 // The fourteen keys, "id" to "delFlag", that an art category (ZlvArtCategoryModel) and a node of
 // the art category tree (ZlvArtSubCategoryListModel) share, read and written in this order.
@@ -34,9 +34,9 @@ struct ZlvArtCategoryFields final {
     }
 
     // An object of the shared keys; the record adds its own after them.
-    template <typename Record> [[nodiscard]] static nlohmann::ordered_json write(const Record &r) {
+    template <typename Record> [[nodiscard]] static ZlvJson write(const Record &r) {
         using W = ZlvJsonWriter;
-        return nlohmann::ordered_json{
+        return ZlvJson{
             {"id", r.id},
             {"parentId", r.parentId},
             {"typeName", W::text(r.typeName)},

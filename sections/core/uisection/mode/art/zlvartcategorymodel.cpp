@@ -2,9 +2,7 @@
 
 #include "sections/core/uisection/mode/art/zlvartcategoryfields.h"
 
-using Json = nlohmann::ordered_json;
-
-std::optional<ZlvArtCategoryModel> ZlvArtCategoryModel::fromJson(const Json &json) {
+std::optional<ZlvArtCategoryModel> ZlvArtCategoryModel::fromJson(const ZlvJson &json) {
     ZlvArtCategoryModel r;
     ZlvJsonReader in(json);
     ZlvArtCategoryFields::read(in, r,
@@ -17,8 +15,8 @@ std::optional<ZlvArtCategoryModel> ZlvArtCategoryModel::fromJson(const Json &jso
     return r;
 }
 
-Json ZlvArtCategoryModel::toJson() const {
-    Json json = ZlvArtCategoryFields::write(*this);
+ZlvJson ZlvArtCategoryModel::toJson() const {
+    ZlvJson json = ZlvArtCategoryFields::write(*this);
     json["categoryFirst"] = categoryFirst;
     json["categorySecond"] = categorySecond;
     json["subCategoryList"] = subCategoryList;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // One category of the art home (an element of the "body" of "/art/homePage/orgCategoryList").
 // Its "subCategoryList" is held and written back exactly as it came.
 struct ZlvArtCategoryModel {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     std::int64_t id = 0;
     std::int64_t parentId = 0;
@@ -25,11 +26,11 @@ struct ZlvArtCategoryModel {
     QString updateTime;
     QString delFlag;
     std::int64_t categoryFirst = 0;
-    Json categorySecond;  // null when absent
-    Json subCategoryList; // null when absent
+    ZlvJson categorySecond;  // null when absent
+    ZlvJson subCategoryList; // null when absent
 
     bool operator==(const ZlvArtCategoryModel &other) const = default;
 
-    [[nodiscard]] static std::optional<ZlvArtCategoryModel> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<ZlvArtCategoryModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

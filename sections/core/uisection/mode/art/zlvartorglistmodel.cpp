@@ -3,10 +3,9 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
 using W = ZlvJsonWriter;
 
-std::optional<ZlvArtOrgListModel> ZlvArtOrgListModel::fromJson(const Json &json) {
+std::optional<ZlvArtOrgListModel> ZlvArtOrgListModel::fromJson(const ZlvJson &json) {
     const auto text = zlvRequired<QString>();
     ZlvArtOrgListModel r;
     ZlvJsonReader in(json);
@@ -22,8 +21,8 @@ std::optional<ZlvArtOrgListModel> ZlvArtOrgListModel::fromJson(const Json &json)
     return r;
 }
 
-Json ZlvArtOrgListModel::toJson() const {
-    return Json{
+ZlvJson ZlvArtOrgListModel::toJson() const {
+    return ZlvJson{
         {"orgId", orgId},
         {"orgName", W::text(orgName)},
         {"orgLogo", W::text(orgLogo)},

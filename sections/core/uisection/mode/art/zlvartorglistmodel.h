@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 // One art-training organisation of a search or recommendation page.
@@ -13,10 +14,10 @@ struct ZlvArtOrgListModel {
     QString orgScore;
     QString distance;
     QString category;
-    nlohmann::ordered_json sort; // null when absent
+    ZlvJson sort; // null when absent
 
     bool operator==(const ZlvArtOrgListModel &other) const = default;
 
-    [[nodiscard]] static std::optional<ZlvArtOrgListModel> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvArtOrgListModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

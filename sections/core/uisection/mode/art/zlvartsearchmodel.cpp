@@ -3,9 +3,7 @@
 #include "platform/json/zlvjsonreader.h"
 #include "platform/json/zlvjsonwriter.h"
 
-using Json = nlohmann::ordered_json;
-
-std::optional<ZlvArtSearchModel> ZlvArtSearchModel::fromJson(const Json &json) {
+std::optional<ZlvArtSearchModel> ZlvArtSearchModel::fromJson(const ZlvJson &json) {
     const auto integer = zlvRequired<std::int64_t>();
     ZlvArtSearchModel r;
     ZlvJsonReader in(json);
@@ -17,8 +15,8 @@ std::optional<ZlvArtSearchModel> ZlvArtSearchModel::fromJson(const Json &json) {
     return r;
 }
 
-Json ZlvArtSearchModel::toJson() const {
-    return Json{
+ZlvJson ZlvArtSearchModel::toJson() const {
+    return ZlvJson{
         {"pageNum", pageNum},
         {"pageCount", pageCount},
         {"orgList", zlvRecordListJson(orgList)},

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
 #include "sections/core/uisection/mode/art/zlvartorglistmodel.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -16,6 +16,6 @@ struct ZlvArtSearchModel {
 
     bool operator==(const ZlvArtSearchModel &other) const = default;
 
-    [[nodiscard]] static std::optional<ZlvArtSearchModel> fromJson(const nlohmann::ordered_json &json);
-    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] static std::optional<ZlvArtSearchModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 };

@@ -3,13 +3,11 @@
 #include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/art/zlvartcategoryfields.h"
 
-using Json = nlohmann::ordered_json;
-
-std::optional<ZlvArtSubCategoryListModel> ZlvArtSubCategoryListModel::fromJson(const Json &json) {
+std::optional<ZlvArtSubCategoryListModel> ZlvArtSubCategoryListModel::fromJson(const ZlvJson &json) {
     return read(json, 1);
 }
 
-std::optional<ZlvArtSubCategoryListModel> ZlvArtSubCategoryListModel::read(const Json &json, int level) {
+std::optional<ZlvArtSubCategoryListModel> ZlvArtSubCategoryListModel::read(const ZlvJson &json, int level) {
     if (level > kMaxDepth)
         return std::nullopt;
     const auto text = zlvOr(QString());
@@ -19,15 +17,15 @@ std::optional<ZlvArtSubCategoryListModel> ZlvArtSubCategoryListModel::read(const
     in.anyAsIs("categoryFirst", r.categoryFirst);
     in.anyAsIs("categorySecond", r.categorySecond);
     in.list<ZlvArtSubCategoryListModel>(
-        "subCategoryList", r.subCategoryList, [level](const Json &child) { return read(child, level + 1); },
-        false);
+        "subCategoryList", r.subCategoryList,
+        [level](const ZlvJson &child) { return read(child, level + 1); }, false);
     if (!in.ok())
         return std::nullopt;
     return r;
 }
 
-Json ZlvArtSubCategoryListModel::toJson() const {
-    Json json = ZlvArtCategoryFields::write(*this);
+ZlvJson ZlvArtSubCategoryListModel::toJson() const {
+    ZlvJson json = ZlvArtCategoryFields::write(*this);
     json["categoryFirst"] = categoryFirst;
     json["categorySecond"] = categorySecond;
     json["subCategoryList"] = zlvRecordListJson(subCategoryList);

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/core/zlvjson.h"
+
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 // One node of the art category tree ("/art/orgSearchPage/categoryFirstList" and
 // "/art/orgSearchPage/categorySubList"); its children are read with this same reader.
 struct ZlvArtSubCategoryListModel {
-    using Json = nlohmann::ordered_json;
+    using Json = ZlvJson;
 
     // Deeper trees fail the reading: hostile nesting must not exhaust the stack.
     static constexpr int kMaxDepth = 32;
@@ -28,16 +29,16 @@ struct ZlvArtSubCategoryListModel {
     QString updateBy;
     QString updateTime;
     QString delFlag;
-    Json categoryFirst;  // null when absent
-    Json categorySecond; // null when absent
+    ZlvJson categoryFirst;  // null when absent
+    ZlvJson categorySecond; // null when absent
     std::vector<ZlvArtSubCategoryListModel> subCategoryList;
 
     bool operator==(const ZlvArtSubCategoryListModel &other) const = default;
 
     // The node itself is level 1; a node below level kMaxDepth fails the whole reading.
-    [[nodiscard]] static std::optional<ZlvArtSubCategoryListModel> fromJson(const Json &json);
-    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static std::optional<ZlvArtSubCategoryListModel> fromJson(const ZlvJson &json);
+    [[nodiscard]] ZlvJson toJson() const;
 
 private:
-    [[nodiscard]] static std::optional<ZlvArtSubCategoryListModel> read(const Json &json, int level);
+    [[nodiscard]] static std::optional<ZlvArtSubCategoryListModel> read(const ZlvJson &json, int level);
 };
