@@ -6,8 +6,8 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZLV_BENCH_BUILD_DIR:-"$here/build-bench"}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZLV_BUILD_BENCH=ON -DZLV_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target shell_bench homedatamodel_bench home_bench startup_bench -j"${ZLV_BENCH_JOBS:-8}"
-for bench in shell_bench homedatamodel_bench home_bench; do
+cmake --build "$build" --target shell_bench homedatamodel_bench home_bench startup_bench video_bench -j"${ZLV_BENCH_JOBS:-8}"
+for bench in shell_bench homedatamodel_bench home_bench video_bench; do
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/$bench" "$@"
 done
 # Whole processes; takes no benchmark arguments.

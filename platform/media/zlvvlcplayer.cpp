@@ -357,6 +357,14 @@ void ZlvVlcPlayer::next() {
     startPlayback();
 }
 
+void ZlvVlcPlayer::playAt(int index) {
+    if (m_released || !m_player || index < 0 || index >= count())
+        return;
+    m_pendingSeek = -1;
+    load(index);
+    startPlayback();
+}
+
 void ZlvVlcPlayer::setRate(double rate) {
     if (m_released || !m_player || !(rate > 0.0) || !std::isfinite(rate))
         return;

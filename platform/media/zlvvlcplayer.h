@@ -56,6 +56,9 @@ public:
     void seek(qint64 positionMs);
     // Plays the item after the current one; does nothing on the last.
     void next();
+    // Makes the item at `index` current and plays it from its start (a seek given afterwards is
+    // applied once it plays). An index outside the playlist is ignored.
+    void playAt(int index);
     void setRate(double rate);
     // libVLC's volume in percent: 0 is silent, 100 is full volume. Reported through
     // volumeChanged() once set, and whenever libVLC's audio output reports another value.

@@ -157,10 +157,12 @@ void registerProgrammeRoutes(ZlvSampleService &service) {
             std::to_string(member(service.data(kProgrammes), "region")["userRegionID"].get<std::int64_t>());
         if (isRefused(service, id, region))
             return ZlvSampleReply::error(403);
-        return ZlvSampleReply::json(Json{
-            {"playUrl",
-             QString(service.origin() + QString::fromLatin1(ZlvSampleVideoRoutes::kPlayClip)).toStdString()},
-            {"videoId", id}});
+        // One clip for every video; the query tells the addresses of two videos apart.
+        return ZlvSampleReply::json(
+            Json{{"playUrl", QString(service.origin() + QString::fromLatin1(ZlvSampleVideoRoutes::kPlayClip) +
+                                     u"?videoId="_s + parts[0])
+                                 .toStdString()},
+                 {"videoId", id}});
     });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/zlvroute.h"
 #include "tests/app/hometestfixture.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
+#include "video/pages/videodetailpage.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,13 +250,20 @@ TEST_F(HomePageTest, TheRouteKeyOpensTheVideoPageOverTheWholeWindowAfterStopping
     posts.clear();
     bodies.clear();
 
+    // The real detail page this time.
+    ZLVRoutes::instance().registerRoutesWithMap(
+        {{u"tv/tvPlayer"_s, [](QWidget *context) -> QWidget * { return new VideoDetailPage(context); }}});
     ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,
-                                                                 ZlvJson{{"videoId", "1682473291000011"}});
+                                                                 ZlvJson{{"videoId", "v-bear-2025-01"}});
     // "kVideoStop" went out first, then the video page opened on the root navigator.
     ASSERT_EQ(posts, (QStringList{u"kOrvex_Desktop_route_key"_s, kVideoStop}));
     EXPECT_EQ(m_root->depth(), 2);
     EXPECT_EQ(topRootRoute()->name(), u"tv/tvPlayer"_s);
-    EXPECT_EQ(topRootRoute()->arguments().json, ZlvJson({{"videoId", "1682473291000011"}}));
+    EXPECT_EQ(topRootRoute()->arguments().json, ZlvJson({{"videoId", "v-bear-2025-01"}}));
+    auto *page = qobject_cast<VideoDetailPage *>(topRootRoute()->page());
+    ASSERT_NE(page, nullptr);
+    ZLV_EXPECT_WAIT_FOR(page->size() == m_window->size(), 5000); // over the whole window
+    ZLV_EXPECT_WAIT_FOR(!service().requests(u"/common/queryResItemDetail/v2"_s).isEmpty(), 10000);
     m_root->pop();
     EXPECT_EQ(currentPane(home), u"/search"_s);
 }

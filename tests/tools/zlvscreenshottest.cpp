@@ -12,7 +12,7 @@ namespace {
 TEST(ZlvScreenShotTest, ReadsEveryField) {
     QString error;
     const auto shot = ZlvScreenShot::parse(
-        u"  search-dino  1920x1080 route=/search args={\"searchText\": \"恐龙 {1}\", \"n\": [1, 2]} end signed-in"_s,
+        u"  search-dino  1920x1080 route=/search args={\"searchText\": \"恐龙 {1}\", \"n\": [1, 2]} end signed-in maximized"_s,
         &error);
     ASSERT_TRUE(shot) << error.toStdString();
     EXPECT_EQ(shot->name, u"search-dino"_s);
@@ -22,6 +22,7 @@ TEST(ZlvScreenShotTest, ReadsEveryField) {
     EXPECT_EQ(shot->arguments, (ZlvJson{{"searchText", "恐龙 {1}"}, {"n", {1, 2}}}));
     EXPECT_TRUE(shot->scrollToEnd);
     EXPECT_TRUE(shot->signedIn);
+    EXPECT_TRUE(shot->maximized);
 
     const struct {
         const char16_t *line;

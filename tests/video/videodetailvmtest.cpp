@@ -57,7 +57,8 @@ TEST_F(VideoTest, ProgrammeLoadFillsEveryValueInTheOrderOfItsChain) {
     EXPECT_EQ(onlyBody(u"/aly/getPlayAddressList"_s), (Json{{"videoId", "aly-bear-2025-01"}}));
 
     EXPECT_EQ(n.videoInfo().value()->id, u"v-bear-2025-01"_s);
-    EXPECT_EQ(n.playInfo().value()->url, service().origin() + u"/media/sample-hd.mp4"_s);
+    EXPECT_EQ(n.playInfo().value()->url,
+              service().origin() + u"/media/sample-hd.mp4?videoId=v-bear-2025-01"_s);
     EXPECT_EQ(n.surrounding().value()->size(), 2u);
     EXPECT_EQ(n.clarities().value()->front().text, u"标清"_s);
     EXPECT_FALSE(n.collected().value());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 TEST(VideoInfoUtils, TimeTexts) {
@@ -32,6 +34,25 @@ TEST(VideoInfoUtils, TimeTexts) {
     for (const auto &c : cases)
         EXPECT_EQ(VideoInfoUtils::secondsToFormat(c.seconds), c.text)
             << c.seconds.value_or(u"<absent>"_s).toStdString();
+}
+
+TEST(VideoInfoUtils, PlayerTimeTexts) {
+    const struct {
+        double ms;
+        QString text;
+    } cases[] = {
+        {0, u"00:00:00"_s},
+        {59'999, u"00:00:59"_s},
+        {61'000, u"00:01:01"_s},
+        {4'530'000, u"01:15:30"_s},
+        {36'000'000, u"10:00:00"_s},
+        {360'000'000, u"100:00:00"_s},
+        {-1, u"00:00:00"_s},
+        {std::numeric_limits<double>::quiet_NaN(), u"00:00:00"_s},
+        {std::numeric_limits<double>::infinity(), u"00:00:00"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VideoInfoUtils::getFormatTime(c.ms), c.text) << c.ms;
 }
 
 TEST(VideoInfoUtils, LabelsAndTheirBackgrounds) {

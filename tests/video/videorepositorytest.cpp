@@ -182,7 +182,7 @@ TEST_F(VideoTest, RegionIsAskedOnceAndARefusalIsACopyrightFailure) {
     const auto first =
         await<QString>([&](auto done) { repository.getPlayAddress(u"v-bear-2025-01"_s, nullptr, done); });
     ASSERT_TRUE(first && first->ok());
-    EXPECT_EQ(first->value(), service().origin() + u"/media/sample-hd.mp4"_s);
+    EXPECT_EQ(first->value(), service().origin() + u"/media/sample-hd.mp4?videoId=v-bear-2025-01"_s);
     EXPECT_EQ(CopyrightConfig::regionId(), 430100);
     EXPECT_EQ(paths(), (QStringList{u"/common/copyright/location"_s, u"/common/copyright/video"_s,
                                     u"/api/v1/video/v-bear-2025-01/play"_s}));

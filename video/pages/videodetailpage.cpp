@@ -1,19 +1,18 @@
 #include "video/pages/videodetailpage.h"
 
-#include "uikit/utils/zlvorvexmessagecenter.h"
+#include "video/pages/videodetailstate.h"
+
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kDesktopFullscreen = u"desktop_fullscreen"_s;
-} // namespace
-
 VideoDetailPage::VideoDetailPage(QWidget *parent)
-    : ZLVTemporaryPage(u"VideoDetailPage"_s, parent) {
-    // Only the app event channel could deliver it; the page has nothing to do with it yet.
-    ZLVOrvexMessageCenter::shareInstance().registerMessage(kDesktopFullscreen, this, [](const ZlvJson &) {});
+    : QWidget(parent) {
+    setObjectName(u"VideoDetailPage"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_state = new VideoDetailState(this);
+    layout->addWidget(m_state);
 }
 
-VideoDetailPage::~VideoDetailPage() {
-    ZLVOrvexMessageCenter::shareInstance().removeMessage(kDesktopFullscreen, this);
-}
+VideoDetailPage::~VideoDetailPage() = default;

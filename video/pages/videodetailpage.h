@@ -1,12 +1,20 @@
 #pragma once
 
-#include "uikit/utils/zlvtemporarypage.h"
+#include <QWidget>
 
-// TEMPORARY page: the video detail page. Shows its route name and arguments until the issue that builds this
-// page replaces it. Like the real page it holds "desktop_fullscreen" on the message centre while it lives.
-class VideoDetailPage final : public ZLVTemporaryPage {
+class VideoDetailState;
+
+// The video detail page behind "tv/tvPlayer" and "fanschool/detail": one programme or knowledge
+// video, chosen by the route's arguments ("itemId" for a knowledge video, else "videoId"). Built
+// without arguments of its own; everything lives in its state.
+class VideoDetailPage final : public QWidget {
     Q_OBJECT
 public:
     explicit VideoDetailPage(QWidget *parent = nullptr);
     ~VideoDetailPage() override;
+
+    [[nodiscard]] VideoDetailState *state() const { return m_state; }
+
+private:
+    VideoDetailState *m_state = nullptr;
 };

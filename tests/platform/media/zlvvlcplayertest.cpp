@@ -238,6 +238,29 @@ TEST_F(ZlvVlcPlayerTest, NextMovesOnAndStopsAtTheLastItem) {
     EXPECT_EQ(player.currentIndex(), 1);
 }
 
+TEST_F(ZlvVlcPlayerTest, PlayAtPlaysThatItemAndAppliesALaterSeekOnceItPlays) {
+    ZlvVlcPlayer player(5);
+    ASSERT_TRUE(player.openPlaylist({clip(u"ld"_s), clip(u"sd"_s)}));
+    ZLV_WAIT_FOR(player.position() >= 1200, kWaitMs);
+    const QSize first = player.videoSize();
+    player.playAt(7); // outside the playlist: ignored
+    EXPECT_EQ(player.currentIndex(), 0);
+    QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
+    player.playAt(1);
+    player.seek(1500);
+    EXPECT_EQ(player.currentIndex(), 1);
+    ZLV_WAIT_FOR(player.isPlaying() && player.videoSize() != first, kWaitMs);
+    // The new item starts where the seek put it, not at its beginning.
+    const auto firstMoved = [&]() -> qint64 {
+        for (const auto &event : positions)
+            if (event.at(0).toLongLong() > 0)
+                return event.at(0).toLongLong();
+        return -1;
+    };
+    ZLV_WAIT_FOR(firstMoved() > 0, kWaitMs);
+    EXPECT_GE(firstMoved(), 1400);
+}
+
 TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
     ZlvVlcPlayer player(4);
     QSignalSpy rate(&player, &ZlvVlcPlayer::rateChanged);

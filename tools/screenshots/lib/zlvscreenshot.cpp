@@ -50,6 +50,10 @@ bool readField(ZlvScreenShot &shot, const QString &field, QString *error) {
         shot.signedIn = true;
         return true;
     }
+    if (field == u"maximized"_s) {
+        shot.maximized = true;
+        return true;
+    }
     if (shot.size.isEmpty()) {
         const auto size = sizeForm.match(field);
         if (!size.hasMatch())

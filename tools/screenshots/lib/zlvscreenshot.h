@@ -25,6 +25,8 @@ struct ZlvScreenShot {
     ZlvJson arguments = ZlvJson::object();
     bool scrollToEnd = false;
     bool signedIn = false;
+    // Maximises the window through the window manager once the action has run.
+    bool maximized = false;
 
     // A shot, or nothing with `error` set. Blank lines and "#" comments are no shots and no error.
     [[nodiscard]] static std::optional<ZlvScreenShot> parse(const QString &line, QString *error);

@@ -9,10 +9,12 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
+#include "platform/ui/zlvwindowmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -28,6 +30,8 @@ constexpr int kQuietPolls = 12;
 // Pictures fade in after they arrive.
 constexpr int kFadePolls = 6;
 constexpr int kGiveUpPolls = 300;
+// A page's first answers are in by then; a short clip must still be playing when it is shot.
+constexpr int kMaximizePolls = 5;
 
 ZLVHomePage *homeOf(MyApp *frame) {
     return frame ? frame->findChild<ZLVHomePage *>() : nullptr;
@@ -120,6 +124,22 @@ bool ZlvScreenShotDriver::act(QString *error) {
     return true;
 }
 
+void ZlvScreenShotDriver::maximize() {
+    ZlvWindowManager &manager = ZlvWindowManager::instance();
+    bool heard = false;
+    QObject watch;
+    manager.addListener(
+        &watch, [&heard](ZlvWindowEvent event) { heard = heard || event == ZlvWindowEvent::maximize; });
+    manager.maximize();
+    QTest::qWait(300);
+    if (heard)
+        return;
+    // A display without a window manager keeps the window as it was: stand in for the manager.
+    if (QScreen *screen = m_window->screen())
+        m_window->setGeometry(screen->availableGeometry());
+    Q_EMIT manager.windowEvent(ZlvWindowEvent::maximize);
+}
+
 void ZlvScreenShotDriver::scrollToEnd() {
     QAbstractScrollArea *list = m_window ? mainList(m_window) : nullptr;
     if (!list) {
@@ -162,6 +182,13 @@ void ZlvScreenShotDriver::poll() {
         return;
     }
     case Step::settle:
+        if (m_shot.maximized && !m_maximizeDone && m_quiet >= kMaximizePolls) {
+            // Once the page is up, as a user would press the button; then it settles again.
+            m_maximizeDone = true;
+            maximize();
+            m_quiet = 0;
+            return;
+        }
         if (m_quiet < kQuietPolls)
             return;
         m_step = m_shot.scrollToEnd ? Step::scroll : Step::save;

@@ -30,6 +30,8 @@ private:
     void poll();
     [[nodiscard]] bool busy() const;
     [[nodiscard]] bool act(QString *error);
+    // Maximises the window as the window manager would.
+    void maximize();
     void scrollToEnd();
     void finish(int code, const QString &message = {});
 
@@ -40,7 +42,8 @@ private:
     QPointer<QWidget> m_window;
     QTimer *m_timer = nullptr;
     Step m_step = Step::tabs;
-    int m_waited = 0;   // polls in this step
-    int m_quiet = 0;    // polls in a row without loading
+    int m_waited = 0; // polls in this step
+    int m_quiet = 0;  // polls in a row without loading
+    bool m_maximizeDone = false;
     int m_lastEnd = -1; // the list's end at the last scroll
 };

@@ -110,10 +110,13 @@ int VideoViewProxy::getPlayVideoIndex(const std::optional<QString> &alyId) const
 
 void VideoViewProxy::userStateChange(const ZLVUserInfoViewModel &session) {
     VideoDetailNotifier::ItemList &list = *m_notifier.rightList().value();
-    const std::shared_ptr<IItem> openVip = _openVip();
-    const auto found = std::find(list.begin(), list.end(), openVip);
+    // By kind, not identity: a list of an earlier proxy (before a repository switch) holds that
+    // proxy's card, which must not be joined by a second one.
+    const auto found = std::find_if(list.begin(), list.end(), [](const std::shared_ptr<IItem> &item) {
+        return item && item->getItemType() == -1;
+    });
     if (session.token().isEmpty() && found == list.end()) {
-        list.insert(list.begin(), openVip);
+        list.insert(list.begin(), _openVip());
         m_notifier.rightList().notifyListeners();
     } else if (session.isVip() && found != list.end()) {
         list.erase(found);

@@ -65,6 +65,18 @@ QString VideoInfoUtils::secondsToFormat(const std::optional<QString> &seconds) {
     return _timeSupplement(hours) + u':' + _timeSupplement(rest / 60) + u':' + _timeSupplement(rest % 60);
 }
 
+QString VideoInfoUtils::getFormatTime(double milliseconds) {
+    // A player reports no negative or endless time; such a value shows as the start.
+    constexpr double kLongestMs = 1e15;
+    if (!std::isfinite(milliseconds) || milliseconds < 0 || milliseconds >= kLongestMs)
+        milliseconds = 0;
+    const double seconds = milliseconds / 1000.0;
+    const auto hours = static_cast<long long>(std::trunc(seconds / 3600.0));
+    const auto minutes = static_cast<long long>(std::trunc(seconds / 60.0)) % 60;
+    const auto rest = static_cast<long long>(std::trunc(seconds)) % 60;
+    return _timeSupplement(hours) + u':' + _timeSupplement(minutes) + u':' + _timeSupplement(rest);
+}
+
 QString VideoInfoUtils::_timeSupplement(long long value) {
     return value >= 10 ? QString::number(value) : u"0"_s + QString::number(value);
 }

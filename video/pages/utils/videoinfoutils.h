@@ -38,6 +38,10 @@ public:
                                    const ZelvoBi &zelvoBi, VideoDetailVM &viewModel,
                                    std::function<void(std::optional<bool>)> closed);
 
+    // "HH:MM:SS" of a player time in milliseconds (hours always written, not limited to two
+    // digits); a negative or non-finite time reads as 0.
+    [[nodiscard]] static QString getFormatTime(double milliseconds);
+
 private:
     [[nodiscard]] static QString _timeSupplement(long long value);
 };

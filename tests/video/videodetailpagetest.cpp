@@ -1,0 +1,246 @@
+// The detail page: the arguments that choose the kind, the arrangements by window shape and
+// maximised state, the region refusal, the right-hand list with the session, an episode tap in
+// the same player, the collection icon and the page's "desktop_fullscreen" handler.
+#include "platform/media/zlvvlcplayer.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "tests/video/videopagetestfixture.h"
+#include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
+#include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
+#include "video/pages/videodetailrightframe.h"
+#include "video/pages/videoplayerslot.h"
+#include "video/pages/widget/player/zlvappvideoplayerwidget.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class VideoDetailPageTest : public VideoPageTest {
+protected:
+    static bool hasRecord(VideoDetailState *state) {
+        return state->viewModel().notifier().videoInfo().value()->id.has_value();
+    }
+    static ZelvoTVControllerWindowsAndLinuxWidget *desktopPlayer(VideoDetailState *state) {
+        return state->playerSlot()->desktopPlayer();
+    }
+    // The kinds of the right-hand list's entries, top to bottom.
+    static QStringList entryKinds(VideoDetailState *state) {
+        QStringList kinds;
+        for (QWidget *entry : state->rightFrame()->entries())
+            kinds << entry->objectName();
+        return kinds;
+    }
+};
+
+} // namespace
+
+TEST_F(VideoDetailPageTest, ArgumentsChooseTheKindAndUnusableOnesLoadNothing) {
+    const struct {
+        const char *name;
+        Json arguments;
+        bool education;
+        QString loaded; // "" when nothing may load
+    } cases[] = {
+        {"itemId wins", Json{{"videoId", "v-bear-2025-01"}, {"itemId", "KN0001"}}, true,
+         u"/mer/getKnowledgeDetails/v1"_s},
+        {"empty itemId", Json{{"itemId", ""}, {"videoId", "v-bear-2025-01"}}, false,
+         u"/common/queryResItemDetail/v2"_s},
+        {"neither", Json::object(), false, QString()},
+        {"not a text", Json{{"videoId", 7}}, false, QString()},
+        {"not a map", Json::array({"v-bear-2025-01"}), false, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().clearRequests();
+        VideoDetailState *state = openPage(c.arguments);
+        ASSERT_NE(state, nullptr);
+        // Nothing is read before the first frame.
+        EXPECT_TRUE(service().requests(u"/mer/getKnowledgeDetails/v1"_s).isEmpty());
+        EXPECT_TRUE(service().requests(u"/common/queryResItemDetail/v2"_s).isEmpty());
+        if (c.loaded.isEmpty()) {
+            QTest::qWait(300);
+            EXPECT_TRUE(service().requests(u"/mer/getKnowledgeDetails/v1"_s).isEmpty());
+            EXPECT_TRUE(service().requests(u"/common/queryResItemDetail/v2"_s).isEmpty());
+            EXPECT_FALSE(hasRecord(state));
+            EXPECT_FALSE(state->playerSlot()->isVisible());
+            EXPECT_TRUE(m_console->contains(u"视频详情"_s));
+        } else {
+            ASSERT_TRUE(waitForRequests(c.loaded, 1));
+            EXPECT_EQ(state->viewModel().isEducation(), c.education);
+        }
+        m_root->pop();
+        QTest::qWait(50);
+    }
+}
+
+TEST_F(VideoDetailPageTest, ArrangementsFollowTheShapeAndTheMaximisedWindow) {
+    // Portrait: nothing below the top until the record arrives, then the player at full width.
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}}, QSize(800, 1280));
+    ASSERT_NE(state, nullptr);
+    QTest::qWait(0);
+    EXPECT_EQ(state->arrangement(), VideoDetailState::Arrangement::portrait);
+    EXPECT_FALSE(state->playerSlot()->isVisible());
+    EXPECT_EQ(state->rightFrame(), nullptr);
+    ZLV_WAIT_FOR(desktopPlayer(state) != nullptr, 10000);
+    ZLV_WAIT_FOR(state->playerSlot()->isVisible() && state->playerSlot()->width() == 800, 5000);
+    EXPECT_EQ(state->playerSlot()->height(), 450);
+    EXPECT_EQ(state->playerSlot()->y(), 0);
+    QPointer<ZlvVlcPlayer> player(desktopPlayer(state)->state()->player());
+
+    // Landscape: left and right frames 60 to 40, the player over the information column 65 to 35.
+    m_window->resize(1280, 800);
+    ZLV_WAIT_FOR(state->arrangement() == VideoDetailState::Arrangement::landscape && state->rightFrame() &&
+                     state->rightFrame()->isVisible() && state->infoColumn(),
+                 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(state->leftFrame()->width(), 768);
+    EXPECT_EQ(state->rightFrame()->width(), 512);
+    EXPECT_EQ(state->playerSlot()->height(), 520);
+    EXPECT_EQ(state->infoColumn()->height(), 280);
+    EXPECT_EQ(state->playerSlot()->box().size(), QSize(768, 432));
+    // The same player went along: playback is not restarted by a change of shape.
+    EXPECT_EQ(desktopPlayer(state)->state()->player(), player.data());
+
+    // Maximised for real: the offscreen screen is square, so the page shows the portrait form.
+    ZlvWindowManager::instance().maximize();
+    ZLV_WAIT_FOR(state->viewModel().desktopInfo().value()->isMaximized &&
+                     state->arrangement() == VideoDetailState::Arrangement::portrait,
+                 5000);
+    ZlvWindowManager::instance().unmaximize();
+    ZLV_WAIT_FOR(!state->viewModel().desktopInfo().value()->isMaximized &&
+                     state->arrangement() == VideoDetailState::Arrangement::landscape,
+                 5000);
+    // Maximised on a wide screen: the player alone over the whole page; restored: the frames again.
+    Q_EMIT ZlvWindowManager::instance().windowEvent(ZlvWindowEvent::maximize);
+    ZLV_WAIT_FOR(!state->rightFrame()->isVisible(), 5000);
+    QTest::qWait(50);
+    ASSERT_NE(state->leftFrame(), nullptr);
+    EXPECT_EQ(state->leftFrame()->width(), state->width());
+    EXPECT_EQ(state->playerSlot()->height(), state->height());
+    EXPECT_EQ(state->infoColumn(), nullptr);
+    Q_EMIT ZlvWindowManager::instance().windowEvent(ZlvWindowEvent::unmaximize);
+    ZLV_WAIT_FOR(state->rightFrame()->isVisible(), 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(state->leftFrame()->width(), 768);
+    EXPECT_NE(state->infoColumn(), nullptr);
+    EXPECT_EQ(desktopPlayer(state)->state()->player(), player.data());
+}
+
+TEST_F(VideoDetailPageTest, RefusedVideoShowsTheRegionLimitWithItsBackButtonAndThePanels) {
+    VideoDetailState *state = openPage(Json{{"videoId", "v-dino-2025-03"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(state->playerSlot()->regionLimit()->isVisible(), 10000);
+    EXPECT_EQ(desktopPlayer(state), nullptr);
+    EXPECT_NE(state->infoColumn(), nullptr); // the information still shows
+    // The page is the second route: its back button leaves it.
+    QTest::mouseClick(state->playerSlot()->regionBackButton(), Qt::LeftButton);
+    EXPECT_EQ(m_root->depth(), 1);
+}
+
+TEST_F(VideoDetailPageTest, RightListFollowsSignInAndSignOut) {
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->rightFrame(), nullptr);
+    // Signed out: the card comes first at once, and stays once the list has arrived.
+    EXPECT_EQ(entryKinds(state), QStringList{u"openVipCard"_s});
+    ZLV_WAIT_FOR(entryKinds(state).size() > 2, 10000);
+    EXPECT_EQ(entryKinds(state).front(), u"openVipCard"_s);
+    EXPECT_EQ(entryKinds(state).count(u"openVipCard"_s), 1);
+
+    signIn(false);
+    notifySession();
+    QTest::qWait(0);
+    EXPECT_EQ(entryKinds(state).front(), u"openVipCard"_s); // a member without VIP keeps it
+    ZLVUserInfoViewModel::shareInstance().setIsVip(true);
+    notifySession();
+    QTest::qWait(0);
+    EXPECT_EQ(entryKinds(state).count(u"openVipCard"_s), 0);
+    signOut();
+    QTest::qWait(0);
+    EXPECT_EQ(entryKinds(state).front(), u"openVipCard"_s);
+    EXPECT_EQ(entryKinds(state).count(u"openVipCard"_s), 1);
+}
+
+TEST_F(VideoDetailPageTest, EpisodeTapLoadsTheNextVideoInTheSamePlayer) {
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(desktopPlayer(state) != nullptr, 10000);
+    ZelvoTVControllerWindowsAndLinuxWidget *player = desktopPlayer(state);
+    const QString first = *player->state()->openedUrl();
+    QList<ZlvSectionTapArea *> cells;
+    ZLV_WAIT_FOR((cells = state->findChildren<ZlvSectionTapArea *>(u"episodeCell"_s)).size() == 4, 10000);
+    EXPECT_TRUE(cells[0]->property("playing").toBool());
+    EXPECT_FALSE(cells[1]->property("playing").toBool());
+    QTest::mouseClick(cells[1], Qt::LeftButton);
+
+    ZLV_WAIT_FOR(state->viewModel().notifier().videoInfo().value()->id == u"v-bear-2025-02"_s, 10000);
+    ZLV_WAIT_FOR(player->state()->openedUrl() != first, 10000);
+    EXPECT_EQ(desktopPlayer(state), player);
+    EXPECT_EQ(player->state()->player()->addresses(), QStringList{*player->state()->openedUrl()});
+    // The strip marks the new episode.
+    ZLV_WAIT_FOR(
+        [&] {
+            const auto now = state->findChildren<ZlvSectionTapArea *>(u"episodeCell"_s);
+            for (ZlvSectionTapArea *cell : now)
+                if (cell->isVisible() && cell->property("playing").toBool())
+                    return now.indexOf(cell) >= 0 && cell != cells[0];
+            return false;
+        }(),
+        5000);
+}
+
+TEST_F(VideoDetailPageTest, CollectionIconAsksSignedOutUsersToLogInAndTogglesForMembers) {
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-02"}});
+    ASSERT_NE(state, nullptr);
+    ZlvSectionTapArea *icon = nullptr;
+    ZLV_WAIT_FOR((icon = state->findChild<ZlvSectionTapArea *>(u"collectionIcon"_s)) != nullptr, 10000);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_login_tip_key"_s});
+    QTest::qWait(200);
+    EXPECT_TRUE(service().requests(u"/urm/collectOption"_s).isEmpty());
+
+    signIn(false);
+    const bool before = icon->property("collected").toBool();
+    QTest::mouseClick(icon, Qt::LeftButton);
+    ASSERT_TRUE(waitForRequests(u"/urm/collectOption"_s, 1));
+    ZLV_WAIT_FOR(
+        [&] {
+            auto *now = state->findChild<ZlvSectionTapArea *>(u"collectionIcon"_s);
+            return now && now->isVisible() && now->property("collected").toBool() != before;
+        }(),
+        10000);
+}
+
+TEST_F(VideoDetailPageTest, LeavingRemovesOnlyThePagesOwnFullscreenHandler) {
+    QObject other;
+    ZLVOrvexMessageCenter::shareInstance().registerMessage(u"desktop_fullscreen"_s, &other,
+                                                           [](const ZlvJson &) {});
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"desktop_fullscreen"_s), 2);
+    QPointer<VideoDetailState> gone(state);
+    m_root->pop();
+    ZLV_WAIT_FOR(gone.isNull(), 5000);
+    EXPECT_EQ(ZLVOrvexMessageCenter::shareInstance().registrationCount(u"desktop_fullscreen"_s), 1);
+}
+
+TEST_F(VideoDetailPageTest, OnPhonesTheSlotHoldsThePhonePlayerAndMaximisingChangesNothing) {
+    ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(state->playerSlot()->player() != nullptr, 10000);
+    auto *phone = qobject_cast<ZLVAPPVideoPlayerWidget *>(state->playerSlot()->player());
+    ASSERT_NE(phone, nullptr);
+    EXPECT_NE(phone->pavrikController(), nullptr);
+    EXPECT_EQ(desktopPlayer(state), nullptr);
+    state->viewModel().desktopInfo().value()->isMaximized = true;
+    state->viewModel().desktopInfo().notifyListeners();
+    QTest::qWait(50);
+    ASSERT_NE(state->rightFrame(), nullptr);
+    EXPECT_TRUE(state->rightFrame()->isVisible());
+    EXPECT_EQ(state->leftFrame()->width(), 768);
+    EXPECT_EQ(state->infoColumn()->height(), 280);
+}

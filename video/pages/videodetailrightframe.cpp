@@ -1,0 +1,282 @@
+#include "video/pages/videodetailrightframe.h"
+
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvgradientbox.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvplaintext.h"
+#include "routes/zlvmethodchannel.h"
+#include "routes/zlvnativerouteutils.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "uikit/utils/zlvthememanager.h"
+#include "video/pages/model/itemsummary.h"
+#include "video/pages/videodetailpanels.h"
+#include "video/pages/videodetailvm.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kCoverWidth = 170;
+constexpr int kCoverHeight = 97; // 170 × 108 / 190
+const QColor kBrown(0x90, 0x60, 0x18);
+const QColor kPlayingBlue(0x21, 0x96, 0xF3);
+
+QColor fontColor() {
+    return VideoDetailPanels::fontColor();
+}
+
+ZlvElidedLabel *text(const QString &value, int pixelSize, const QColor &color, int maxLines,
+                     QWidget *parent) {
+    return VideoDetailPanels::text(value, pixelSize, color, maxLines, parent);
+}
+
+void jump(const QString &path) {
+    ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
+}
+
+// The open-VIP card keeps its shape (211 to 89) at whatever width the list gives it.
+class OpenVipCard final : public QWidget {
+public:
+    explicit OpenVipCard(QWidget *parent)
+        : QWidget(parent) {}
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override { return width * 89 / 211; }
+    [[nodiscard]] QSize sizeHint() const override { return QSize(211 * 2, heightForWidth(211 * 2)); }
+
+protected:
+    // A scrolling list does not ask for heights by width: the card keeps its shape itself.
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        if (height() != heightForWidth(width()))
+            setFixedHeight(heightForWidth(width()));
+    }
+};
+
+// One row of a recommended or video item: the cover, 18 of space, then the text column.
+struct ItemRow {
+    ZlvSectionTapArea *area = nullptr;
+    QVBoxLayout *texts = nullptr;
+};
+
+ItemRow itemRow(const std::optional<QString> &cover, QWidget *parent) {
+    ItemRow row;
+    row.area = new ZlvSectionTapArea(parent);
+    row.area->setCursor(Qt::PointingHandCursor);
+    auto *layout = new QHBoxLayout(row.area);
+    layout->setContentsMargins(0, 15, 0, 0);
+    layout->setSpacing(18);
+    QWidget *picture = VideoDetailPanels::buildPlaceholder(cover, row.area);
+    picture->setFixedSize(kCoverWidth, kCoverHeight);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    auto *column = new QWidget(row.area);
+    column->setFixedHeight(kCoverHeight);
+    column->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row.texts = new QVBoxLayout(column);
+    row.texts->setContentsMargins(0, 0, 0, 0);
+    row.texts->setSpacing(0);
+    layout->addWidget(column, 1, Qt::AlignTop);
+    return row;
+}
+} // namespace
+
+VideoDetailRightFrame::VideoDetailRightFrame(VideoDetailVM &viewModel, QWidget *parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel) {
+    setObjectName(u"rightFrame"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"rightList"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content = new QWidget();
+    m_content->setAutoFillBackground(false);
+    m_column = new QVBoxLayout(m_content);
+    m_column->setContentsMargins(10, 10, 29, 30);
+    m_column->setSpacing(0);
+    m_scroll->setWidget(m_content);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    layout->addWidget(m_scroll);
+    m_viewModel.notifier().rightList().addListener(this, [this] { _buildRightList(); });
+    _buildRightList();
+    ZLVUserInfoViewModel::shareInstance().addListener(this, [this] { _buildRightFrame(); });
+    _buildRightFrame();
+}
+
+VideoDetailRightFrame::~VideoDetailRightFrame() = default;
+
+void VideoDetailRightFrame::_buildRightFrame() {
+    // The list redraws itself when the view model changes it.
+    m_viewModel.userStateChange(ZLVUserInfoViewModel::shareInstance());
+}
+
+QList<QWidget *> VideoDetailRightFrame::entries() const {
+    QList<QWidget *> out;
+    for (int i = 0; i < m_column->count(); ++i)
+        if (QWidget *widget = m_column->itemAt(i)->widget())
+            out << widget;
+    return out;
+}
+
+void VideoDetailRightFrame::_buildRightList() {
+    while (QLayoutItem *item = m_column->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // A tap inside an entry may be what changed the list.
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const auto list = m_viewModel.notifier().rightList().value();
+    if (list) {
+        for (const auto &entry : *list) {
+            if (!entry)
+                continue;
+            QWidget *drawn = nullptr;
+            switch (entry->getItemType()) {
+            case -1:
+                drawn = _buildOpenVipWidget();
+                break;
+            case -2:
+                drawn = _buildItemsTitle(static_cast<const ItemSummary &>(*entry).title());
+                break;
+            case 0:
+                drawn = _buildRecommendItem(static_cast<const ItemRecommend &>(*entry));
+                break;
+            case 1:
+                drawn = _buildRecommendVideoItem(static_cast<const VideoInfo &>(*entry));
+                break;
+            default:
+                break; // takes no room
+            }
+            if (drawn)
+                m_column->addWidget(drawn);
+        }
+    }
+    m_column->addStretch(1);
+}
+
+QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
+    auto *shape = new OpenVipCard(m_content);
+    shape->setObjectName(u"openVipCard"_s);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    shape->setSizePolicy(policy);
+    auto *shapeLayout = new QVBoxLayout(shape);
+    shapeLayout->setContentsMargins(0, 0, 0, 0);
+    auto *card = new ZlvGradientBox(QColor(0xFF, 0xEF, 0xCF), QColor(0xFF, 0xDF, 0x9D), 12, shape);
+    shapeLayout->addWidget(card);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 28, 0, 8);
+    column->setSpacing(6);
+    auto *buttonRow = new QHBoxLayout();
+    buttonRow->setContentsMargins(29, 0, 29, 0);
+    auto *button = new ZlvSectionTapArea(card);
+    button->setObjectName(u"openVipButton"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(36);
+    button->setOnTap([] {
+        jump(ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
+    });
+    auto *fill = new ZlvGradientBox(QColor(0xFD, 0xD4, 0x65), QColor(0xFC, 0xA6, 0x3C), 4, button);
+    fill->setDirection(ZlvGradientBox::Direction::topToBottom);
+    fill->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *buttonLayout = new QVBoxLayout(button);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    buttonLayout->addWidget(fill);
+    auto *fillLayout = new QVBoxLayout(fill);
+    fillLayout->setContentsMargins(0, 0, 0, 0);
+    QLabel *caption = ZlvPlainText::label(u"立即开通VIP会员"_s, fill);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(u"color: #906018; font-size: 20px; font-weight: 500;"_s);
+    fillLayout->addWidget(caption);
+    buttonRow->addWidget(button);
+    column->addLayout(buttonRow, 3);
+
+    auto *perks = new QWidget(card);
+    perks->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *row = new QHBoxLayout(perks);
+    row->setContentsMargins(19, 0, 0, 0);
+    row->setSpacing(0);
+    const std::pair<QString, QString> entries[] = {
+        {u"assets/video/images/zop_icon_qxk.png"_s, u"新动画抢先看"_s},
+        {u"assets/video/images/zop_icon_ad.png"_s, u"跳过广告"_s},
+        {u"assets/video/images/zop_icon_download.png"_s, u"缓存特权"_s},
+    };
+    for (const auto &[asset, label] : entries) {
+        auto *perk = new QWidget(perks);
+        auto *perkColumn = new QVBoxLayout(perk);
+        perkColumn->setContentsMargins(0, 0, 0, 0);
+        perkColumn->setSpacing(2);
+        auto *icon = new QLabel(perk);
+        icon->setPixmap(
+            QPixmap(ZlvAssets::path(asset)).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setFixedSize(27, 27);
+        perkColumn->addWidget(icon, 0, Qt::AlignHCenter);
+        QLabel *perkText = ZlvPlainText::label(label, perk);
+        perkText->setStyleSheet(u"color: #906018; font-size: 12px;"_s);
+        perkColumn->addWidget(perkText, 0, Qt::AlignHCenter);
+        row->addWidget(perk, 1);
+    }
+    column->addWidget(perks, 2);
+    return shape;
+}
+
+QWidget *VideoDetailRightFrame::_buildItemsTitle(const QString &title) {
+    auto *label = text(title, 18, fontColor(), 1, m_content);
+    label->setObjectName(u"itemsTitle"_s);
+    label->setContentsMargins(0, 18, 0, 0);
+    return label;
+}
+
+QWidget *VideoDetailRightFrame::_buildRecommendItem(const ItemRecommend &item) {
+    ItemRow row = itemRow(item.coverUrl, m_content);
+    row.area->setObjectName(u"recommendItem"_s);
+    const bool education = m_viewModel.isEducation();
+    row.texts->addWidget(text(item.title.value_or(QString()), 16, fontColor(), 2, row.area));
+    row.texts->addSpacing(4);
+    row.texts->addWidget(text(education ? item.subTitle.value_or(QString()) : QString(), 12,
+                              QColor(0x9B, 0x9B, 0x9B), 1, row.area));
+    row.texts->addStretch(1);
+    auto *third =
+        text(education ? item.duration() : item.topicTitle.value_or(QString()), 12, fontColor(), 1, row.area);
+    third->setObjectName(u"itemBottomText"_s);
+    row.texts->addWidget(third);
+    row.area->setOnTap([this, itemId = item.itemId, type = item.type] {
+        if (!itemId)
+            return;
+        if (m_viewModel.isEducation() && type == 0)
+            m_viewModel.updateRepository(false);
+        m_viewModel.loadVideoInfo(*itemId);
+    });
+    return row.area;
+}
+
+QWidget *VideoDetailRightFrame::_buildRecommendVideoItem(const VideoInfo &item) {
+    ItemRow row = itemRow(item.alyUrl, m_content);
+    row.area->setObjectName(u"recommendVideoItem"_s);
+    const bool playing = m_viewModel.isPlaying(item.alyId);
+    row.area->setProperty("playing", playing);
+    row.texts->addWidget(
+        text(item.title.value_or(QString()), 16, playing ? kPlayingBlue : fontColor(), 2, row.area));
+    row.texts->addSpacing(4);
+    row.texts->addWidget(text(item.descript.value_or(QString()), 12, fontColor(), 1, row.area));
+    row.texts->addStretch(1);
+    auto *bottom = playing ? text(u"正在播放"_s, 0, fontColor(), 1, row.area)
+                           : text(item.duration(), 12, fontColor(), 1, row.area);
+    bottom->setObjectName(u"itemBottomText"_s);
+    row.texts->addWidget(bottom);
+    row.area->setOnTap([this, id = item.id] {
+        if (id)
+            m_viewModel.loadVideoInfo(*id);
+    });
+    return row.area;
+}
