@@ -7,6 +7,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev libqt6svg6
   qt6-qpa-plugins qt6-image-formats-plugins libgl1-mesa-dev
   libvlc-dev vlc-plugin-base vlc-plugin-video-output
+  libvlc-bin  # its vlc-cache-gen writes the plugin cache: libVLC then starts without loading every plugin
   libqrencode-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk openssl ffmpeg
