@@ -7,9 +7,9 @@
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvroutetestpage.h"
 #include "tests/support/zlvtestwait.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
-#include "uikit/utils/zlvtemporarypage.h"
 
 #include <QStringList>
 #include <QVBoxLayout>
@@ -58,7 +58,7 @@ protected:
         layout->addWidget(m_navigator);
         m_navigator->setRouteTable(&ZLVRoutes::instance().routes());
         m_navigator->setHome([](QWidget *context) -> QWidget * {
-            return new ZLVTemporaryPage(QStringLiteral("home"), context);
+            return new ZlvRouteTestPage(QStringLiteral("home"), context);
         });
         m_navigator->start();
         m_window->resize(1280, 800);

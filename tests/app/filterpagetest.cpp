@@ -410,7 +410,7 @@ TEST_F(FilterPageTest, ACardTapElsewhereOpensARegisteredRouteOrHandsTheAddressOn
     auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "all"}});
     ASSERT_NE(page, nullptr);
     ZLVRoutes::instance().registerRoutesWithMap({{u"tv/tvPlayer"_s, [](QWidget *context) -> QWidget * {
-                                                      return new ZLVTemporaryPage(u"video"_s, context);
+                                                      return new ZlvRouteTestPage(u"video"_s, context);
                                                   }}});
     ZlvPlatform::setOverrideForTesting(ZlvPlatformKind::android);
     VideoItem item;

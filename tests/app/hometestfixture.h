@@ -9,10 +9,10 @@
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvroutetestpage.h"
 #include "tests/support/zlvtestwait.h"
 #include "uikit/utils/zlvlocationmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
-#include "uikit/utils/zlvtemporarypage.h"
 
 #include <QStringList>
 #include <QVBoxLayout>
@@ -59,12 +59,12 @@ protected:
         ZLVLocationManager::resetForTesting();
         ZLVRoutes::resetForTesting();
     }
-    // Registered names as temporary pages, so tests see which opened where.
+    // Registered names as plain test pages, so tests see which opened where.
     static void registerRoutes(const QStringList &names) {
         ZLVRoutes::RouteMap map;
         for (const QString &name : names)
             map.emplace_back(
-                name, [name](QWidget *context) -> QWidget * { return new ZLVTemporaryPage(name, context); });
+                name, [name](QWidget *context) -> QWidget * { return new ZlvRouteTestPage(name, context); });
         ZLVRoutes::instance().registerRoutesWithMap(map);
     }
     // The home page as the frame shows it: the first page of a root navigator in a shown window.

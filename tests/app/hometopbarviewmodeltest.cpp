@@ -1,9 +1,9 @@
 // The tab list: HomeTopModel's reading, the tab assembly with web tabs dropped and the fixed tabs
 // placed for any number of server tabs, the selection and its top-bar rule, and the page slots.
+#include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/pages/home/model/hometopmodel.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/home/ui/zlvhomescreentemplatefactory.h"
-#include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "platform/core/zlvplatform.h"
 #include "tests/app/hometestfixture.h"
 
@@ -24,12 +24,12 @@ QStringList titles(const std::vector<HomeBarItem> &items) {
     return list;
 }
 
-// Which page a slot holds: the tab page's block index, or the temporary page's class name.
+// Which page a slot holds: the tab page's block index, or the test page's name.
 QString pageName(QWidget *page) {
     if (auto *tab = qobject_cast<ZLVHomeScreenTemplate *>(page))
         return u"template:"_s + tab->item().code;
-    if (auto *temporary = qobject_cast<ZLVTemporaryPage *>(page))
-        return temporary->pageName();
+    if (auto *testPage = dynamic_cast<ZlvRouteTestPage *>(page))
+        return testPage->pageName();
     return page ? QString::fromLatin1(page->metaObject()->className()) : u"placeholder"_s;
 }
 } // namespace

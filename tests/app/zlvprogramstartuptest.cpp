@@ -1,11 +1,11 @@
 // Start-up and the frame: the registration order, every route reachable from the root
 // navigator, the home page under "notfound", the overlay, the session provider and no request
 // before the home page shows.
+#include "app/utils/zlvprogramstartup.h"
 #include "account/mine/viewmodel/zelvomineroute.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/utils/zlvmainroutes.h"
-#include "app/utils/zlvprogramstartup.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvnavigator.h"
@@ -17,9 +17,9 @@
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvroutetestpage.h"
 #include "tests/support/zlvtestwait.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
-#include "uikit/utils/zlvtemporarypage.h"
 #include "video/zelvovideoroute.h"
 #include "zlvconfig.h"
 
@@ -157,7 +157,7 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigator) {
         ASSERT_NE(route->page(), nullptr);
         EXPECT_EQ(QString::fromUtf8(route->page()->metaObject()->className()), kPages[i]);
         // The pages that are still stand-ins show what they were opened with.
-        if (auto *page = qobject_cast<ZLVTemporaryPage *>(route->page())) {
+        if (auto *page = dynamic_cast<ZlvRouteTestPage *>(route->page())) {
             EXPECT_EQ(page->pageName(), kPages[i]);
             EXPECT_EQ(page->routeName(), kAllRoutes[i]);
             EXPECT_EQ(page->argumentsText(), u"{\"videoId\":\"42\"}"_s);
