@@ -24,8 +24,9 @@ public:
         setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(this);
         layout->setAlignment(Qt::AlignCenter);
-        for (const QString &line : {m_pageName, QStringLiteral("route: ") + m_routeName,
-                                    QStringLiteral("arguments: ") + m_argumentsText})
+        const QString lines[] = {m_pageName, QStringLiteral("route: ") + m_routeName,
+                                 QStringLiteral("arguments: ") + m_argumentsText};
+        for (const QString &line : lines)
             layout->addWidget(ZlvPlainText::label(line, this));
     }
 
