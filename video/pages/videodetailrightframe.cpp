@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kCoverWidth = 170;
 constexpr int kCoverHeight = 97; // 170 × 108 / 190
-const QColor kBrown(0x90, 0x60, 0x18);
 const QColor kPlayingBlue(0x21, 0x96, 0xF3);
 
 QColor fontColor() {
