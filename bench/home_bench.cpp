@@ -19,10 +19,10 @@
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvroutes.h"
-#include "sample-service/lib/zlvsampleservicescope.h"
 #include "sections/core/uisection/zlvglobaltopvideowidget.h"
 
 #include "bench/zlvbenchratioreporter.h"
+#include "bench/zlvbenchservicethread.h"
 #include "platform/media/zlvvlcengine.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -54,13 +55,6 @@ void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &mes
         std::cerr << message.toStdString() << '\n';
 }
 
-// Made in main and gone before the application object, which its server needs.
-ZlvSampleServiceScope *g_scope = nullptr;
-
-ZlvSampleService &service() {
-    return g_scope->service();
-}
-
 // Runs the event loop until `signal` of `sender` fires or `timeoutMs` pass (no polling sleeps, so
 // the figures are not rounded up to a poll). False on the time-out.
 template <typename Sender, typename Signal>
@@ -77,6 +71,123 @@ bool runUntil(const Sender *sender, Signal signal, int timeoutMs = 20000) {
     return fired;
 }
 
+// What the event loop was busy with during its longest stalls: every event delivered from the
+// loop itself (not from inside another event) is noted while recording, and a stall seen by the
+// stall watch keeps the notes of its gap.
+class TurnLog {
+public:
+    struct Delivery {
+        double ms;
+        std::string what;
+    };
+    struct Stall {
+        double ms;
+        std::vector<Delivery> deliveries;
+    };
+    static TurnLog &instance() {
+        static TurnLog log;
+        return log;
+    }
+    bool recording = false;
+    int depth = 0;
+    std::map<std::string, double> paints;
+    std::map<std::string, int> paintCounts;
+
+    // What a delivery is, taken before it runs (the receiver may be gone after).
+    struct Receiver {
+        const char *className;
+        QString name;
+        const char *parentClassName;
+        int eventType;
+    };
+    static Receiver receiverOf(const QObject *receiver, const QEvent *event) {
+        const QObject *parent = receiver->parent();
+        return {receiver->metaObject()->className(), receiver->objectName(),
+                parent ? parent->metaObject()->className() : nullptr, int(event->type())};
+    }
+    void add(double ms, const Receiver &receiver) {
+        if (!recording || ms < 0.5) {
+            paints.clear();
+            paintCounts.clear();
+            return;
+        }
+        std::string what = receiver.className;
+        if (!receiver.name.isEmpty())
+            what += " \"" + receiver.name.toStdString() + '"';
+        if (receiver.parentClassName)
+            what += std::string(" in ") + receiver.parentClassName;
+        what += ", event " + std::to_string(receiver.eventType);
+        if (!paints.empty()) {
+            what += " [paint:";
+            for (const auto &[name, paintMs] : paints)
+                if (paintMs > 0.3)
+                    what +=
+                        " " + name + "=" + std::to_string(paintMs) + "x" + std::to_string(paintCounts[name]);
+            what += "]";
+        }
+        paints.clear();
+        paintCounts.clear();
+        m_gap.push_back({ms, std::move(what)});
+    }
+    // A turn of the stall watch: the gap before it was `ms` long.
+    void tick(double ms) {
+        if (recording && ms > 16)
+            m_stalls.push_back({ms, std::move(m_gap)});
+        m_gap.clear();
+    }
+    void print() const {
+        std::vector<Stall> sorted = m_stalls;
+        std::sort(sorted.begin(), sorted.end(), [](const Stall &a, const Stall &b) { return a.ms > b.ms; });
+        std::cout << "stalls over 16 ms while the 1 MB tab built its list: " << sorted.size() << '\n';
+        for (std::size_t i = 0; i < std::min<std::size_t>(sorted.size(), 6); ++i) {
+            std::vector<Delivery> deliveries = sorted[i].deliveries;
+            std::sort(deliveries.begin(), deliveries.end(),
+                      [](const Delivery &a, const Delivery &b) { return a.ms > b.ms; });
+            double sum = 0;
+            for (const Delivery &d : deliveries)
+                sum += d.ms;
+            std::cout << "  " << sorted[i].ms << " ms: " << deliveries.size() << " events over 0.5 ms, "
+                      << sum << " ms in all\n";
+            for (std::size_t j = 0; j < std::min<std::size_t>(deliveries.size(), 5); ++j)
+                std::cout << "    " << deliveries[j].ms << " ms  " << deliveries[j].what << '\n';
+        }
+    }
+
+private:
+    std::vector<Delivery> m_gap;
+    std::vector<Stall> m_stalls;
+};
+
+class TimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override {
+        TurnLog &log = TurnLog::instance();
+        // Only the UI thread's loop is watched; the network and the service have threads of their own.
+        if (!log.recording || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        if (log.depth > 0) {
+            if (event->type() != QEvent::Paint)
+                return QApplication::notify(receiver, event);
+            const char *name = receiver->metaObject()->className();
+            QElapsedTimer paint;
+            paint.start();
+            const bool painted = QApplication::notify(receiver, event);
+            log.paints[name] += double(paint.nsecsElapsed()) / 1e6;
+            ++log.paintCounts[name];
+            return painted;
+        }
+        const TurnLog::Receiver what = TurnLog::receiverOf(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        ++log.depth;
+        const bool done = QApplication::notify(receiver, event);
+        --log.depth;
+        log.add(double(clock.nsecsElapsed()) / 1e6, what);
+        return done;
+    }
+};
+
 // The longest gap between two turns of the event loop, seen by a zero-interval timer, counted
 // from start() on.
 class StallWatch {
@@ -85,6 +196,7 @@ public:
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
+            TurnLog::instance().tick(double(now - m_last) / 1e6);
             m_longest = std::max(m_longest, now - m_last);
             m_last = now;
         });
@@ -238,8 +350,8 @@ void printBreakdowns() {
 }
 
 // About 1 MB: the sample 推荐 tab with its blocks repeated.
-ZlvJson megabyteTab() {
-    ZlvJson page = service().data(QStringLiteral("home-tab-hot"));
+ZlvJson megabyteTab(const ZlvSampleService &service) {
+    ZlvJson page = service.data(QStringLiteral("home-tab-hot"));
     const ZlvJson blocks = page["children"];
     ZlvJson children = ZlvJson::array();
     while (ZlvJson{{"children", children}}.dump().size() < 1024 * 1024) {
@@ -352,9 +464,11 @@ void BM_MegabyteTabToWholeList(benchmark::State &state) {
         // measured apart from the building that follows.
         auto page = openMegabyteTab(state);
         watch.start();
+        TurnLog::instance().recording = true;
         if (!page->isComplete() && !runUntil(page.get(), &ZLVHomeScreenTemplate::completed))
             state.SkipWithError("tab not completed");
         layOut(*page);
+        TurnLog::instance().recording = false;
         longest = std::max(longest, watch.longestMs());
         g_stallsMs.push_back(watch.longestMs());
         state.PauseTiming();
@@ -464,24 +578,28 @@ int screenshot(const QString &path) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     qInstallMessageHandler(quietConsole);
     ZlvTls::installTrustedCa();
     ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
-    ZlvSampleServiceScope scope;
-    g_scope = &scope;
-    if (!service().port())
+    // On a thread of its own, as the real service is on a machine of its own; gone before the
+    // application object, which its server needs.
+    ZlvBenchServiceThread serviceThread;
+    if (!serviceThread.isListening())
         return 1;
     ZLVMainRoutes::instancePluginRoutes();
-    service().addFirstBaseRoute(QStringLiteral("/mkt/block/getByIndex"), [](const ZlvSampleRequest &request) {
-        // Made at its first request, so the memory figures before it do not hold it.
-        static const ZlvJson big = megabyteTab();
-        if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
-            return big;
-        return service().data(request.json.is_object() &&
-                                      request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
-                                  ? QStringLiteral("home-tab-hot")
-                                  : QStringLiteral("mkt-block-getbyindex"));
+    serviceThread.run([](ZlvSampleService &service) {
+        service.addFirstBaseRoute(
+            QStringLiteral("/mkt/block/getByIndex"), [&service](const ZlvSampleRequest &request) {
+                // Made at its first request, so the memory figures before it do not hold it.
+                static const ZlvJson big = megabyteTab(service);
+                if (request.json.is_object() && request.json.value("blockIndex", "") == "BENCH_MEGABYTE_PAGE")
+                    return big;
+                return service.data(request.json.is_object() &&
+                                            request.json.value("blockIndex", "") == "APP_HOT_PROGRAM"
+                                        ? QStringLiteral("home-tab-hot")
+                                        : QStringLiteral("mkt-block-getbyindex"));
+            });
     });
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -511,6 +629,7 @@ int main(int argc, char **argv) {
             << g_stallsMs.size()
             << " builds (aim 16 ms); from the request on, the turn that reads the answer included: median "
             << median(g_answerStallsMs) << " ms\n";
+    TurnLog::instance().print();
     reporter.printRatio("paint per frame while scrolling", "BM_PaintScrollingTab", "BM_PaintEmptyWidget");
     ZlvBenchRatioReporter::printRatio("resident memory after the first tab", g_figures["rss first tab kB"],
                                       g_figures["rss empty window kB"], "empty window", " kB");

@@ -3,8 +3,9 @@
 #
 #   scripts/fuzz.sh [target|all] [seconds]   fuzz each target for `seconds` (default 300), at most
 #                                            ZLV_FUZZ_JOBS (3) targets at a time
-#   scripts/fuzz.sh --replay [target|all]    run every corpus file and generated input once in a
-#                                            Release build and print the slowest (limit 100 ms)
+#   scripts/fuzz.sh --replay [target|all]    run every corpus file and generated input five times in
+#                                            a Release build and print the slowest by their median
+#                                            (limit 100 ms) beside their first run
 #   scripts/fuzz.sh --list                   the target names
 #
 # Targets are the ZLV_FUZZ_TARGET names of tests/fuzz/*fuzz.cpp; every such file is picked up.

@@ -1,6 +1,8 @@
 #include "platform/channels/zlvcodecjson.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 template <class T> ZlvJson arrayJson(const std::vector<T> &values) {
@@ -36,6 +38,7 @@ struct ToJson {
     ZlvJson operator()(const ZlvCodecMap &v) const {
         enter();
         auto out = ZlvJson::object();
+        out.get_ref<ZlvJson::object_t &>().reserve(v.size());
         for (const auto &[key, item] : v) {
             const auto *text = key.get<QString>();
             out[text ? text->toStdString() : inner(key).dump()] = inner(item);
@@ -88,10 +91,13 @@ ZlvCodecValue ZlvCodecJson::fromJson(const ZlvJson &json) {
         return list;
     }
     case ZlvJson::value_t::object: {
-        ZlvCodecMap map;
+        std::vector<ZlvCodecMap::value_type> entries;
+        entries.reserve(json.size());
         for (const auto &[key, item] : json.items())
-            map.insert_or_assign(ZlvCodecValue(QString::fromStdString(key)), fromJson(item));
-        return map;
+            entries.emplace_back(QString::fromStdString(key), fromJson(item));
+        // Two keys that are not UTF-8 can become the same text: the later one wins, as it would
+        // by assignment.
+        return ZlvCodecMap::fromEntries(std::move(entries));
     }
     }
     return {};

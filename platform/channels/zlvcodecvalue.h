@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/channels/zlvcodecmap.h"
+
 #include <QString>
 
 #include <compare>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -12,9 +13,6 @@
 class ZlvCodecValue;
 
 using ZlvCodecList = std::vector<ZlvCodecValue>;
-// Keys are ordered by their kind first, then by value; the order is total (a NaN sorts after
-// every other number and equal to every NaN), so a NaN key is one key like any other.
-using ZlvCodecMap = std::map<ZlvCodecValue, ZlvCodecValue>;
 
 using ZlvCodecVariant =
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, QString, std::vector<std::uint8_t>,
@@ -42,6 +40,8 @@ public:
     [[nodiscard]] const ZlvCodecValue *find(const QString &key) const;
 
     friend bool operator==(const ZlvCodecValue &a, const ZlvCodecValue &b);
+    // Kinds first, then values; the order is total (a NaN sorts after every other number and
+    // equal to every NaN), so a NaN map key is one key like any other.
     friend bool operator<(const ZlvCodecValue &a, const ZlvCodecValue &b);
     // The same total order, so that lists and maps of values compare by it too (the variant's own
     // ordering of doubles is not total).

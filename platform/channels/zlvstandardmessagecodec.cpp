@@ -178,11 +178,12 @@ public:
         case kList: {
             std::size_t n = 0;
             // Every element takes at least one byte: a larger count is a lie, not a reason to allocate.
-            if (!size(n) || !available(n))
+            if (!size(n) || !promise(n))
                 return std::nullopt;
             ZlvCodecList list;
             list.reserve(reservable(n));
             for (std::size_t i = 0; i < n; ++i) {
+                --m_promised;
                 auto item = value(depth + 1);
                 if (!item)
                     return std::nullopt;
@@ -192,19 +193,24 @@ public:
         }
         case kMap: {
             std::size_t n = 0;
-            if (!size(n) || !available(n * 2))
+            if (!size(n) || n > std::numeric_limits<std::size_t>::max() / 2 || !promise(n * 2))
                 return std::nullopt;
-            ZlvCodecMap map;
+            std::vector<ZlvCodecMap::value_type> entries;
+            entries.reserve(reservable(n));
             for (std::size_t i = 0; i < n; ++i) {
+                --m_promised;
                 auto key = value(depth + 1);
                 if (!key)
                     return std::nullopt;
+                --m_promised;
                 auto item = value(depth + 1);
                 if (!item)
                     return std::nullopt;
-                map.insert_or_assign(std::move(*key), std::move(*item));
+                entries.emplace_back(std::move(*key), std::move(*item));
             }
-            return ZlvCodecValue(std::move(map));
+            // In key order as written; any other order is sorted, and a repeated key keeps its
+            // last value.
+            return ZlvCodecValue(ZlvCodecMap::fromEntries(std::move(entries)));
         }
         default:
             return std::nullopt;
@@ -221,8 +227,22 @@ private:
         return granted;
     }
 
+    // Whether n more bytes can be read here and still leave a byte for every element promised
+    // by the lists and maps around this one.
     [[nodiscard]] bool available(std::size_t n) const {
-        return n <= static_cast<std::size_t>(m_size - m_pos);
+        const auto left = static_cast<std::size_t>(m_size - m_pos);
+        return n <= left && m_promised <= left - n;
+    }
+
+    // A list or map about to read n elements, each of at least one byte after this point. A count
+    // that the bytes left cannot hold, beside what the enclosing containers still owe, fails here,
+    // before anything is read: nested lists that each claim the whole rest of the message fail at
+    // the second level, not after the deepest one has read it all.
+    bool promise(std::size_t n) {
+        if (!available(n))
+            return false;
+        m_promised += n;
+        return true;
     }
 
     bool byte(std::uint8_t &out) {
@@ -306,6 +326,8 @@ private:
     qsizetype m_size;
     qsizetype m_pos;
     std::size_t m_reservable;
+    // Elements of the open lists and maps not read yet; each takes at least one byte.
+    std::size_t m_promised = 0;
 };
 
 } // namespace

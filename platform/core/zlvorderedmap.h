@@ -71,6 +71,17 @@ public:
         return std::min<size_type>(m_entries.max_size(), kNoEntry - 1);
     }
 
+    // Room for n entries: growing to them moves no entry and grows no index.
+    void reserve(size_type n) {
+        m_entries.reserve(n);
+        if (n <= kScanLimit || m_slots.size() >= slotsFor(n))
+            return;
+        if (m_slots.empty())
+            indexAll(slotsFor(n));
+        else
+            regrow(slotsFor(n));
+    }
+
     void clear() noexcept {
         m_entries.clear();
         m_slots.clear();
@@ -111,9 +122,10 @@ public:
     // Adds the key at the end with a value made of `args`; an existing key is left as it is.
     template <class K, class... Args> std::pair<iterator, bool> emplace(K &&key, Args &&...args) {
         const std::string_view text(key);
-        // Small objects are scanned and need no hash until they outgrow the scan.
-        const std::uint32_t hash = size() >= kScanLimit ? hashOf(text) : 0;
-        const size_type found = m_slots.empty() ? scan(text) : position(text, hash);
+        // Small objects are scanned and need no hash until they outgrow the scan (or reserve room).
+        const bool indexed = !m_slots.empty();
+        const std::uint32_t hash = indexed || size() >= kScanLimit ? hashOf(text) : 0;
+        const size_type found = indexed ? position(text, hash) : scan(text);
         if (found < size())
             return {begin() + static_cast<difference_type>(found), false};
         m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
@@ -216,39 +228,45 @@ private:
         slots[i] = Slot{entry, hash};
     }
 
+    // Twice the entries at least: an index grown or made is at most half full.
     [[nodiscard]] size_type slotsFor(size_type entries) const {
         size_type slots = 4 * kScanLimit;
-        while (slots < entries * 4)
+        while (slots < entries * 2)
             slots *= 2;
         return slots;
     }
 
-    // The index keeps at most half of its slots full; growing reuses the hashes it holds.
+    // The index grows once it is three quarters full (probes stay short: a slot is eight bytes,
+    // so a probe rarely leaves its cache line); growing reuses the hashes it holds.
     void indexLast(std::uint32_t hash) {
-        if (size() <= kScanLimit)
-            return;
         if (m_slots.empty()) {
             rebuildIndex();
             return;
         }
-        if (size() * 2 > m_slots.size()) {
-            std::vector<Slot> grown(slotsFor(size()), Slot{});
-            for (const Slot &slot : m_slots) {
-                if (slot.entry != kNoEntry)
-                    place(grown, slot.entry, slot.hash);
-            }
-            m_slots.swap(grown);
-        }
+        if (size() * 4 > m_slots.size() * 3)
+            regrow(slotsFor(size()));
         place(m_slots, static_cast<std::uint32_t>(size() - 1), hash);
+    }
+
+    void regrow(size_type slots) {
+        std::vector<Slot> grown(slots, Slot{});
+        for (const Slot &slot : m_slots) {
+            if (slot.entry != kNoEntry)
+                place(grown, slot.entry, slot.hash);
+        }
+        m_slots.swap(grown);
+    }
+
+    void indexAll(size_type slots) {
+        m_slots.assign(slots, Slot{});
+        for (size_type i = 0; i < size(); ++i)
+            place(m_slots, static_cast<std::uint32_t>(i), hashOf(m_entries[i].first));
     }
 
     void rebuildIndex() {
         m_slots.clear();
-        if (size() <= kScanLimit)
-            return;
-        m_slots.assign(slotsFor(size()), Slot{});
-        for (size_type i = 0; i < size(); ++i)
-            place(m_slots, static_cast<std::uint32_t>(i), hashOf(m_entries[i].first));
+        if (size() > kScanLimit)
+            indexAll(slotsFor(size()));
     }
 
     Container m_entries;

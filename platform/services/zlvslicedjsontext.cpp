@@ -9,17 +9,18 @@ std::string dumped(const ZlvJson &value) {
 }
 } // namespace
 
-void ZlvSlicedJsonText::compact(const ZlvJson &value, std::shared_ptr<const void> owner, QObject *context,
-                                Done done) {
+void ZlvSlicedJsonText::compact(const QString &lead, const ZlvJson &value, std::shared_ptr<const void> owner,
+                                QObject *context, Done done) {
     // Parented to the context: it goes with it, and deletes itself when the text is done.
-    new ZlvSlicedJsonText(value, std::move(owner), context, std::move(done));
+    new ZlvSlicedJsonText(lead, value, std::move(owner), context, std::move(done));
 }
 
-ZlvSlicedJsonText::ZlvSlicedJsonText(const ZlvJson &value, std::shared_ptr<const void> owner,
-                                     QObject *context, Done done)
+ZlvSlicedJsonText::ZlvSlicedJsonText(const QString &lead, const ZlvJson &value,
+                                     std::shared_ptr<const void> owner, QObject *context, Done done)
     : QObject(context)
     , m_owner(std::move(owner))
-    , m_done(std::move(done)) {
+    , m_done(std::move(done))
+    , m_line(lead) {
     add(value, {}, 0);
     QTimer::singleShot(0, this, &ZlvSlicedJsonText::writeSlice);
 }
@@ -46,19 +47,23 @@ void ZlvSlicedJsonText::add(const ZlvJson &value, std::string prefix, int depth)
 void ZlvSlicedJsonText::writeSlice() {
     QElapsedTimer clock;
     clock.start();
+    // Every piece is whole UTF-8 (the writer replaces what is not), so a slice's text turns into
+    // the line's characters on its own.
+    std::string text;
     while (m_next < m_pieces.size() && clock.elapsed() < kSliceMs) {
         const Piece &piece = m_pieces[m_next++];
-        m_text += piece.prefix;
+        text += piece.prefix;
         if (piece.value)
-            m_text += dumped(*piece.value);
+            text += dumped(*piece.value);
     }
+    m_line += QString::fromUtf8(text);
     if (m_next < m_pieces.size()) {
         QTimer::singleShot(0, this, &ZlvSlicedJsonText::writeSlice);
         return;
     }
     const Done done = std::move(m_done);
-    const QString text = QString::fromUtf8(m_text);
+    const QString line = std::move(m_line);
     deleteLater();
     if (done)
-        done(text);
+        done(line);
 }

@@ -36,6 +36,7 @@ void ZlvElidedLabel::setText(const QString &text) {
         return;
     m_text = text;
     m_layout.reset();
+    m_sizeHint.reset();
     updateGeometry();
     update();
 }
@@ -43,6 +44,7 @@ void ZlvElidedLabel::setText(const QString &text) {
 void ZlvElidedLabel::setMaxLines(int lines) {
     m_maxLines = qMax(0, lines);
     m_layout.reset();
+    m_sizeHint.reset();
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(m_maxLines != 1);
     setSizePolicy(policy);
@@ -56,9 +58,14 @@ void ZlvElidedLabel::setAlignment(Qt::Alignment alignment) {
 }
 
 void ZlvElidedLabel::setColor(const QColor &color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, color);
-    setPalette(palette);
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QColor ZlvElidedLabel::color() const {
+    return m_color.isValid() ? m_color : palette().color(foregroundRole());
 }
 
 void ZlvElidedLabel::setPointSize(qreal size) {
@@ -123,13 +130,21 @@ bool ZlvElidedLabel::isElided() const {
 }
 
 QSize ZlvElidedLabel::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    qreal widest = 0;
-    for (const QString &paragraph : m_text.split(u'\n'))
-        widest = qMax(widest, metrics.horizontalAdvance(paragraph));
+    if (!m_sizeHint) {
+        const QFontMetricsF metrics(font());
+        qreal widest = 0;
+        const QStringList paragraphs = m_text.split(u'\n');
+        for (const QString &paragraph : paragraphs)
+            widest = qMax(widest, metrics.horizontalAdvance(paragraph));
+        // As wide as the widest paragraph, every paragraph takes one line.
+        qsizetype lines = paragraphs.size();
+        if (m_maxLines > 0)
+            lines = qMin<qsizetype>(lines, m_maxLines);
+        m_sizeHint =
+            QSize(int(std::ceil(widest)), int(std::ceil(lines * metrics.lineSpacing() - metrics.leading())));
+    }
     const QMargins margins = contentsMargins();
-    const int width = int(std::ceil(widest)) + margins.left() + margins.right();
-    return {width, heightForWidth(width)};
+    return m_sizeHint->grownBy(margins);
 }
 
 QSize ZlvElidedLabel::minimumSizeHint() const {
@@ -154,7 +169,7 @@ void ZlvElidedLabel::paintEvent(QPaintEvent *) {
     if (lines.isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(color());
     painter.setFont(font());
     const QFontMetricsF metrics(font());
     const qreal blockHeight = lines.size() * metrics.lineSpacing() - metrics.leading();
@@ -174,6 +189,7 @@ void ZlvElidedLabel::paintEvent(QPaintEvent *) {
 void ZlvElidedLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
         m_layout.reset();
+        m_sizeHint.reset();
         updateGeometry();
         update();
     }

@@ -21,7 +21,10 @@ public:
     [[nodiscard]] int maxLines() const { return m_maxLines; }
     void setAlignment(Qt::Alignment alignment);
     [[nodiscard]] Qt::Alignment alignment() const { return m_alignment; }
+    // The text colour; by default the palette's. Kept apart from the palette: a palette of its own
+    // for every label of a page is costly to make and to propagate.
     void setColor(const QColor &color);
+    [[nodiscard]] QColor color() const;
     // Point size; `bold` and weights go through font().
     void setPointSize(qreal size);
 
@@ -54,4 +57,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Painting, sizing and isElided() share it; a change of text, line count or font drops it.
     mutable std::optional<Layout> m_layout;
+    // The size hint within the margins needs no layout (at the widest paragraph's width every
+    // paragraph is one line), and is kept until the text, line count or font change.
+    mutable std::optional<QSize> m_sizeHint;
+    QColor m_color;
 };

@@ -4,10 +4,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -55,9 +57,19 @@ void ZlvImageCache::resetForTesting() {
 
 ZlvImageCache::ZlvImageCache()
     : m_network(new QNetworkAccessManager(this))
-    , m_images(kDefaultMaxCost) {}
+    , m_images(kDefaultMaxCost)
+    , m_handOutTurn(new QTimer(this)) {
+    m_handOutTurn->setSingleShot(true);
+    m_handOutTurn->setInterval(0);
+    connect(m_handOutTurn, &QTimer::timeout, this, &ZlvImageCache::handOut);
+    m_decoders.setObjectName(QStringLiteral("picture decoders"));
+    m_decoders.setMaxThreadCount(2);
+}
 
 ZlvImageCache::~ZlvImageCache() {
+    // A decode still running hands its picture to this object: it must end first. What it queued
+    // is dropped with the object.
+    m_decoders.waitForDone();
     m_pending.clear();
     for (const auto &reply : std::as_const(m_replies)) {
         if (reply) {
@@ -105,16 +117,42 @@ void ZlvImageCache::load(const QUrl &url, QObject *context, Callback done) {
 void ZlvImageCache::finish(const QString &key, QNetworkReply *reply) {
     reply->deleteLater();
     m_replies.remove(key);
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError)
-        image = decode(reply->readAll());
+    if (reply->error() != QNetworkReply::NoError) {
+        decoded(key, QImage());
+        return;
+    }
+    const QByteArray bytes = reply->readAll();
+    m_decoders.start([this, key, bytes] {
+        const QImage image = decode(bytes);
+        QMetaObject::invokeMethod(
+            this, [this, key, image] { decoded(key, image); }, Qt::QueuedConnection);
+    });
+}
+
+void ZlvImageCache::decoded(const QString &key, const QImage &image) {
     if (!image.isNull())
         insert(key, image);
-    const std::vector<Waiter> waiters = m_pending.take(key);
-    for (const Waiter &waiter : waiters) {
+    m_decoded.push_back({image, m_pending.take(key), 0});
+    m_handOutTurn->start();
+}
+
+void ZlvImageCache::handOut() {
+    QElapsedTimer clock;
+    clock.start();
+    // A waiter may load other pictures, which can only queue behind this one: the front stays.
+    while (!m_decoded.empty() && clock.elapsed() < kTurnBudgetMs) {
+        Decoded &next = m_decoded.front();
+        if (next.nextWaiter == next.waiters.size()) {
+            m_decoded.pop_front();
+            continue;
+        }
+        const Waiter waiter = std::move(next.waiters[next.nextWaiter++]);
+        const QImage image = next.image;
         if (!waiter.guarded || waiter.context)
             waiter.done(image);
     }
+    if (!m_decoded.empty())
+        m_handOutTurn->start();
 }
 
 void ZlvImageCache::insert(const QString &key, const QImage &image) {

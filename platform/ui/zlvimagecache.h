@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <deque>
 
 #include <functional>
 #include <memory>
@@ -13,9 +16,13 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // The pictures of every network image, shared: one in-memory cache bounded by the bytes of the
 // decoded pictures, and one download per address however many images ask for it at once.
+// Pictures are decoded off the UI thread (a large one takes longer than a frame to decode), and
+// handed to the images that wait for them a few milliseconds of every turn of the event loop, so
+// a page of pictures arriving at once never holds the loop for long.
 // Pictures come over a network manager of their own: they are plain GETs, not signed API requests.
 // TLS uses the default configuration (the trusted CA installed at start); errors are never ignored.
 class ZlvImageCache final : public QObject {
@@ -34,8 +41,8 @@ public:
     [[nodiscard]] static bool isLoadable(const QUrl &url);
 
     // Hands the picture at `url` to `done` on the UI loop: at once, before returning, when it is
-    // cached or the address is not loadable; otherwise when its download ends. `done` is dropped
-    // when `context` (if given) is destroyed first.
+    // cached or the address is not loadable; otherwise once it has been downloaded and decoded,
+    // and its turn has come. `done` is dropped when `context` (if given) is destroyed first.
     void load(const QUrl &url, QObject *context, Callback done);
     // The cached picture, or a null image.
     [[nodiscard]] QImage cached(const QUrl &url) const;
@@ -52,6 +59,8 @@ public:
     // The largest response body accepted; a longer one fails the picture.
     static constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
     static constexpr qsizetype kDefaultMaxCost = qsizetype(96) * 1024 * 1024;
+    // What handing out pictures may take of one turn of the event loop (one waiter at least).
+    static constexpr int kTurnBudgetMs = 3;
 
 Q_SIGNALS:
     // A download begins (one per address in flight).
@@ -64,7 +73,16 @@ private:
         bool guarded = false;
         Callback done;
     };
+    // A decoded picture (null when it could not be had) being handed to its waiters, as many a
+    // turn as the turn's time allows (a picture a whole page shows can have dozens).
+    struct Decoded {
+        QImage image;
+        std::vector<Waiter> waiters;
+        std::size_t nextWaiter = 0;
+    };
     void finish(const QString &key, QNetworkReply *reply);
+    void decoded(const QString &key, const QImage &image);
+    void handOut();
     void insert(const QString &key, const QImage &image);
 
     QNetworkAccessManager *m_network;
@@ -72,4 +90,9 @@ private:
     QHash<QString, QImage> m_assets;
     QHash<QString, std::vector<Waiter>> m_pending;
     QHash<QString, QPointer<QNetworkReply>> m_replies;
+    // Decoded pictures whose waiters are still to be called, oldest first.
+    std::deque<Decoded> m_decoded;
+    QTimer *m_handOutTurn;
+    // Declared last: it goes first, after the decodes still running have ended.
+    QThreadPool m_decoders;
 };

@@ -7,19 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QVariantAnimation>
 
+using namespace Qt::StringLiterals;
+
 ZlvNetworkImage::ZlvNetworkImage(QWidget *parent)
-    : QWidget(parent)
-    , m_fade(new QVariantAnimation(this)) {
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
-    m_fade->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_opacity = value.toReal();
-        update();
-    });
-}
+    : QWidget(parent) {}
 
 ZlvNetworkImage::ZlvNetworkImage(const QString &url, const QString &placeholderAsset, QWidget *parent)
     : ZlvNetworkImage(parent) {
@@ -34,7 +28,8 @@ void ZlvNetworkImage::setUrl(const QString &url) {
         return;
     m_url = url;
     ++m_generation;
-    m_fade->stop();
+    if (m_fade)
+        m_fade->stop();
     m_image = QImage();
     m_scaledImage = {};
     m_opacity = 0;
@@ -67,6 +62,17 @@ void ZlvNetworkImage::showPicture(const QImage &image, bool fade) {
     m_state = State::loaded;
     if (fade) {
         m_opacity = 0;
+        // Made at the first fade: most images of a long page are never seen loading.
+        if (!m_fade) {
+            m_fade = new QVariantAnimation(this);
+            m_fade->setStartValue(0.0);
+            m_fade->setEndValue(1.0);
+            m_fade->setEasingCurve(QEasingCurve::InOutQuad);
+            connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+                m_opacity = value.toReal();
+                update();
+            });
+        }
         m_fade->setDuration(m_fadeMs);
         m_fade->start();
     } else {
@@ -74,6 +80,11 @@ void ZlvNetworkImage::showPicture(const QImage &image, bool fade) {
     }
     if (m_fit == Fit::fitWidth || m_fit == Fit::fitHeight)
         updateGeometry();
+    // A picture on screen is fitted now, in the turn its download was decoded, rather than in the
+    // next paint, which would fit every picture that arrived meanwhile at once. One off screen
+    // waits until it is painted.
+    if (!size().isEmpty() && !visibleRegion().isEmpty())
+        fitPicture(m_image, m_scaledImage);
     update();
     Q_EMIT loaded();
 }
@@ -86,13 +97,11 @@ void ZlvNetworkImage::fail() {
 
 void ZlvNetworkImage::setPlaceholder(const QString &asset) {
     m_placeholder = ZlvImageCache::instance().asset(ZlvAssets::path(asset));
-    m_scaledFallback = {};
     update();
 }
 
 void ZlvNetworkImage::setErrorImage(const QString &asset) {
     m_error = ZlvImageCache::instance().asset(ZlvAssets::path(asset));
-    m_scaledFallback = {};
     update();
 }
 
@@ -101,7 +110,6 @@ void ZlvNetworkImage::setFit(Fit fit) {
         return;
     m_fit = fit;
     m_scaledImage = {};
-    m_scaledFallback = {};
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(fit == Fit::fitWidth);
     setSizePolicy(policy);
@@ -163,6 +171,37 @@ QPainterPath ZlvNetworkImage::clipPath() const {
 void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity) {
     if (image.isNull() || opacity <= 0)
         return;
+    fitPicture(image, scaled);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(QPointF(0, 0), scaled.pixmap);
+    painter.setOpacity(1);
+}
+
+void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
+    if (image.isNull())
+        return;
+    // The placeholder and error pictures are the same few assets in every image: one fitted copy
+    // of each per size and shape serves every image showing it.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo({1, 1});
+    const QString key = u"zlv-fallback:%1:%2x%3:%4:%5:%6:%7"_s.arg(image.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(m_radius)
+                            .arg(m_circle ? 1 : 0)
+                            .arg(int(m_fit))
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        Scaled scaled;
+        fitPicture(image, scaled);
+        pixmap = scaled.pixmap;
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(QPointF(0, 0), pixmap);
+}
+
+void ZlvNetworkImage::fitPicture(const QImage &image, Scaled &scaled) const {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo({1, 1});
     // Scaling, fitting and clipping are the slow part of painting: done once per picture, size
@@ -207,9 +246,6 @@ void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled 
         compose.end();
         scaled.pixmap = QPixmap::fromImage(std::move(canvas));
     }
-    painter.setOpacity(opacity);
-    painter.drawPixmap(QPointF(0, 0), scaled.pixmap);
-    painter.setOpacity(1);
 }
 
 void ZlvNetworkImage::paintEvent(QPaintEvent *) {
@@ -217,7 +253,7 @@ void ZlvNetworkImage::paintEvent(QPaintEvent *) {
     // The pictures come clipped to the widget's shape already.
     const QImage &fallback = (m_state == State::failed && !m_error.isNull()) ? m_error : m_placeholder;
     if (m_state != State::loaded || m_opacity < 1)
-        drawFitted(painter, fallback, m_scaledFallback, 1);
+        drawFallback(painter, fallback);
     if (m_state == State::loaded)
         drawFitted(painter, m_image, m_scaledImage, m_opacity);
 

@@ -77,13 +77,15 @@ private:
     void showPicture(const QImage &image, bool fade);
     void fail();
     void drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity);
+    void drawFallback(QPainter &painter, const QImage &image);
+    // Makes `scaled` the picture at the widget's size, shape and pixel ratio, unless it is already.
+    void fitPicture(const QImage &image, Scaled &scaled) const;
 
     QString m_url;
     QImage m_placeholder;
     QImage m_error;
     QImage m_image;
     Scaled m_scaledImage;
-    Scaled m_scaledFallback;
     Fit m_fit = Fit::cover;
     State m_state = State::idle;
     qreal m_radius = 0;
@@ -94,5 +96,5 @@ private:
     qreal m_opacity = 0;
     quint64 m_generation = 0;
     bool m_pressed = false;
-    QVariantAnimation *m_fade;
+    QVariantAnimation *m_fade = nullptr;
 };

@@ -374,3 +374,55 @@ TEST_F(HomeTest, ALongTabIsBuiltFromTheTopAndOnlyGrowsAtItsEnd) {
     EXPECT_EQ(views[58]->kindTag(), ZLVGlobalSectionAd::kKindTag);
     EXPECT_EQ(views[58]->parentWidget()->parentWidget(), page.sections()[1]);
 }
+
+TEST_F(HomeTest, WhatIsOnScreenIsNeitherMovedNorResizedWhileTheListGrows) {
+    // Forty grids of four cards: the first screen holds a few of them, the slices add the rest.
+    ZlvJson children = ZlvJson::array();
+    for (int i = 0; i < 40; ++i)
+        children.push_back(
+            block("NEW_APP_HOME_CARTOON", ZlvJson::array({card("a"), card("b"), card("c"), card("d")})));
+    service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
+                                [&](const ZlvSampleRequest &) { return pageJson("GROWING_PAGE", children); });
+    ZLVHomeScreenTemplate page(homeTab(u"长"_s, u"GROWING_PAGE"_s));
+    page.resize(1160, 800);
+    page.show();
+    ZLV_WAIT_FOR(!page.sections().isEmpty(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_FALSE(page.isComplete());
+
+    // Every widget of the first screen: a growth that lays them out in less room squeezes them (and
+    // paints the screen again), one that shows a block where new widgets start covers them.
+    struct Watch final : QObject {
+        int changes = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            changes += event->type() == QEvent::Resize || event->type() == QEvent::Move;
+            return false;
+        }
+    } watch;
+    const QList<QWidget *> firstScreen = page.sections().first(page.sections().size() - 1);
+    std::vector<QRect> before;
+    for (QWidget *section : firstScreen) {
+        section->installEventFilter(&watch);
+        before.push_back(section->geometry());
+    }
+    QWidget *firstBlock = firstScreen.first()->parentWidget();
+    firstBlock->installEventFilter(&watch);
+    const QRect blockBefore = firstBlock->geometry();
+
+    ZLV_WAIT_FOR(page.isComplete(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(watch.changes, 0);
+    EXPECT_EQ(firstBlock->geometry(), blockBefore);
+    for (qsizetype i = 0; i < firstScreen.size(); ++i)
+        EXPECT_EQ(firstScreen[i]->geometry(), before[std::size_t(i)]) << i;
+    // The blocks made later lie below it, one after the other.
+    int bottom = blockBefore.bottom();
+    for (QWidget *section : page.sections()) {
+        QWidget *block = section->parentWidget();
+        if (block == firstBlock || block->objectName() != u"homeSectionBlock"_s)
+            continue;
+        EXPECT_GT(block->y(), blockBefore.bottom());
+        bottom = qMax(bottom, block->geometry().bottom());
+    }
+    EXPECT_LE(bottom, page.scrollController()->widget()->height());
+}

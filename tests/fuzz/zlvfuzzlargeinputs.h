@@ -58,6 +58,7 @@ inline std::vector<ZlvFuzzLargeInput> zlvFuzzLargeInputs() {
         {"answer", "deep envelope body", okJson + "{\"msgCd\":\"00000\",\"body\":" + deeper + "}"},
         {"answer", "100000 keys", okJson + zlvFuzzManyKeys(100000)},
         {"json_text", "100000 keys", zlvFuzzManyKeys(100000)},
+        {"json_channel", "100000 keys", zlvFuzzManyKeys(100000)},
         {"json_text", "128 levels", zlvFuzzNested(127, "{\"k\":1}")},
         {"json_text", "129 levels", zlvFuzzNested(129)},
         {"key_value_store", "100000 keys", zlvFuzzManyKeys(100000)},

@@ -195,6 +195,48 @@ TEST(ZlvStandardMessageCodec, RunawayNestingIsUndecodableNotACrash) {
     EXPECT_TRUE(codec().decodeMessage(fine).has_value());
 }
 
+TEST(ZlvStandardMessageCodec, CountsTheBytesLeftCannotHoldFailBeforeAnythingIsRead) {
+    struct Case {
+        QByteArray message;
+        bool decodes;
+    };
+    const std::vector<Case> cases = {
+        {bytes({12, 2, 12, 1, 0, 0}), true},   // [[null], null]: every promised byte is there
+        {bytes({12, 2, 12, 2, 0, 0}), false},  // the inner list takes the outer one's last byte
+        {bytes({13, 1, 12, 1, 0, 0}), true},   // {[null]: null}
+        {bytes({13, 1, 12, 2, 0, 0}), false},  // the key's list leaves no byte for the value
+        {bytes({12, 1, 7, 1, 'a'}), true},     // ["a"]
+        {bytes({12, 2, 7, 2, 'a', 0}), false}, // a string that eats the next element's byte
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(codec().decodeMessage(c.message).has_value(), c.decodes)
+            << c.message.toHex(' ').constData();
+
+    // Lists nested 250 deep, each claiming the whole rest of a 1 MB message: refused at the second
+    // level, with nothing allocated for the claims.
+    QByteArray claiming;
+    const std::uint32_t total = 1 << 20;
+    for (int level = 0; level < 250; ++level) {
+        const auto count = std::uint32_t(total - std::uint32_t(claiming.size()) - 6);
+        claiming.append(bytes({12, 255}));
+        for (int i = 0; i < 4; ++i)
+            claiming.append(char((count >> (8 * i)) & 0xff));
+    }
+    claiming.resize(total, '\0');
+    EXPECT_FALSE(codec().decodeMessage(claiming).has_value());
+}
+
+TEST(ZlvStandardMessageCodec, AMapWrittenOutOfOrderReadsInKeyOrder) {
+    const auto decoded = codec().decodeMessage(bytes({13, 2, 7, 1, 'b', 1, 7, 1, 'a', 2}));
+    ASSERT_TRUE(decoded.has_value());
+    const auto *map = decoded->get<ZlvCodecMap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->size(), 2u);
+    EXPECT_EQ(map->begin()->first, ZlvCodecValue("a"));
+    EXPECT_EQ(codec().encodeMessage(*decoded).toHex(' '),
+              bytes({13, 2, 7, 1, 'a', 2, 7, 1, 'b', 1}).toHex(' '));
+}
+
 TEST(ZlvStandardMessageCodec, DuplicateMapKeysKeepTheLastValue) {
     const auto decoded = codec().decodeMessage(bytes({13, 2, 7, 1, 'k', 1, 7, 1, 'k', 2}));
     ASSERT_TRUE(decoded.has_value());

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 using json = ZlvJson;
 
 namespace {
-std::optional<QString> slicedText(const json &value, QObject *context) {
+std::optional<QString> slicedText(const json &value, QObject *context, const QString &lead = {}) {
     std::optional<QString> text;
-    ZlvSlicedJsonText::compact(value, nullptr, context, [&text](const QString &done) { text = done; });
+    ZlvSlicedJsonText::compact(lead, value, nullptr, context, [&text](const QString &done) { text = done; });
     EXPECT_FALSE(text) << "written at once";
     static_cast<void>(QTest::qWaitFor([&text] { return text.has_value(); }, 5000));
     return text;
@@ -41,13 +41,14 @@ TEST(ZlvSlicedJsonTextTest, WritesTheSameTextAsTheCompactLine) {
         SCOPED_TRACE(ZlvJsonText::compact(row).left(60).toStdString());
         EXPECT_EQ(slicedText(row, &context), ZlvJsonText::compact(row));
     }
+    EXPECT_EQ(slicedText(page, &context, u"数据为："_s), u"数据为："_s + ZlvJsonText::compact(page));
 }
 
 TEST(ZlvSlicedJsonTextTest, NothingIsWrittenWhenTheContextGoesFirst) {
     bool called = false;
     {
         QObject context;
-        ZlvSlicedJsonText::compact(json{{"a", 1}}, nullptr, &context,
+        ZlvSlicedJsonText::compact({}, json{{"a", 1}}, nullptr, &context,
                                    [&called](const QString &) { called = true; });
     }
     QTest::qWait(20);

@@ -89,6 +89,24 @@ TEST_F(ImageTest, ImagesOfOneAddressShareOneDownload) {
     EXPECT_EQ(a.image().cacheKey(), b.image().cacheKey());
 }
 
+TEST_F(ImageTest, APictureManyImagesWaitForReachesEveryOneOfThem) {
+    // Handed out a few milliseconds a turn: a picture a whole page shows reaches all its images,
+    // from one download, one decode, even when some of them go while they wait.
+    std::vector<std::unique_ptr<ZlvNetworkImage>> images;
+    for (int i = 0; i < 60; ++i)
+        images.push_back(std::make_unique<ZlvNetworkImage>(picture(u"Many"_s), QString()));
+    images[10].reset();
+    images[59].reset();
+    for (const auto &image : images) {
+        if (image) {
+            ZLV_WAIT_FOR(image->state() == ZlvNetworkImage::State::loaded, 10000);
+        }
+    }
+    EXPECT_EQ(requestsFor(u"Many"_s), 1);
+    EXPECT_EQ(images[0]->image().cacheKey(), images[58]->image().cacheKey());
+    EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
+}
+
 TEST_F(ImageTest, AnImageDestroyedWhileLoadingIsNotCalledBack) {
     auto doomed = std::make_unique<ZlvNetworkImage>(picture(u"Gone"_s), QString());
     ZlvNetworkImage survivor(picture(u"Gone"_s), QString());

@@ -3,6 +3,7 @@
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
@@ -14,6 +15,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -64,6 +66,7 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new ZlvScrollBar(Qt::Vertical, m_scroll));
     m_content = new QWidget(m_scroll);
     m_column = new QVBoxLayout(m_content);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -76,6 +79,7 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     // the screen the user looks at.
     m_content->setAttribute(Qt::WA_StaticContents);
     m_scroll->setWidget(m_content);
+    m_content->installEventFilter(this);
     m_scroll->hide();
     root->addWidget(m_scroll);
 
@@ -92,12 +96,25 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
 
 ZLVHomeScreenTemplate::~ZLVHomeScreenTemplate() = default;
 
+bool ZLVHomeScreenTemplate::eventFilter(QObject *watched, QEvent *event) {
+    // The column is made as tall as its sections need before it lays them out. Laid out in the
+    // height it had, it would squeeze every section to make room for one that grew (a block added,
+    // a picture that arrived): they shrink to their minimum and grow back once the scroll area has
+    // resized the column, and the screen is laid out and painted twice more each time.
+    if (watched == m_content && event->type() == QEvent::LayoutRequest) {
+        const int height = m_column->heightForWidth(m_content->width());
+        if (height > m_content->height())
+            m_content->resize(m_content->width(), height);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ZLVHomeScreenTemplate::rebuild() {
     build(true);
 }
 
 bool ZLVHomeScreenTemplate::isComplete() const {
-    return m_planned && m_nextEntry == m_entries.size();
+    return m_planned && m_nextEntry == m_entries.size() && !m_pending.block;
 }
 
 std::vector<ZLVSectionView *> ZLVHomeScreenTemplate::sectionViews() const {
@@ -156,11 +173,10 @@ void ZLVHomeScreenTemplate::planSections() {
 
     // The first screen and about one more at once, so nothing visible waits for a slice.
     const int ahead = 2 * qMax(1, ZlvWindow::size().height());
-    QWidget *block = newBlock();
-    int height = 0;
-    while (m_nextEntry < m_entries.size() && height < ahead)
-        height += buildNext(block);
-    addBlock(block, height);
+    Block first{newBlock(), 0, {}};
+    while (m_nextEntry < m_entries.size() && first.height < ahead)
+        first.height += buildNext(first);
+    addBlock(first);
     if (isComplete())
         Q_EMIT completed();
     else
@@ -169,15 +185,33 @@ void ZLVHomeScreenTemplate::planSections() {
 }
 
 void ZLVHomeScreenTemplate::buildSlice() {
+    // The slice runs in a turn of the loop that also paints, hands out pictures and answers input:
+    // what the rest of the last turn took is likely what this one takes besides the slice, so the
+    // slice keeps to what is left of the turn.
+    //
+    // Making a block's sections and showing them are half the work each, and a section with many
+    // cards takes a few milliseconds of each: a block made in one slice is shown in the next, so
+    // no slice does both for the same sections. Every slice shows or makes something.
+    const qint64 others = m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0;
+    const qint64 budget =
+        qBound<qint64>(0, qint64(kTurnBudgetMs) * 1000000 - others, qint64(kSliceBudgetMs) * 1000000);
     QElapsedTimer clock;
     clock.start();
-    QWidget *block = newBlock();
-    int height = 0;
-    do
-        height += buildNext(block);
-    while (m_nextEntry < m_entries.size() && clock.elapsed() < kSliceBudgetMs);
-    addBlock(block, height);
-    Q_EMIT sectionsAdded();
+    bool shown = false;
+    if (m_pending.block) {
+        addBlock(m_pending);
+        m_pending = {};
+        shown = true;
+    }
+    if (m_nextEntry < m_entries.size() && (!shown || clock.nsecsElapsed() < budget)) {
+        m_pending = {newBlock(), 0, {}};
+        do
+            m_pending.height += buildNext(m_pending);
+        while (m_nextEntry < m_entries.size() && clock.nsecsElapsed() < budget);
+    }
+    m_sinceSlice.start();
+    if (shown)
+        Q_EMIT sectionsAdded();
     if (isComplete())
         Q_EMIT completed();
     else
@@ -202,15 +236,35 @@ QWidget *ZLVHomeScreenTemplate::newBlock() {
     return block;
 }
 
-void ZLVHomeScreenTemplate::addBlock(QWidget *block, int height) {
-    // Before the end space: the list grows at its end and nothing built moves.
+void ZLVHomeScreenTemplate::addBlock(const Block &added) {
+    QWidget *block = added.block;
+    const int height = added.height;
+    // Before the end space: the list grows at its end and nothing built moves. The block is shown
+    // where the column will lay it out, below what is built: shown where a new widget starts, at
+    // the top, it would cover the screen the user looks at until the layout moved it, and the
+    // whole screen would be painted again for every slice.
+    //
+    // Showing it lays the column out at once, in the column's present height: the column is made
+    // tall enough for the block first (see eventFilter).
+    const int width = columnWidth();
+    const int needed = m_column->heightForWidth(width) + height;
     m_column->insertWidget(m_column->count() - 2, block);
-    block->resize(columnWidth(), height);
+    const int top = qMax(m_nextBlockTop, m_sections.constLast()->y());
+    block->setGeometry(0, top, width, height);
+    m_nextBlockTop = top + height;
+    // (The scroll area sizes the column itself, from what the column shows: the new block is not
+    // shown yet, so only a minimum height keeps the column that tall until it is.)
+    if (needed > m_content->height())
+        m_content->setMinimumHeight(needed);
     if (m_content->isVisible())
         block->show();
+    m_content->setMinimumHeight(0);
+    for (QWidget *widget : added.widgets)
+        m_sections.insert(m_sections.size() - 1, widget);
 }
 
-int ZLVHomeScreenTemplate::buildNext(QWidget *block) {
+int ZLVHomeScreenTemplate::buildNext(Block &into) {
+    QWidget *block = into.block;
     const ColumnEntry &entry = m_entries[m_nextEntry++];
     QWidget *widget = nullptr;
     if (entry.row) {
@@ -241,7 +295,7 @@ int ZLVHomeScreenTemplate::buildNext(QWidget *block) {
         widget = section.view;
     }
     block->layout()->addWidget(widget);
-    m_sections.insert(m_sections.size() - 1, widget);
+    into.widgets.append(widget);
     const int width = columnWidth();
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }

@@ -3,6 +3,7 @@
 #include "app/pages/home/model/homebaritem.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -34,8 +35,10 @@ class ZLVHomeScreenTemplate final : public QWidget {
 public:
     static constexpr int kEndSpace = 100;
     static constexpr QRgb kLoadingBackground = 0xFF1B1A1F;
-    // What one slice of the building may take before it hands the loop back.
-    static constexpr int kSliceBudgetMs = 4;
+    // What one slice of the building may take before it hands the loop back, at most; and the
+    // turn of the loop it shares with painting, pictures and the rest, which it leaves room for.
+    static constexpr int kSliceBudgetMs = 2;
+    static constexpr int kTurnBudgetMs = 10;
 
     explicit ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent = nullptr);
     ~ZLVHomeScreenTemplate() override;
@@ -47,9 +50,11 @@ public:
     // What the column shows so far, top to bottom: sections, advertisement rows, empty boxes and,
     // last, the end space; empty while the data is loading.
     [[nodiscard]] const QList<QWidget *> &sections() const { return m_sections; }
-    // True once every entry of the list is built (the data has arrived and no slice is left).
+    // True once every entry of the list is built and shown (the data has arrived and no slice is
+    // left).
     [[nodiscard]] bool isComplete() const;
-    // The section views made so far, in block order (paired advertisements included).
+    // The section views made so far, in block order (paired advertisements included); the last
+    // slice's may not be shown yet.
     [[nodiscard]] std::vector<ZLVSectionView *> sectionViews() const;
 
     // The positions of advertisements among `kindTags`, in groups of two (the last may hold one).
@@ -59,6 +64,9 @@ public:
 
     // The build: prints the tab, plans the sections once the data is there, and lays them out.
     void rebuild();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // Entries were added at the end of the list.
@@ -78,18 +86,24 @@ private:
         std::vector<int> sections;
         bool row = false;
     };
+    // The entries of one slice, in one widget of the column, with the height they will likely take.
+    struct Block {
+        QWidget *block = nullptr;
+        int height = 0;
+        QList<QWidget *> widgets;
+    };
 
     // A view-model notification refreshes the views; a window resize only re-sizes the
     // advertisement boxes.
     void build(bool refreshViews);
     void planSections();
     void _layoutAdjustment(const QList<QString> &kindTags);
-    // Builds the next entry into `block` and returns the height it will likely take.
-    int buildNext(QWidget *block);
+    // Builds the next entry into `into` and returns the height it will likely take.
+    int buildNext(Block &into);
     void buildSlice();
-    // The entries of one slice go into one block of the column.
+    // The entries of one slice go into one block of the column, shown at its end.
     QWidget *newBlock();
-    void addBlock(QWidget *block, int height);
+    void addBlock(const Block &block);
     [[nodiscard]] int columnWidth() const;
     void layOut(bool refreshViews);
 
@@ -100,10 +114,16 @@ private:
     QVBoxLayout *m_column = nullptr;
     QLabel *m_loading = nullptr;
     QTimer *m_slice = nullptr;
+    // Since the last slice ended: the rest of the loop's turn took that long.
+    QElapsedTimer m_sinceSlice;
     bool m_planned = false;
     std::vector<PlannedSection> m_plannedSections;
     std::vector<ColumnEntry> m_entries;
     std::size_t m_nextEntry = 0;
+    // Made by the last slice, shown by the next one.
+    Block m_pending;
+    // Where the next block goes until the column is laid out again.
+    int m_nextBlockTop = 0;
     QList<QWidget *> m_sections;
     // The boxes that hold one advertisement of a pair: their widths follow the window.
     QList<QPointer<QWidget>> m_advertisementBoxes;

@@ -7,6 +7,7 @@
 #include "routes/zlvnativerouteutils.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <array>
 #include <utility>
 
@@ -76,11 +77,14 @@ void HomeViewModel::handleBody(const ZlvJson &body, const std::shared_ptr<const 
     std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
     if (!page)
         return;
-    // The line carries the whole body: its text is written out a few milliseconds at a time, so a
-    // large body holds back neither the first screen nor the loop.
-    ZlvSlicedJsonText::compact(body, owner, this, [](const QString &text) {
-        qInfo().noquote() << u"请求："_s + kPagePath + u" 数据成功，数据为："_s + text;
-    });
+    // The line carries the whole body: it is written out a few milliseconds at a time, so a large
+    // body holds back neither the first screen nor the loop, and goes to the console as it is
+    // (a stream would copy a megabyte line once more).
+    ZlvSlicedJsonText::compact(u"请求："_s + kPagePath + u" 数据成功，数据为："_s, body, owner, this,
+                               [](const QString &line) {
+                                   if (QLoggingCategory::defaultCategory()->isInfoEnabled())
+                                       qt_message_output(QtInfoMsg, QMessageLogContext(), line);
+                               });
     addMoreOperatiomn(*page);
     vipDatasAdjustment(*page);
     m_body = std::make_shared<const HomeDataModel>(std::move(*page));
