@@ -2,7 +2,9 @@
 // address: from exec to the first tab painted (startup_probe --program: the runner's start-up and
 // the program's entry) beside a process that shows an empty Qt window and exits at its first paint
 // (startup_probe --empty-window) plus the two start-up requests (the tab list, then the first
-// tab's page) sent bare from here. Several runs of each; medians.
+// tab's page) sent bare from here. Several runs of each; medians. Then the program's resident
+// memory in a process of its own after its first tab (startup_probe --memory), beside the empty
+// window's, with where it goes.
 #include "network/core/zlvquibnetworkrequest.h"
 #include "platform/core/zlvjson.h"
 #include "platform/core/zlvtls.h"
@@ -39,8 +41,28 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Milliseconds from exec to the probe's first paint; nothing when it failed.
-std::optional<double> probe(const QString &mode) {
+// What the probe printed; nothing when it failed.
+std::optional<QList<QByteArray>> probeLines(const QString &mode);
+
+// Milliseconds from exec to the probe's first paint; nothing when it failed. `rssKb` gets the
+// resident memory the probe had then.
+std::optional<double> probe(const QString &mode, long *rssKb = nullptr) {
+    const auto lines = probeLines(mode);
+    if (!lines)
+        return std::nullopt;
+    std::optional<double> painted;
+    for (const QByteArray &line : *lines) {
+        if (line.startsWith("painted "))
+            painted = line.mid(8).toDouble() / 1e6;
+        if (rssKb && line.startsWith("rss "))
+            *rssKb = line.mid(4).toLong();
+    }
+    if (!painted)
+        std::cerr << "startup_probe " << mode.toStdString() << " painted nothing\n";
+    return painted;
+}
+
+std::optional<QList<QByteArray>> probeLines(const QString &mode) {
     QTemporaryDir home; // a fresh store (no session) for every run
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -61,13 +83,44 @@ std::optional<double> probe(const QString &mode) {
         process.waitForFinished();
         return std::nullopt;
     }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("painted "))
-            return line.mid(8).toDouble() / 1e6;
+    if (process.exitCode() != 0) {
+        std::cerr << "startup_probe " << mode.toStdString()
+                  << " failed: " << process.readAllStandardError().right(400).toStdString() << '\n';
+        return std::nullopt;
     }
-    std::cerr << "startup_probe " << mode.toStdString()
-              << " painted nothing: " << process.readAllStandardError().right(400).toStdString() << '\n';
-    return std::nullopt;
+    return process.readAllStandardOutput().split('\n');
+}
+
+// The program's memory in a process of its own, beside an empty window's, with the breakdowns.
+void printMemory(long emptyWindowKb) {
+    const auto lines = probeLines(QStringLiteral("--memory"));
+    if (!lines || emptyWindowKb <= 0) {
+        std::cerr << "startup_bench: the memory probe did not run\n";
+        return;
+    }
+    long tabKb = 0;
+    long playingKb = 0;
+    std::string tabRows;
+    std::string playingRows;
+    for (const QByteArray &line : *lines) {
+        if (line.startsWith("rss "))
+            tabKb = line.mid(4).toLong();
+        else if (line.startsWith("rss-playing "))
+            playingKb = line.mid(12).toLong();
+        else if (line.startsWith("breakdown "))
+            tabRows += "  " + line.mid(10).toStdString() + '\n';
+        else if (line.startsWith("breakdown-playing "))
+            playingRows += "  " + line.mid(18).toStdString() + '\n';
+    }
+    std::cout << "resident memory, whole processes (the service runs in this driver):\n"
+              << "  an empty window painted: " << emptyWindowKb << " kB\n"
+              << "  the program after its first tab with its pictures: " << tabKb << " kB, "
+              << double(tabKb - emptyWindowKb) / 1024 << " MB above the empty window (aim 80 MB)\n"
+              << "  the program with the top video playing: " << playingKb << " kB, "
+              << double(playingKb - emptyWindowKb) / 1024 << " MB above the empty window\n"
+              << "the program process after its first tab, by mapping (kB):\n"
+              << tabRows << "the program process with the top video playing, by mapping (kB):\n"
+              << playingRows;
 }
 
 // Milliseconds for one request sent bare through the pipeline.
@@ -101,9 +154,13 @@ int main(int argc, char **argv) {
     std::vector<double> program;
     std::vector<double> empty;
     std::vector<double> requests;
+    std::vector<double> emptyRss;
     for (int run = 0; run < kRuns; ++run) {
-        if (const auto ms = probe(QStringLiteral("--empty-window")))
+        long rss = 0;
+        if (const auto ms = probe(QStringLiteral("--empty-window"), &rss)) {
             empty.push_back(*ms);
+            emptyRss.push_back(double(rss));
+        }
         if (const auto ms = probe(QStringLiteral("--program")))
             program.push_back(*ms);
         const auto tabs = bareRequest(QStringLiteral("/mkt/block/getIndexListNew"), ZlvJson{{"parentId", 0}});
@@ -125,5 +182,6 @@ int main(int argc, char **argv) {
               << "start-up to the first tab (process): " << median(program) << " ms vs floor " << floor
               << " ms (empty-window process + the two bare requests), ratio " << median(program) / floor
               << " (aim 1.5)\n";
+    printMemory(long(median(emptyRss)));
     return 0;
 }

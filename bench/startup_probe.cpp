@@ -1,20 +1,32 @@
-// startup_probe --program|--empty-window <start>
+// startup_probe --program|--empty-window|--memory <start>
 //
 // One start of a whole process, for startup_bench: `--program` runs the runner's own start-up
 // (the engine with its native services and plug-ins, then the program's entry) against the sample
 // service at the compiled-in address; `--empty-window` only shows an empty Qt window. Either exits
 // once its first tab (or its window) has painted and prints "painted <ns>": the nanoseconds from
-// <start>, the driver's CLOCK_MONOTONIC reading taken just before it started this process.
+// <start>, the driver's CLOCK_MONOTONIC reading taken just before it started this process, and
+// "rss <kB>", its resident memory then.
+//
+// `--memory` starts as `--program` does, then waits for the first tab's pictures and prints
+// "rss <kB>" with its breakdown ("breakdown <kind>: <kB>"), and again once the top video has played
+// a few seconds ("rss-playing", "breakdown-playing"): the program's own memory, in a process that
+// holds nothing else (the service runs in the driver).
+#include "bench/zlvbenchmemory.h"
+#include "platform/ui/zlvnetworkimage.h"
 #include "runner/core/zlvrunnermain.h"
+#include "sections/core/uisection/zlvglobaltopvideowidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 long long monotonicNs() {
@@ -37,7 +49,7 @@ protected:
             m_done = true;
             // After this paint has been drawn.
             QTimer::singleShot(0, qApp, [this] {
-                std::printf("painted %lld\n", monotonicNs() - m_start);
+                std::printf("painted %lld\nrss %ld\n", monotonicNs() - m_start, ZlvBenchMemory::residentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -49,6 +61,81 @@ private:
     QString m_name;
     long long m_start;
     bool m_done = false;
+};
+
+void printMemory(const char *rss, const char *breakdown) {
+    std::printf("%s %ld\n", rss, ZlvBenchMemory::residentKb());
+    for (const auto &[kind, kb] : ZlvBenchMemory::breakdown())
+        std::printf("%s %s: %ld\n", breakdown, kind.c_str(), kb);
+    std::fflush(stdout);
+}
+
+// Every widget of the program's windows that is `className` (the program's classes live in its
+// library, so they are told by name).
+template <class T> std::vector<T *> widgetsOf(const char *className) {
+    std::vector<T *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->inherits(className))
+                found.push_back(static_cast<T *>(widget));
+        }
+    }
+    return found;
+}
+
+// Polls until the first tab is there with its pictures, then until its top video plays.
+class MemoryProbe final : public QObject {
+public:
+    MemoryProbe() {
+        m_clock.start();
+        m_poll.setInterval(100);
+        connect(&m_poll, &QTimer::timeout, this, &MemoryProbe::poll);
+        m_poll.start();
+    }
+
+private:
+    void poll() {
+        if (m_clock.elapsed() > 30000) {
+            std::fprintf(stderr, "startup_probe --memory: the first tab did not come\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (!m_tabMeasured) {
+            if (widgetsOf<QWidget>("ZLVHomeScreenTemplate").empty())
+                return;
+            const auto images = widgetsOf<ZlvNetworkImage>("ZlvNetworkImage");
+            for (const ZlvNetworkImage *image : images) {
+                if (image->isVisible() && image->state() == ZlvNetworkImage::State::loading)
+                    return;
+            }
+            if (images.empty())
+                return;
+            m_tabMeasured = true;
+            m_poll.stop();
+            // The pictures' fade-in.
+            QTimer::singleShot(500, this, [this] {
+                printMemory("rss", "breakdown");
+                m_poll.start();
+            });
+            return;
+        }
+        const auto videos = widgetsOf<ZLVGlobalTopVideoWidget>("ZLVGlobalTopVideoWidget");
+        const bool playing =
+            std::any_of(videos.begin(), videos.end(),
+                        [](const ZLVGlobalTopVideoWidget *video) { return video->isPlaying(); });
+        if (!playing && m_clock.elapsed() < 15000)
+            return;
+        m_poll.stop();
+        // A few seconds of frames.
+        QTimer::singleShot(playing ? 2000 : 0, this, [] {
+            printMemory("rss-playing", "breakdown-playing");
+            QCoreApplication::exit(0);
+        });
+    }
+
+    QTimer m_poll;
+    QElapsedTimer m_clock;
+    bool m_tabMeasured = false;
 };
 } // namespace
 
@@ -63,6 +150,11 @@ int main(int argc, char **argv) {
         window.resize(1280, 800);
         window.show();
         return QApplication::exec();
+    }
+    if (mode == "--memory") {
+        QStandardPaths::setTestModeEnabled(true);
+        MemoryProbe probe;
+        return ZlvRunnerMain::run();
     }
     if (mode != "--program")
         return 2;

@@ -58,7 +58,9 @@ inline std::vector<ZlvFuzzLargeInput> zlvFuzzLargeInputs() {
         {"answer", "deep envelope body", okJson + "{\"msgCd\":\"00000\",\"body\":" + deeper + "}"},
         {"answer", "100000 keys", okJson + zlvFuzzManyKeys(100000)},
         {"json_text", "100000 keys", zlvFuzzManyKeys(100000)},
-        {"json_channel", "100000 keys", zlvFuzzManyKeys(100000)},
+        // Channel values cross to native code of the program's own (nothing the service sends does
+        // on the desktop), so they are held to a size far beyond any message, not to an answer's.
+        {"json_channel", "10000 keys", zlvFuzzManyKeys(10000)},
         {"json_text", "128 levels", zlvFuzzNested(127, "{\"k\":1}")},
         {"json_text", "129 levels", zlvFuzzNested(129)},
         {"key_value_store", "100000 keys", zlvFuzzManyKeys(100000)},

@@ -101,6 +101,10 @@ bool ZLVHomeScreenTemplate::eventFilter(QObject *watched, QEvent *event) {
     // height it had, it would squeeze every section to make room for one that grew (a block added,
     // a picture that arrived): they shrink to their minimum and grow back once the scroll area has
     // resized the column, and the screen is laid out and painted twice more each time.
+    if (m_awaitingFirstPaint && watched == m_scroll->viewport() && event->type() == QEvent::Paint) {
+        m_awaitingFirstPaint = false;
+        m_slice->start(0);
+    }
     if (watched == m_content && event->type() == QEvent::LayoutRequest) {
         const int height = m_column->heightForWidth(m_content->width());
         if (height > m_content->height())
@@ -177,10 +181,15 @@ void ZLVHomeScreenTemplate::planSections() {
     while (m_nextEntry < m_entries.size() && first.height < ahead)
         first.height += buildNext(first);
     addBlock(first);
-    if (isComplete())
+    if (isComplete()) {
         Q_EMIT completed();
-    else
-        m_slice->start();
+    } else {
+        // The first screen is painted before the slices begin, in a turn of its own; a page that
+        // is not painted soon (hidden, or on no screen) goes on building all the same.
+        m_awaitingFirstPaint = true;
+        m_scroll->viewport()->installEventFilter(this);
+        m_slice->start(kFirstPaintWaitMs);
+    }
     Q_EMIT sectionsAdded();
 }
 
@@ -192,6 +201,8 @@ void ZLVHomeScreenTemplate::buildSlice() {
     // Making a block's sections and showing them are half the work each, and a section with many
     // cards takes a few milliseconds of each: a block made in one slice is shown in the next, so
     // no slice does both for the same sections. Every slice shows or makes something.
+    m_awaitingFirstPaint = false;
+    m_slice->setInterval(0);
     const qint64 others = m_sinceSlice.isValid() ? m_sinceSlice.nsecsElapsed() : 0;
     const qint64 budget =
         qBound<qint64>(0, qint64(kTurnBudgetMs) * 1000000 - others, qint64(kSliceBudgetMs) * 1000000);

@@ -39,6 +39,8 @@ public:
     // turn of the loop it shares with painting, pictures and the rest, which it leaves room for.
     static constexpr int kSliceBudgetMs = 2;
     static constexpr int kTurnBudgetMs = 10;
+    // How long the slices wait for the first screen to be painted at most.
+    static constexpr int kFirstPaintWaitMs = 100;
 
     explicit ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent = nullptr);
     ~ZLVHomeScreenTemplate() override;
@@ -122,6 +124,7 @@ private:
     std::size_t m_nextEntry = 0;
     // Made by the last slice, shown by the next one.
     Block m_pending;
+    bool m_awaitingFirstPaint = false;
     // Where the next block goes until the column is laid out again.
     int m_nextBlockTop = 0;
     QList<QWidget *> m_sections;

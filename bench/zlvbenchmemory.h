@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The resident memory of this process, in kB: in all, and by what is mapped (/proc/self/smaps, a
+// row per kind of mapping), with malloc's own view of the heap, the decoded pictures the image
+// cache holds (when the caller says) and the largest libraries.
+class ZlvBenchMemory final {
+public:
+    using Breakdown = std::vector<std::pair<std::string, long>>;
+
+    [[nodiscard]] static long residentKb();
+    // `decodedPicturesKb` below 0 leaves its row out.
+    [[nodiscard]] static Breakdown breakdown(long decodedPicturesKb = -1);
+    static void print(const std::string &when, const Breakdown &rows);
+};
