@@ -1,5 +1,7 @@
 #include "platform/ui/zlvscrollbar.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -38,4 +40,41 @@ void ZlvScrollBar::paintEvent(QPaintEvent *) {
     const QRectF shape = QRectF(thumb).adjusted(2, 2, -2, -2);
     const qreal radius = qMin(shape.width(), shape.height()) / 2;
     painter.drawRoundedRect(shape, radius, radius);
+}
+
+ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area) {
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar *own = area->verticalScrollBar();
+    auto *bar = new ZlvScrollBar(Qt::Vertical, area);
+    bar->setRange(own->minimum(), own->maximum());
+    bar->setPageStep(own->pageStep());
+    bar->setSingleStep(own->singleStep());
+    bar->setValue(own->value());
+    connect(own, &QScrollBar::rangeChanged, bar, [bar, own](int minimum, int maximum) {
+        bar->setRange(minimum, maximum);
+        bar->setPageStep(own->pageStep());
+        bar->setVisible(maximum > minimum);
+    });
+    connect(own, &QScrollBar::valueChanged, bar, &QScrollBar::setValue);
+    connect(bar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    // The viewport is laid out by the area after the area's own resize: its resize and move are
+    // the moments its final place is known.
+    area->viewport()->installEventFilter(bar);
+    bar->placeOver(area);
+    bar->setVisible(own->maximum() > own->minimum());
+    bar->raise();
+    return bar;
+}
+
+void ZlvScrollBar::placeOver(const QAbstractScrollArea *area) {
+    const QRect viewport = area->viewport()->geometry();
+    setGeometry(viewport.right() + 1 - kThickness, viewport.top(), kThickness, viewport.height());
+}
+
+bool ZlvScrollBar::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(watched->parent()))
+            placeOver(area);
+    }
+    return QScrollBar::eventFilter(watched, event);
 }

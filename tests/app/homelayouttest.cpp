@@ -9,6 +9,7 @@
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "tests/app/hometestfixture.h"
 
@@ -182,7 +183,11 @@ QStringList faultsOf(QWidget *page) {
     }
     const QScrollArea *list = ownList(page);
     for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
-        if (!bar->isVisibleTo(page) || (list && bar == list->verticalScrollBar()))
+        // The list's own bar, or the thin bar laid over it in its place.
+        const bool listsBar =
+            list && (bar == list->verticalScrollBar() ||
+                     (qobject_cast<const ZlvScrollBar *>(bar) && bar->parentWidget() == list));
+        if (!bar->isVisibleTo(page) || listsBar)
             continue;
         faults << u"a scroll bar shows in "_s + where(bar->parentWidget()->parentWidget());
     }

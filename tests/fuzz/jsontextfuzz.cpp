@@ -2,12 +2,15 @@
 
 #include "tests/fuzz/zlvfuzzjson.h"
 
-// Any JSON text the program reads: what reads is printed, and written and read back equal.
+// Any JSON text the program reads: it reads or not, and what reads is printed. Printed text
+// reads back: checked for every text the fuzzer makes (scripts/fuzz.sh keeps them within 64 KiB);
+// the large generated reproducers, there for the time and stack limits, go through what the
+// program itself does with a text, so their time is the program's.
 ZLV_FUZZ_TARGET(json_text) {
     const auto json = zlvFuzzJson(data, size);
     if (!json)
         return;
-    (void)ZlvJsonText::compact(*json);
-    const auto again = ZlvJsonText::parse(json->dump(-1, ' ', false, ZlvJson::error_handler_t::replace));
-    ZLV_FUZZ_CHECK(again.has_value());
+    const QString line = ZlvJsonText::compact(*json);
+    if (size <= 64 * 1024)
+        ZLV_FUZZ_CHECK(ZlvJsonText::parse(line.toStdString()).has_value());
 }

@@ -1,7 +1,9 @@
 // The thin scroll bar of the long lists: drawn by itself, placed by the style.
 #include "platform/ui/zlvscrollbar.h"
 #include "tests/platform/ui/widgetsrendering.h"
+#include "tests/support/zlvtestwait.h"
 
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,4 +34,31 @@ TEST(ZlvScrollBarTest, TheThumbIsDrawnWhereTheStylePlacesItAndDragsLikeAnyScroll
     QTest::mouseMove(&bar, grab + QPoint(0, 100));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab + QPoint(0, 100));
     EXPECT_GT(bar.value(), 0);
+}
+
+TEST(ZlvScrollBarTest, LaidOverAListItFollowsTheListAndLeavesItItsWholeWidth) {
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->resize(300, 100);
+    area.setWidget(content);
+    area.resize(300, 400);
+    ZlvScrollBar *bar = ZlvScrollBar::overlay(&area);
+    area.show();
+    EXPECT_FALSE(bar->isVisible()) << "nothing to scroll";
+    EXPECT_EQ(area.viewport()->width(), 300);
+
+    content->resize(300, 2000);
+    ZLV_WAIT_FOR(bar->isVisible(), 2000);
+    EXPECT_EQ(area.viewport()->width(), 300) << "the list keeps its width";
+    EXPECT_EQ(bar->geometry(), QRect(300 - ZlvScrollBar::kThickness, 0, ZlvScrollBar::kThickness, 400));
+    EXPECT_EQ(bar->maximum(), area.verticalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(500);
+    EXPECT_EQ(bar->value(), 500);
+    bar->setValue(1200);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 1200);
+
+    area.resize(200, 300);
+    ZLV_WAIT_FOR(bar->geometry() == QRect(200 - ZlvScrollBar::kThickness, 0, ZlvScrollBar::kThickness, 300),
+                 2000);
 }

@@ -66,7 +66,7 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBar(new ZlvScrollBar(Qt::Vertical, m_scroll));
+    ZlvScrollBar::overlay(m_scroll);
     m_content = new QWidget(m_scroll);
     m_column = new QVBoxLayout(m_content);
     m_column->setContentsMargins(0, 0, 0, 0);
