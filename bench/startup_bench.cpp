@@ -46,12 +46,18 @@ std::optional<QList<QByteArray>> probeLines(const QString &mode);
 
 // Milliseconds from exec to the probe's first paint; nothing when it failed. `rssKb` gets the
 // resident memory the probe had then.
-std::optional<double> probe(const QString &mode, long *rssKb = nullptr) {
+// `phases`, when given, gets the milliseconds at which each phase the probe printed was seen.
+std::optional<double> probe(const QString &mode, long *rssKb = nullptr,
+                            std::vector<std::pair<std::string, double>> *phases = nullptr) {
     const auto lines = probeLines(mode);
     if (!lines)
         return std::nullopt;
     std::optional<double> painted;
     for (const QByteArray &line : *lines) {
+        if (phases && line.startsWith("phase ")) {
+            const qsizetype last = line.lastIndexOf(' ');
+            phases->emplace_back(line.mid(6, last - 6).toStdString(), line.mid(last + 1).toDouble() / 1e6);
+        }
         if (line.startsWith("painted "))
             painted = line.mid(8).toDouble() / 1e6;
         if (rssKb && line.startsWith("rss "))
@@ -155,14 +161,26 @@ int main(int argc, char **argv) {
     std::vector<double> empty;
     std::vector<double> requests;
     std::vector<double> emptyRss;
+    // Each phase of the program's start, in the order of the first run, with its times.
+    std::vector<std::pair<std::string, std::vector<double>>> phases;
     for (int run = 0; run < kRuns; ++run) {
         long rss = 0;
         if (const auto ms = probe(QStringLiteral("--empty-window"), &rss)) {
             empty.push_back(*ms);
             emptyRss.push_back(double(rss));
         }
-        if (const auto ms = probe(QStringLiteral("--program")))
+        std::vector<std::pair<std::string, double>> seen;
+        if (const auto ms = probe(QStringLiteral("--program"), nullptr, &seen)) {
             program.push_back(*ms);
+            seen.emplace_back("first tab painted", *ms);
+            for (const auto &[name, at] : seen) {
+                auto row = std::find_if(phases.begin(), phases.end(),
+                                        [&name](const auto &phase) { return phase.first == name; });
+                if (row == phases.end())
+                    row = phases.insert(phases.end(), {name, {}});
+                row->second.push_back(at);
+            }
+        }
         const auto tabs = bareRequest(QStringLiteral("/mkt/block/getIndexListNew"), ZlvJson{{"parentId", 0}});
         const auto page =
             bareRequest(QStringLiteral("/mkt/block/getByIndex"),
@@ -181,7 +199,14 @@ int main(int argc, char **argv) {
               << "  the two start-up requests sent bare: " << median(requests) << " ms\n"
               << "start-up to the first tab (process): " << median(program) << " ms vs floor " << floor
               << " ms (empty-window process + the two bare requests), ratio " << median(program) / floor
-              << " (aim 1.5)\n";
+              << " (aim 1.5)\n"
+              << "where the program's start goes, medians from exec (ms, and since the step before):\n";
+    double before = 0;
+    for (const auto &[name, times] : phases) {
+        const double at = median(times);
+        std::cout << "  " << name << ": " << at << " (+" << at - before << ")\n";
+        before = at;
+    }
     printMemory(long(median(emptyRss)));
     return 0;
 }

@@ -5,7 +5,9 @@
 // service at the compiled-in address; `--empty-window` only shows an empty Qt window. Either exits
 // once its first tab (or its window) has painted and prints "painted <ns>": the nanoseconds from
 // <start>, the driver's CLOCK_MONOTONIC reading taken just before it started this process, and
-// "rss <kB>", its resident memory then.
+// "rss <kB>", its resident memory then. `--program` also prints where the start went, one
+// "phase <name> <ns>" line a step (main entered, the application object made, each of the two
+// start-up requests sent and answered, as the program's console shows them).
 //
 // `--memory` starts as `--program` does, then waits for the first tab's pictures and prints
 // "rss <kB>" with its breakdown ("breakdown <kind>: <kB>"), and again once the top video has played
@@ -35,6 +37,37 @@ long long monotonicNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// The nanoseconds from the driver's start at which each phase was first seen, in order.
+std::vector<std::pair<std::string, long long>> g_phases;
+long long g_start = 0;
+QtMessageHandler g_console = nullptr;
+
+void phase(const std::string &name) {
+    for (const auto &[seen, ns] : g_phases) {
+        if (seen == name)
+            return;
+    }
+    g_phases.emplace_back(name, monotonicNs() - g_start);
+}
+
+// The program's console, passed on as it is: its request lines mark the phases.
+void watchConsole(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    static bool response = false;
+    if (message == QLatin1String("*** Request ***"))
+        response = false;
+    else if (message == QLatin1String("*** Response ***"))
+        response = true;
+    else if (message.startsWith(QLatin1String("uri: "))) {
+        const char *verb = response ? " answered" : " sent";
+        if (message.contains(QLatin1String("/mkt/block/getIndexListNew")))
+            phase(std::string("tab list request") + verb);
+        else if (message.contains(QLatin1String("/mkt/block/getByIndex")))
+            phase(std::string("first tab request") + verb);
+    }
+    if (g_console)
+        g_console(type, context, message);
+}
+
 // Quits after the first paint of a widget named `name` (or of any widget when it is empty).
 class FirstPaint final : public QObject {
 public:
@@ -49,6 +82,8 @@ protected:
             m_done = true;
             // After this paint has been drawn.
             QTimer::singleShot(0, qApp, [this] {
+                for (const auto &[name, ns] : g_phases)
+                    std::printf("phase %s %lld\n", name.c_str(), ns);
                 std::printf("painted %lld\nrss %ld\n", monotonicNs() - m_start, ZlvBenchMemory::residentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -142,7 +177,10 @@ private:
 int main(int argc, char **argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const long long start = argc > 2 ? std::stoll(argv[2]) : monotonicNs();
+    g_start = start;
+    phase("main entered");
     QApplication application(argc, argv);
+    phase("application object made");
     if (mode == "--empty-window") {
         FirstPaint painted(QString(), start);
         application.installEventFilter(&painted);
@@ -160,6 +198,7 @@ int main(int argc, char **argv) {
         return 2;
     // A store of its own: no signed-in session, so the start sends its two requests.
     QStandardPaths::setTestModeEnabled(true);
+    g_console = qInstallMessageHandler(watchConsole);
     // The first tab's sections live in blocks of its column.
     FirstPaint painted(QStringLiteral("homeSectionBlock"), start);
     application.installEventFilter(&painted);

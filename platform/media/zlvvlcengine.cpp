@@ -75,6 +75,11 @@ QStringList ZlvVlcEngine::defaultOptions() {
         u"--no-stats"_s,
         u"--no-metadata-network-access"_s,
         u"--no-sub-autodetect-file"_s,
+        // The service's clips are small: two decoding threads play them, where one a core keeps
+        // a frame pool of its own in each.
+        u"--avcodec-threads=2"_s,
+        // The decoder that plays them, tried first: the others are not loaded to be asked.
+        u"--codec=avcodec,all"_s,
         u"--gnutls-dir-trust="_s + ZlvTls::trustedCaDir(),
     };
     if (!state().audioOutput.isEmpty())

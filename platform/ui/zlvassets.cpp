@@ -1,5 +1,7 @@
 #include "platform/ui/zlvassets.h"
 
+#include "platform/ui/zlvimagedecoder.h"
+
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -15,4 +17,14 @@ QString ZlvAssets::path(const QString &asset) {
 
 bool ZlvAssets::exists(const QString &asset) {
     return !asset.isEmpty() && QFile::exists(path(asset));
+}
+
+QImage ZlvAssets::image(const QString &asset) {
+    if (asset.isEmpty())
+        return {};
+    return ZlvImageDecoder::fromFile(path(asset));
+}
+
+QPixmap ZlvAssets::pixmap(const QString &asset) {
+    return QPixmap::fromImage(image(asset));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // The program's own pictures, compiled in from assets/. Code names an asset by its path in the
@@ -10,4 +12,8 @@ public:
     // (starting with ":/") is returned as it is, an empty one stays empty.
     [[nodiscard]] static QString path(const QString &asset);
     [[nodiscard]] static bool exists(const QString &asset);
+    // The asset's picture (null when there is none), read in the format its first bytes name, so
+    // that no image plug-in is loaded but the one it needs.
+    [[nodiscard]] static QImage image(const QString &asset);
+    [[nodiscard]] static QPixmap pixmap(const QString &asset);
 };

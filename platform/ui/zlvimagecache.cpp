@@ -1,11 +1,10 @@
 #include "platform/ui/zlvimagecache.h"
 
 #include "platform/core/zlvhttpaddress.h"
+#include "platform/ui/zlvimagedecoder.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,15 +21,9 @@ QString keyOf(const QUrl &url) {
     return url.toString(QUrl::FullyEncoded);
 }
 
-QImage decode(const QByteArray &bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    // A forged header must not make us allocate a huge picture.
-    reader.setAllocationLimit(256);
-    return reader.read();
+QImage decodePicture(const QByteArray &bytes) {
+    // A forged header cannot make the reader allocate past its limit (256 MB).
+    return ZlvImageDecoder::fromBytes(bytes, true);
 }
 
 constexpr int kTransferTimeoutMs = 30000;
@@ -58,6 +51,7 @@ void ZlvImageCache::resetForTesting() {
 ZlvImageCache::ZlvImageCache()
     : m_network(new QNetworkAccessManager(this))
     , m_images(kDefaultMaxCost)
+    , m_files(kDefaultMaxFileCost)
     , m_handOutTurn(new QTimer(this)) {
     m_handOutTurn->setSingleShot(true);
     m_handOutTurn->setInterval(0);
@@ -100,6 +94,10 @@ void ZlvImageCache::load(const QUrl &url, QObject *context, Callback done) {
     waiters.push_back({context, context != nullptr, std::move(done)});
     if (inFlight)
         return;
+    if (const QByteArray *file = m_files.object(key)) {
+        decode(key, *file);
+        return;
+    }
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -122,15 +120,23 @@ void ZlvImageCache::finish(const QString &key, QNetworkReply *reply) {
         return;
     }
     const QByteArray bytes = reply->readAll();
+    // A file larger than the whole bound is decoded but not kept.
+    m_files.insert(key, new QByteArray(bytes), qMax<qsizetype>(1, bytes.size()));
+    decode(key, bytes);
+}
+
+void ZlvImageCache::decode(const QString &key, const QByteArray &bytes) {
     m_decoders.start([this, key, bytes] {
-        const QImage image = decode(bytes);
+        const QImage image = decodePicture(bytes);
         QMetaObject::invokeMethod(
             this, [this, key, image] { decoded(key, image); }, Qt::QueuedConnection);
     });
 }
 
 void ZlvImageCache::decoded(const QString &key, const QImage &image) {
-    if (!image.isNull())
+    if (image.isNull())
+        m_files.remove(key);
+    else
         insert(key, image);
     m_decoded.push_back({image, m_pending.take(key), 0});
     m_handOutTurn->start();
@@ -165,13 +171,17 @@ QImage ZlvImageCache::cached(const QUrl &url) const {
     return image ? *image : QImage();
 }
 
+bool ZlvImageCache::hasFile(const QUrl &url) const {
+    return m_files.contains(keyOf(url));
+}
+
 QImage ZlvImageCache::asset(const QString &path) {
     if (path.isEmpty())
         return {};
     auto found = m_assets.constFind(path);
     if (found != m_assets.constEnd())
         return *found;
-    QImage image(path);
+    QImage image = ZlvImageDecoder::fromFile(path);
     m_assets.insert(path, image);
     return image;
 }
@@ -180,6 +190,11 @@ void ZlvImageCache::setMaxCost(qsizetype bytes) {
     m_images.setMaxCost(qMax<qsizetype>(0, bytes));
 }
 
+void ZlvImageCache::setMaxFileCost(qsizetype bytes) {
+    m_files.setMaxCost(qMax<qsizetype>(0, bytes));
+}
+
 void ZlvImageCache::clear() {
     m_images.clear();
+    m_files.clear();
 }

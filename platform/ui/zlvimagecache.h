@@ -18,8 +18,11 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
-// The pictures of every network image, shared: one in-memory cache bounded by the bytes of the
-// decoded pictures, and one download per address however many images ask for it at once.
+// The pictures of every network image, shared: one download per address however many images ask
+// for it at once, and two caches, each bounded in bytes with the least recently used out: the
+// downloaded files, which are small, and a few decoded pictures. Images keep their picture fitted
+// to their own size, not the decoded one, so a decoded picture is kept only briefly: an image that
+// needs it again (resized) has it decoded anew from its file, without a download.
 // Pictures are decoded off the UI thread (a large one takes longer than a frame to decode), and
 // handed to the images that wait for them a few milliseconds of every turn of the event loop, so
 // a page of pictures arriving at once never holds the loop for long.
@@ -41,11 +44,14 @@ public:
     [[nodiscard]] static bool isLoadable(const QUrl &url);
 
     // Hands the picture at `url` to `done` on the UI loop: at once, before returning, when it is
-    // cached or the address is not loadable; otherwise once it has been downloaded and decoded,
-    // and its turn has come. `done` is dropped when `context` (if given) is destroyed first.
+    // cached decoded or the address is not loadable; otherwise once it has been downloaded (unless
+    // its file is cached) and decoded, and its turn has come. `done` is dropped when `context` (if
+    // given) is destroyed first.
     void load(const QUrl &url, QObject *context, Callback done);
-    // The cached picture, or a null image.
+    // The cached decoded picture, or a null image.
     [[nodiscard]] QImage cached(const QUrl &url) const;
+    // Whether the downloaded file of `url` is kept.
+    [[nodiscard]] bool hasFile(const QUrl &url) const;
     // One of the program's own pictures (a resource or file path), decoded once and kept.
     [[nodiscard]] QImage asset(const QString &path);
 
@@ -53,12 +59,17 @@ public:
     void setMaxCost(qsizetype bytes);
     [[nodiscard]] qsizetype maxCost() const { return m_images.maxCost(); }
     [[nodiscard]] qsizetype totalCost() const { return m_images.totalCost(); }
+    // The same for the downloaded files.
+    void setMaxFileCost(qsizetype bytes);
+    [[nodiscard]] qsizetype maxFileCost() const { return m_files.maxCost(); }
+    [[nodiscard]] qsizetype totalFileCost() const { return m_files.totalCost(); }
     [[nodiscard]] int downloadsInFlight() const { return int(m_pending.size()); }
     void clear();
 
     // The largest response body accepted; a longer one fails the picture.
     static constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
-    static constexpr qsizetype kDefaultMaxCost = qsizetype(96) * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxCost = qsizetype(8) * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxFileCost = qsizetype(32) * 1024 * 1024;
     // What handing out pictures may take of one turn of the event loop (one waiter at least).
     static constexpr int kTurnBudgetMs = 3;
 
@@ -81,12 +92,14 @@ private:
         std::size_t nextWaiter = 0;
     };
     void finish(const QString &key, QNetworkReply *reply);
+    void decode(const QString &key, const QByteArray &bytes);
     void decoded(const QString &key, const QImage &image);
     void handOut();
     void insert(const QString &key, const QImage &image);
 
     QNetworkAccessManager *m_network;
     QCache<QString, QImage> m_images;
+    QCache<QString, QByteArray> m_files;
     QHash<QString, QImage> m_assets;
     QHash<QString, std::vector<Waiter>> m_pending;
     QHash<QString, QPointer<QNetworkReply>> m_replies;

@@ -31,7 +31,9 @@ void ZlvNetworkImage::setUrl(const QString &url) {
     if (m_fade)
         m_fade->stop();
     m_image = QImage();
+    m_pictureSize = {};
     m_scaledImage = {};
+    m_fetchingAgain = false;
     m_opacity = 0;
 
     const QUrl address(url);
@@ -59,6 +61,7 @@ void ZlvNetworkImage::setUrl(const QString &url) {
 
 void ZlvNetworkImage::showPicture(const QImage &image, bool fade) {
     m_image = image;
+    m_pictureSize = image.size();
     m_state = State::loaded;
     if (fade) {
         m_opacity = 0;
@@ -84,9 +87,37 @@ void ZlvNetworkImage::showPicture(const QImage &image, bool fade) {
     // next paint, which would fit every picture that arrived meanwhile at once. One off screen
     // waits until it is painted.
     if (!size().isEmpty() && !visibleRegion().isEmpty())
-        fitPicture(m_image, m_scaledImage);
+        fitAndRelease();
     update();
     Q_EMIT loaded();
+}
+
+void ZlvNetworkImage::fitAndRelease() {
+    fitPicture(m_image, m_scaledImage);
+    m_image = QImage();
+}
+
+void ZlvNetworkImage::fetchAgain() {
+    if (m_fetchingAgain)
+        return;
+    const QUrl address(m_url);
+    ZlvImageCache &cache = ZlvImageCache::instance();
+    if (QImage hit = cache.cached(address); !hit.isNull()) {
+        m_image = std::move(hit);
+        return;
+    }
+    m_fetchingAgain = true;
+    const quint64 generation = m_generation;
+    cache.load(address, this, [this, generation](const QImage &image) {
+        if (generation != m_generation)
+            return;
+        m_fetchingAgain = false;
+        // Gone meanwhile (the service fails it now): the stretched copy stays.
+        if (!image.isNull()) {
+            m_image = image;
+            update();
+        }
+    });
 }
 
 void ZlvNetworkImage::fail() {
@@ -109,7 +140,8 @@ void ZlvNetworkImage::setFit(Fit fit) {
     if (fit == m_fit)
         return;
     m_fit = fit;
-    m_scaledImage = {};
+    // The fitted copy is kept, marked out of date, to be shown until the picture is fitted anew.
+    m_scaledImage.key = 0;
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(fit == Fit::fitWidth);
     setSizePolicy(policy);
@@ -138,8 +170,8 @@ void ZlvNetworkImage::setFadeInDuration(int milliseconds) {
 }
 
 QSize ZlvNetworkImage::sizeHint() const {
-    if (!m_image.isNull())
-        return m_image.size();
+    if (!m_pictureSize.isEmpty())
+        return m_pictureSize;
     if (!m_placeholder.isNull())
         return m_placeholder.size();
     return {100, 100};
@@ -150,8 +182,8 @@ bool ZlvNetworkImage::hasHeightForWidth() const {
 }
 
 int ZlvNetworkImage::heightForWidth(int width) const {
-    const QImage &shown = m_image.isNull() ? m_placeholder : m_image;
-    if (shown.isNull() || shown.width() == 0)
+    const QSize shown = m_pictureSize.isEmpty() ? m_placeholder.size() : m_pictureSize;
+    if (shown.isEmpty())
         return QWidget::heightForWidth(width);
     return qRound(qreal(width) * shown.height() / shown.width());
 }
@@ -168,12 +200,23 @@ QPainterPath ZlvNetworkImage::clipPath() const {
     return clip;
 }
 
-void ZlvNetworkImage::drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity) {
-    if (image.isNull() || opacity <= 0)
+void ZlvNetworkImage::drawPicture(QPainter &painter) {
+    if (m_opacity <= 0)
         return;
-    fitPicture(image, scaled);
-    painter.setOpacity(opacity);
-    painter.drawPixmap(QPointF(0, 0), scaled.pixmap);
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo({1, 1});
+    const bool current = m_scaledImage.key != 0 && m_scaledImage.size == pixels &&
+                         m_scaledImage.radius == m_radius && m_scaledImage.circle == m_circle;
+    if (!current && m_image.isNull())
+        fetchAgain();
+    if (!m_image.isNull())
+        fitAndRelease();
+    if (m_scaledImage.pixmap.isNull())
+        return;
+    painter.setOpacity(m_opacity);
+    if (m_scaledImage.key != 0 && m_scaledImage.size == pixels)
+        painter.drawPixmap(QPointF(0, 0), m_scaledImage.pixmap);
+    else
+        painter.drawPixmap(rect(), m_scaledImage.pixmap);
     painter.setOpacity(1);
 }
 
@@ -255,7 +298,7 @@ void ZlvNetworkImage::paintEvent(QPaintEvent *) {
     if (m_state != State::loaded || m_opacity < 1)
         drawFallback(painter, fallback);
     if (m_state == State::loaded)
-        drawFitted(painter, m_image, m_scaledImage, m_opacity);
+        drawPicture(painter);
 
     if (m_borderWidth > 0 && m_borderColor.isValid()) {
         painter.setRenderHint(QPainter::Antialiasing);

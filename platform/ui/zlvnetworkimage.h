@@ -11,7 +11,9 @@ class QVariantAnimation;
 // A picture from the network: the placeholder asset while it loads, the picture fading in over
 // it, the error asset (the placeholder when none is given) when it cannot be had. Clipped to
 // rounded corners or a circle. Pictures come from the shared ZlvImageCache; an address that is
-// not http(s) fails at once, without a request.
+// not http(s) fails at once, without a request. The image keeps its picture only as it paints it,
+// fitted to its size, shape and pixel ratio: when one of them changes it shows that copy stretched
+// until the cache has handed it the picture again.
 class ZlvNetworkImage final : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +48,8 @@ public:
     [[nodiscard]] int fadeInDuration() const { return m_fadeMs; }
 
     [[nodiscard]] State state() const { return m_state; }
-    [[nodiscard]] QImage image() const { return m_image; }
+    // The size of the loaded picture (empty until one is loaded).
+    [[nodiscard]] QSize pictureSize() const { return m_pictureSize; }
     // Opacity of the picture over the placeholder, 0 to 1 (1 once the fade-in ends).
     [[nodiscard]] qreal pictureOpacity() const { return m_opacity; }
 
@@ -76,7 +79,11 @@ private:
     [[nodiscard]] QPainterPath clipPath() const;
     void showPicture(const QImage &image, bool fade);
     void fail();
-    void drawFitted(QPainter &painter, const QImage &image, Scaled &scaled, qreal opacity);
+    void drawPicture(QPainter &painter);
+    // Fits the picture in hand and lets it go: from then on the fitted copy is all that is kept.
+    void fitAndRelease();
+    // Asks the cache for the picture again, to fit it anew.
+    void fetchAgain();
     void drawFallback(QPainter &painter, const QImage &image);
     // Makes `scaled` the picture at the widget's size, shape and pixel ratio, unless it is already.
     void fitPicture(const QImage &image, Scaled &scaled) const;
@@ -84,7 +91,9 @@ private:
     QString m_url;
     QImage m_placeholder;
     QImage m_error;
+    // The picture until it is fitted.
     QImage m_image;
+    QSize m_pictureSize;
     Scaled m_scaledImage;
     Fit m_fit = Fit::cover;
     State m_state = State::idle;
@@ -96,5 +105,6 @@ private:
     qreal m_opacity = 0;
     quint64 m_generation = 0;
     bool m_pressed = false;
+    bool m_fetchingAgain = false;
     QVariantAnimation *m_fade = nullptr;
 };

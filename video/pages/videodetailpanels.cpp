@@ -201,7 +201,7 @@ QWidget *VideoDetailPanels::buildCollectionUI(VideoDetailVM &viewModel, bool col
     area->setCursor(Qt::PointingHandCursor);
     area->setFixedSize(23 + 30, 23);
     auto *icon = new QLabel(area);
-    icon->setPixmap(QPixmap(ZlvAssets::path(collected ? kCollection : kNoCollection))
+    icon->setPixmap(ZlvAssets::pixmap(collected ? kCollection : kNoCollection)
                         .scaled(23, 23, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setGeometry(15, 0, 23, 23);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -259,8 +259,8 @@ QWidget *VideoDetailPanels::buildVideoInfo2(VideoDetailVM &viewModel,
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
             auto *icon = new QLabel(row);
-            icon->setPixmap(QPixmap(ZlvAssets::path(kPlayCount))
-                                .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            icon->setPixmap(
+                ZlvAssets::pixmap(kPlayCount).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             icon->setFixedSize(16, 16);
             layout->addWidget(icon);
             auto *heat = text(viewModel.videoHeat(), 14, fontColor(), 1, row);

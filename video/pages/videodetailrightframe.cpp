@@ -217,7 +217,7 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
         perkColumn->setSpacing(2);
         auto *icon = new QLabel(perk);
         icon->setPixmap(
-            QPixmap(ZlvAssets::path(asset)).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ZlvAssets::pixmap(asset).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         icon->setFixedSize(27, 27);
         perkColumn->addWidget(icon, 0, Qt::AlignHCenter);
         QLabel *perkText = ZlvPlainText::label(label, perk);

@@ -26,7 +26,7 @@ VideoPlayerSlot::VideoPlayerSlot(VideoDetailVM &viewModel, std::function<void()>
     m_regionLimit = new QWidget(this);
     m_regionLimit->setObjectName(u"regionLimit"_s);
     m_regionImage = new QLabel(m_regionLimit);
-    m_regionImage->setPixmap(QPixmap(ZlvAssets::path(kRegionLimit)));
+    m_regionImage->setPixmap(ZlvAssets::pixmap(kRegionLimit));
     m_regionImage->setScaledContents(true);
     m_regionBack = new QToolButton(m_regionLimit);
     m_regionBack->setObjectName(u"regionBackButton"_s);

@@ -35,14 +35,14 @@ ZLVMedalCell::ZLVMedalCell(std::shared_ptr<Medal> medal, ZLVMedalViewModel *view
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_mask = new QLabel(m_picture);
-    m_mask->setPixmap(QPixmap(ZlvAssets::path(u"assets/account/images/fl_ic_medal_confirm_mask.png"_s)));
+    m_mask->setPixmap(ZlvAssets::pixmap(u"assets/account/images/fl_ic_medal_confirm_mask.png"_s));
     m_mask->setScaledContents(true);
     m_mask->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_confirm = new QToolButton(this);
     m_confirm->setAutoRaise(true);
     m_confirm->setCursor(Qt::PointingHandCursor);
-    m_confirm->setIcon(QPixmap(ZlvAssets::path(u"assets/account/images/fl_ic_medal_confirm.png"_s)));
+    m_confirm->setIcon(ZlvAssets::pixmap(u"assets/account/images/fl_ic_medal_confirm.png"_s));
     m_confirm->setIconSize(kConfirmSize);
     m_confirm->setFixedSize(kConfirmSize);
     m_confirm->setStyleSheet(u"QToolButton { border: none; padding: 0; background: transparent; }"_s);
@@ -53,7 +53,7 @@ ZLVMedalCell::ZLVMedalCell(std::shared_ptr<Medal> medal, ZLVMedalViewModel *view
     });
 
     m_badge = new QLabel(this);
-    m_badge->setPixmap(QPixmap(ZlvAssets::path(u"assets/account/images/fl_ic_medal_wearing.png"_s)));
+    m_badge->setPixmap(ZlvAssets::pixmap(u"assets/account/images/fl_ic_medal_wearing.png"_s));
     m_badge->setScaledContents(true);
     m_badge->setFixedSize(kBadgeSize);
 

@@ -45,7 +45,7 @@ ZLVMedalPage::ZLVMedalPage(QWidget *parent)
     m_wearButton = new QToolButton(m_scaffold);
     m_wearButton->setAutoRaise(true);
     m_wearButton->setCursor(Qt::PointingHandCursor);
-    m_wearButton->setIcon(QPixmap(ZlvAssets::path(u"assets/account/images/fl_ic_wear_medal.png"_s)));
+    m_wearButton->setIcon(ZlvAssets::pixmap(u"assets/account/images/fl_ic_wear_medal.png"_s));
     m_wearButton->setIconSize(kWearButtonSize);
     m_wearButton->setFixedSize(kWearButtonSize);
     m_wearButton->setStyleSheet(u"QToolButton { border: none; padding: 0; background: transparent; }"_s);

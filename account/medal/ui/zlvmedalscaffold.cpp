@@ -23,7 +23,7 @@ constexpr QRgb kGround = 0xFF20A8F0;
 
 ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &backIconSize, QWidget *parent)
     : QWidget(parent)
-    , m_ground(ZlvAssets::path(groundAsset)) {
+    , m_ground(ZlvAssets::pixmap(groundAsset)) {
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -38,7 +38,7 @@ ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &back
     m_back = new QToolButton(titleBar);
     m_back->setAutoRaise(true);
     m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setIcon(QPixmap(ZlvAssets::path(u"assets/account/images/icon_home_whiteArrow.png"_s)));
+    m_back->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_home_whiteArrow.png"_s));
     m_back->setIconSize(backIconSize);
     m_back->setStyleSheet(u"QToolButton { border: none; background: transparent; padding: 6px; }"_s);
     connect(m_back, &QToolButton::clicked, this, &ZLVMedalScaffold::backRequested);

@@ -169,7 +169,7 @@ QWidget *ZLVCoinsDetailPage::buildRecordsBox() {
         amountRow->setContentsMargins(8, 2, 10, 2);
         amountRow->setSpacing(3);
         auto *coin = new QLabel(amount);
-        coin->setPixmap(QPixmap(ZlvAssets::path(u"assets/account/images/coins/zelvocoins.png"_s))
+        coin->setPixmap(ZlvAssets::pixmap(u"assets/account/images/coins/zelvocoins.png"_s)
                             .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         coin->setFixedSize(20, 20);
         amountRow->addWidget(coin);

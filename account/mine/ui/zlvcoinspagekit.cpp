@@ -36,7 +36,7 @@ QWidget *ZLVCoinsPageKit::titleBar(QWidget *page, const QString &title, const QC
     back->setObjectName(u"coinsBackButton"_s);
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);
-    back->setIcon(QPixmap(ZlvAssets::path(u"assets/account/images/icon_home_whiteArrow.png"_s)));
+    back->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_home_whiteArrow.png"_s));
     back->setIconSize(QSize(52, 20));
     back->setStyleSheet(u"QToolButton { border: none; background: transparent; padding: 6px; }"_s);
     QObject::connect(back, &QToolButton::clicked, page, [page] { goBack(page); });
@@ -63,7 +63,7 @@ QLabel *ZLVCoinsPageKit::balanceBadge(const QString &asset, qint64 amount, QWidg
     auto *badge = new QLabel(QString::number(amount), parent);
     badge->setObjectName(u"coinsBalance"_s);
     badge->setTextFormat(Qt::PlainText);
-    const QPixmap picture(ZlvAssets::path(asset));
+    const QPixmap picture = ZlvAssets::pixmap(asset);
     const int height = picture.isNull() ? 90 : kBadgeWidth * picture.height() / picture.width();
     badge->setFixedSize(kBadgeWidth, height);
     badge->setAlignment(Qt::AlignCenter);

@@ -52,7 +52,7 @@ ZLVDownloadGuide::ZLVDownloadGuide(QWidget *parent)
     column->addSpacing(10);
 
     // The picture scaled to its width, the code on the clear field it leaves for it.
-    const QPixmap source(ZlvAssets::path(kPicture));
+    const QPixmap source = ZlvAssets::pixmap(kPicture);
     const int pictureHeight =
         source.isNull() ? kPictureWidth : qRound(source.height() * qreal(kPictureWidth) / source.width());
     m_picture = new QLabel(m_box);

@@ -166,7 +166,7 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     qr->setObjectName(u"mineQrButton"_s);
     qr->setAutoRaise(true);
     qr->setCursor(Qt::PointingHandCursor);
-    qr->setIcon(QPixmap(ZlvAssets::path(u"assets/account/images/icon_HD_homeTop_qr.png"_s)));
+    qr->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_HD_homeTop_qr.png"_s));
     qr->setIconSize(QSize(25, 25));
     qr->setFixedSize(100, 74);
     qr->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
@@ -331,7 +331,7 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
         column->setContentsMargins(20, 10, 20, 10);
         column->setSpacing(5);
         auto *icon = new QLabel(tile);
-        const QPixmap picture(ZlvAssets::path(item.icon));
+        const QPixmap picture = ZlvAssets::pixmap(item.icon);
         if (!picture.isNull())
             icon->setPixmap(picture.scaledToWidth(41, Qt::SmoothTransformation));
         icon->setFixedWidth(41);

@@ -31,7 +31,7 @@ ZLVPopSigninSuccessHint::ZLVPopSigninSuccessHint(std::function<void()> onClose,
     column->setContentsMargins(16, 20, 16, 20);
     column->setSpacing(10);
     auto *picture = new QLabel(box);
-    picture->setPixmap(QPixmap(ZlvAssets::path(u"assets/account/images/coins/signin_success.png"_s))
+    picture->setPixmap(ZlvAssets::pixmap(u"assets/account/images/coins/signin_success.png"_s)
                            .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture->setFixedSize(80, 80);
     column->addWidget(picture, 0, Qt::AlignHCenter);

@@ -33,8 +33,7 @@ const QString kCoin = u"assets/account/images/coins/zelvocoins.png"_s;
 
 QLabel *asset(const QString &path, const QSize &size, QWidget *parent) {
     auto *label = new QLabel(parent);
-    label->setPixmap(
-        QPixmap(ZlvAssets::path(path)).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setPixmap(ZlvAssets::pixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     label->setFixedSize(size);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(u"background: transparent;"_s);

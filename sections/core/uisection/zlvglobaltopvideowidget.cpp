@@ -108,7 +108,7 @@ void ZLVGlobalTopVideoWidget::buildVideoContainer() {
 
     m_icon = new QLabel(m_window);
     m_icon->setObjectName(u"topVideoPlayIcon"_s);
-    const QPixmap icon(ZlvAssets::path(kPlayIcon));
+    const QPixmap icon = ZlvAssets::pixmap(kPlayIcon);
     if (!icon.isNull())
         m_icon->setPixmap(icon.scaledToWidth(kIconWidth, Qt::SmoothTransformation));
     m_icon->setFixedWidth(kIconWidth);

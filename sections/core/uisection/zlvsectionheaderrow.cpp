@@ -28,7 +28,7 @@ ZLVSectionHeaderRow::ZLVSectionHeaderRow(const Style &style, QWidget *parent)
     m_labelImage->hide();
     // 30 high at the picture's own aspect ratio.
     connect(m_labelImage, &ZlvNetworkImage::loaded, this, [this] {
-        const QImage picture = m_labelImage->image();
+        const QSize picture = m_labelImage->pictureSize();
         if (picture.height() > 0)
             m_labelImage->setFixedWidth(qMax(1, qRound(30.0 * picture.width() / picture.height())));
     });

@@ -55,7 +55,7 @@ TEST_F(ImageTest, LoadsThePictureSizedByItsQueryWithoutSigningHeaders) {
     QSignalSpy loaded(&image, &ZlvNetworkImage::loaded);
     ASSERT_TRUE(loaded.wait(10000));
     EXPECT_EQ(image.state(), ZlvNetworkImage::State::loaded);
-    EXPECT_EQ(image.image().size(), QSize(350, 202));
+    EXPECT_EQ(image.pictureSize(), QSize(350, 202));
 
     const QList<ZlvSampleRequest> requests = m_service.requests(u"/img/Panda.jpg"_s);
     ASSERT_EQ(requests.size(), 1);
@@ -86,7 +86,6 @@ TEST_F(ImageTest, ImagesOfOneAddressShareOneDownload) {
     ZLV_WAIT_FOR(b.state() == ZlvNetworkImage::State::loaded, 10000);
     EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(requestsFor(u"Shared"_s), 1);
-    EXPECT_EQ(a.image().cacheKey(), b.image().cacheKey());
 }
 
 TEST_F(ImageTest, APictureManyImagesWaitForReachesEveryOneOfThem) {
@@ -103,7 +102,6 @@ TEST_F(ImageTest, APictureManyImagesWaitForReachesEveryOneOfThem) {
         }
     }
     EXPECT_EQ(requestsFor(u"Many"_s), 1);
-    EXPECT_EQ(images[0]->image().cacheKey(), images[58]->image().cacheKey());
     EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
 }
 
@@ -171,6 +169,46 @@ TEST_F(ImageTest, TheCacheKeepsNoMoreThanItsBound) {
     EXPECT_TRUE(cache.cached(QUrl(picture(u"One"_s))).isNull());
     EXPECT_FALSE(cache.cached(QUrl(picture(u"Two"_s))).isNull());
     EXPECT_LE(cache.totalCost(), cache.maxCost());
+}
+
+TEST_F(ImageTest, AResizedImageShowsItsFittedCopyUntilThePictureComesAgainFromTheKeptFile) {
+    // No decoded picture is kept: the images hold only their fitted copies.
+    ZlvImageCache &cache = ZlvImageCache::instance();
+    cache.setMaxCost(0);
+    const auto make = [this](QSize size) {
+        auto image = std::make_unique<ZlvNetworkImage>();
+        image->resize(size);
+        image->setFit(ZlvNetworkImage::Fit::fill);
+        image->setFadeInDuration(0);
+        image->setUrl(picture(u"Resize"_s));
+        return image;
+    };
+    const auto image = make({100, 100});
+    ZLV_WAIT_FOR(image->state() == ZlvNetworkImage::State::loaded, 10000);
+    ASSERT_EQ(qAlpha(zlvRendered(*image).pixel(50, 50)), 255);
+    EXPECT_EQ(cache.totalCost(), 0);
+    EXPECT_TRUE(cache.hasFile(QUrl(picture(u"Resize"_s))));
+
+    for (const QSize size : {QSize(240, 60), QSize(60, 200)}) {
+        image->resize(size);
+        // At once: the old copy stretched, never a blank.
+        const QImage stretched = zlvRendered(*image);
+        EXPECT_EQ(qAlpha(stretched.pixel(size.width() - 2, size.height() - 2)), 255);
+        const auto fresh = make(size);
+        ZLV_WAIT_FOR(fresh->state() == ZlvNetworkImage::State::loaded, 10000);
+        ZLV_WAIT_FOR(zlvRendered(*image) == zlvRendered(*fresh), 10000);
+    }
+    EXPECT_EQ(requestsFor(u"Resize"_s), 1) << "decoded again from the kept file";
+
+    // With the file gone too, it is downloaded again.
+    cache.setMaxFileCost(0);
+    EXPECT_FALSE(cache.hasFile(QUrl(picture(u"Resize"_s))));
+    image->resize(90, 90);
+    (void)zlvRendered(*image);
+    ZLV_WAIT_FOR(requestsFor(u"Resize"_s) == 2, 10000);
+    const auto fresh = make({90, 90});
+    ZLV_WAIT_FOR(fresh->state() == ZlvNetworkImage::State::loaded, 10000);
+    ZLV_WAIT_FOR(zlvRendered(*image) == zlvRendered(*fresh), 10000);
 }
 
 TEST_F(ImageTest, ClipsAndFitsThePicture) {

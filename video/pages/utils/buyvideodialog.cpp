@@ -65,7 +65,7 @@ BuyVideoDialog::BuyVideoDialog(const PaidVideoPaymentInfo &paymentInfo, const Ze
     auto *coin = new QLabel(this);
     coin->setFixedSize(24, 24);
     coin->setScaledContents(true);
-    coin->setPixmap(QPixmap(ZlvAssets::path(u"assets/images/zop_icon_zco.png"_s)));
+    coin->setPixmap(ZlvAssets::pixmap(u"assets/images/zop_icon_zco.png"_s));
     coinRow->addWidget(coin);
     coinRow->addSpacing(6);
     QLabel *pay = ZlvPlainText::label(u"Zelvo币支付"_s, this);

@@ -187,7 +187,7 @@ QWidget *ZLVArtTrainingDetailPage::_buildInfoWidget(const ZlvArtTrainingDetailMo
     phone->setObjectName(u"artDetailPhone"_s);
     phone->setCursor(Qt::PointingHandCursor);
     phone->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    phone->setIcon(QIcon(ZlvAssets::path(u"assets/images/art/icon_artTrain_orgDetail_orgTel.png"_s)));
+    phone->setIcon(QIcon(ZlvAssets::pixmap(u"assets/images/art/icon_artTrain_orgDetail_orgTel.png"_s)));
     phone->setIconSize(QSize(28, 28));
     phone->setText(u"电话"_s);
     phone->setStyleSheet(
@@ -380,8 +380,8 @@ QWidget *ZLVArtTrainingDetailPage::_buildBottomInfoWidget() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
         auto *icon = new QLabel(tap);
-        icon->setPixmap(QPixmap(ZlvAssets::path(item.iconAsset))
-                            .scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(
+            ZlvAssets::pixmap(item.iconAsset).scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         row->addWidget(icon);
         row->addWidget(ZLVArtCard::text(item.title, 16, false, false, tap), 1);
         row->addWidget(ZLVArtCard::text(u"  >"_s, 16, false, false, tap));
@@ -397,7 +397,7 @@ QWidget *ZLVArtTrainingDetailPage::bannerButton(const QString &phoneNumber) {
     auto *button = new QPushButton;
     button->setObjectName(u"artDetailBanner"_s);
     button->setCursor(Qt::PointingHandCursor);
-    const QPixmap banner(ZlvAssets::path(u"assets/images/art/icon_artTraining_DetailBottomImg.png"_s));
+    const QPixmap banner = ZlvAssets::pixmap(u"assets/images/art/icon_artTraining_DetailBottomImg.png"_s);
     const QSize size =
         banner.isNull() ? QSize(375, 54) : banner.size().scaled(10000, 54, Qt::KeepAspectRatio);
     button->setIcon(QIcon(banner));

@@ -32,7 +32,7 @@ ZLVHomeTabColumn::ZLVHomeTabColumn(HomeTopBarViewModel *viewModel, QWidget *pare
 
     auto *logo = new QLabel(this);
     logo->setObjectName(u"homeLogo"_s);
-    const QPixmap picture(ZlvAssets::path(u"assets/images/zelvo_logo.png"_s));
+    const QPixmap picture = ZlvAssets::pixmap(u"assets/images/zelvo_logo.png"_s);
     if (!picture.isNull()) {
         const QPixmap scaled = picture.scaledToWidth(kLogoWidth, Qt::SmoothTransformation);
         logo->setPixmap(scaled);

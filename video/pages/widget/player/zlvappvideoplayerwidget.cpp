@@ -21,7 +21,7 @@ class Placeholder final : public QWidget {
 public:
     explicit Placeholder(QWidget *parent)
         : QWidget(parent)
-        , m_picture(ZlvAssets::path(u"assets/images/zop_player_placeholder.png"_s)) {
+        , m_picture(ZlvAssets::pixmap(u"assets/images/zop_player_placeholder.png"_s)) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
