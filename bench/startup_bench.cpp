@@ -104,7 +104,18 @@ void printMemory(long emptyWindowKb) {
         std::cerr << "startup_bench: the memory probe did not run\n";
         return;
     }
+    const auto emptyLines = probeLines(QStringLiteral("--empty-window"));
+    long emptyClean = 0;
+    std::string emptyRows;
+    for (const QByteArray &line : emptyLines.value_or(QList<QByteArray>())) {
+        if (line.startsWith("breakdown ")) {
+            emptyRows += "  " + line.mid(10).toStdString() + '\n';
+            if (line.contains("clean pages of files"))
+                emptyClean = line.mid(line.lastIndexOf(' ') + 1).toLong();
+        }
+    }
     long tabKb = 0;
+    long tabClean = 0;
     long playingKb = 0;
     std::string tabRows;
     std::string playingRows;
@@ -113,9 +124,11 @@ void printMemory(long emptyWindowKb) {
             tabKb = line.mid(4).toLong();
         else if (line.startsWith("rss-playing "))
             playingKb = line.mid(12).toLong();
-        else if (line.startsWith("breakdown "))
+        else if (line.startsWith("breakdown ")) {
             tabRows += "  " + line.mid(10).toStdString() + '\n';
-        else if (line.startsWith("breakdown-playing "))
+            if (line.contains("clean pages of files"))
+                tabClean = line.mid(line.lastIndexOf(' ') + 1).toLong();
+        } else if (line.startsWith("breakdown-playing "))
             playingRows += "  " + line.mid(18).toStdString() + '\n';
     }
     std::cout << "resident memory, whole processes (the service runs in this driver):\n"
@@ -124,7 +137,12 @@ void printMemory(long emptyWindowKb) {
               << double(tabKb - emptyWindowKb) / 1024 << " MB above the empty window (aim 80 MB)\n"
               << "  the program with the top video playing: " << playingKb << " kB, "
               << double(playingKb - emptyWindowKb) / 1024 << " MB above the empty window\n"
-              << "the program process after its first tab, by mapping (kB):\n"
+              << "  less the clean pages of files (libraries and fonts, shared with other processes"
+              << " and dropped first): the empty window " << emptyWindowKb - emptyClean
+              << " kB, the program after its first tab " << tabKb - tabClean << " kB, "
+              << double((tabKb - tabClean) - (emptyWindowKb - emptyClean)) / 1024 << " MB above\n"
+              << "an empty window, by mapping (kB):\n"
+              << emptyRows << "the program process after its first tab, by mapping (kB):\n"
               << tabRows << "the program process with the top video playing, by mapping (kB):\n"
               << playingRows;
 }

@@ -85,6 +85,8 @@ protected:
                 for (const auto &[name, ns] : g_phases)
                     std::printf("phase %s %lld\n", name.c_str(), ns);
                 std::printf("painted %lld\nrss %ld\n", monotonicNs() - m_start, ZlvBenchMemory::residentKb());
+                for (const auto &[kind, kb] : ZlvBenchMemory::breakdown())
+                    std::printf("breakdown %s: %ld\n", kind.c_str(), kb);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -54,6 +54,10 @@ long ZlvBenchMemory::residentKb() {
 ZlvBenchMemory::Breakdown ZlvBenchMemory::breakdown(long decodedPicturesKb) {
     std::map<std::string, long> kinds;
     std::map<std::string, long> libraries;
+    // Pages of files the process has not written: shared with every other process mapping the
+    // file, and dropped by the system before any memory of the process's own.
+    long cleanFilePages = 0;
+    bool fileMapping = false;
     std::string file;
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (smaps.open(QIODevice::ReadOnly)) {
@@ -68,12 +72,17 @@ ZlvBenchMemory::Breakdown ZlvBenchMemory::breakdown(long decodedPicturesKb) {
                     libraries[file] += kb;
                 continue;
             }
+            if (fileMapping && (line.startsWith("Shared_Clean:") || line.startsWith("Private_Clean:"))) {
+                cleanFilePages += line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+                continue;
+            }
             // A mapping's header: "start-end perms offset dev inode [path]".
             const QList<QByteArray> fields = line.simplified().split(' ');
             if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
                 const QByteArray path = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
                 kind = mappingKind(path);
                 file = path.mid(path.lastIndexOf('/') + 1).toStdString();
+                fileMapping = path.startsWith('/');
             }
         }
     }
@@ -84,6 +93,7 @@ ZlvBenchMemory::Breakdown ZlvBenchMemory::breakdown(long decodedPicturesKb) {
     files.resize(std::min<std::size_t>(files.size(), 12));
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     const struct mallinfo2 heap = mallinfo2();
+    rows.emplace_back("  of which clean pages of files (shared, droppable)", cleanFilePages);
     rows.emplace_back("  of which malloc in use", long(heap.uordblks / 1024));
     rows.emplace_back("  of which malloc free (kept by the allocator)", long(heap.fordblks / 1024));
     if (decodedPicturesKb >= 0)

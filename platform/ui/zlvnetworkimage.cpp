@@ -3,14 +3,45 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvimagecache.h"
 
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QTimer>
 #include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fitting a picture is the slow part of painting one. A frame that would fit many (a page of
+// pictures that came while it was hidden, shown at once) fits what its share of a frame allows;
+// the others show their placeholder, or their old copy stretched, and are fitted a frame later.
+constexpr qint64 kFitBudgetNs = 6'000'000;
+constexpr int kFrameMs = 16;
+
+struct FitBudget {
+    QElapsedTimer frame;
+    qint64 spentNs = 0;
+};
+
+FitBudget &fitBudget() {
+    static FitBudget budget;
+    return budget;
+}
+
+bool fitAllowed() {
+    FitBudget &budget = fitBudget();
+    if (!budget.frame.isValid() || budget.frame.elapsed() >= kFrameMs) {
+        budget.frame.start();
+        budget.spentNs = 0;
+    }
+    return budget.spentNs < kFitBudgetNs;
+}
+
+} // namespace
 
 ZlvNetworkImage::ZlvNetworkImage(QWidget *parent)
     : QWidget(parent) {}
@@ -208,10 +239,21 @@ void ZlvNetworkImage::drawPicture(QPainter &painter) {
                          m_scaledImage.radius == m_radius && m_scaledImage.circle == m_circle;
     if (!current && m_image.isNull())
         fetchAgain();
-    if (!m_image.isNull())
-        fitAndRelease();
-    if (m_scaledImage.pixmap.isNull())
+    if (!m_image.isNull()) {
+        if (fitAllowed()) {
+            QElapsedTimer clock;
+            clock.start();
+            fitAndRelease();
+            fitBudget().spentNs += clock.nsecsElapsed();
+        } else {
+            QTimer::singleShot(kFrameMs, this, qOverload<>(&QWidget::update));
+        }
+    }
+    if (m_scaledImage.pixmap.isNull()) {
+        if (m_opacity >= 1)
+            drawFallback(painter, m_placeholder);
         return;
+    }
     painter.setOpacity(m_opacity);
     if (m_scaledImage.key != 0 && m_scaledImage.size == pixels)
         painter.drawPixmap(QPointF(0, 0), m_scaledImage.pixmap);

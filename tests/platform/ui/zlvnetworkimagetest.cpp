@@ -211,6 +211,30 @@ TEST_F(ImageTest, AResizedImageShowsItsFittedCopyUntilThePictureComesAgainFromTh
     ZLV_WAIT_FOR(zlvRendered(*image) == zlvRendered(*fresh), 10000);
 }
 
+TEST_F(ImageTest, APageOfPicturesShownAtOnceIsFittedOverTheNextFramesWithoutLosingOne) {
+    // Pictures that came while their page was hidden are fitted as the page paints; a frame fits
+    // only its share of them, and the others follow.
+    std::vector<std::unique_ptr<ZlvNetworkImage>> images;
+    for (int i = 0; i < 48; ++i) {
+        auto image = std::make_unique<ZlvNetworkImage>();
+        image->resize(420, 300);
+        image->setFadeInDuration(0);
+        image->setPlaceholder(u"assets/images/defaultImage.jpg"_s);
+        image->setUrl(picture(u"Page"_s) + u"&n="_s + QString::number(i));
+        images.push_back(std::move(image));
+    }
+    for (const auto &image : images)
+        ZLV_WAIT_FOR(image->state() == ZlvNetworkImage::State::loaded, 10000);
+    ZlvNetworkImage placeholderOnly;
+    placeholderOnly.resize(420, 300);
+    placeholderOnly.setPlaceholder(u"assets/images/defaultImage.jpg"_s);
+    const QImage placeholder = zlvRendered(placeholderOnly);
+    for (const auto &image : images)
+        (void)zlvRendered(*image);
+    for (const auto &image : images)
+        ZLV_WAIT_FOR(zlvRendered(*image) != placeholder, 10000);
+}
+
 TEST_F(ImageTest, ClipsAndFitsThePicture) {
     // The sample picture is 350 x 202: wide in a square widget.
     struct Case {
