@@ -1,6 +1,5 @@
 #include "platform/channels/zlvcodecjson.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -96,13 +95,8 @@ ZlvCodecValue ZlvCodecJson::fromJson(const ZlvJson &json) {
         entries.reserve(json.size());
         for (const auto &[key, item] : json.items())
             entries.emplace_back(QString::fromStdString(key), fromJson(item));
-        // Every key is a text: sorted as texts here (the map's order of texts), the map takes them
-        // as they are. Two keys that are not UTF-8 can become the same text: the later one wins,
-        // as it would by assignment.
-        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
-            return QString::compare(*a.first.template get<QString>(), *b.first.template get<QString>(),
-                                    Qt::CaseSensitive) < 0;
-        });
+        // The map sorts them. Two keys that are not UTF-8 can become the same text: the later one
+        // wins, as it would by assignment.
         return ZlvCodecMap::fromEntries(std::move(entries));
     }
     }
