@@ -21,11 +21,6 @@ QString keyOf(const QUrl &url) {
     return url.toString(QUrl::FullyEncoded);
 }
 
-QImage decodePicture(const QByteArray &bytes) {
-    // A forged header cannot make the reader allocate past its limit (256 MB).
-    return ZlvImageDecoder::fromBytes(bytes, true);
-}
-
 constexpr int kTransferTimeoutMs = 30000;
 
 } // namespace
@@ -127,7 +122,8 @@ void ZlvImageCache::finish(const QString &key, QNetworkReply *reply) {
 
 void ZlvImageCache::decode(const QString &key, const QByteArray &bytes) {
     m_decoders.start([this, key, bytes] {
-        const QImage image = decodePicture(bytes);
+        // A forged header cannot make the reader allocate past its allocation limit.
+        const QImage image = ZlvImageDecoder::fromBytes(bytes, true);
         QMetaObject::invokeMethod(
             this, [this, key, image] { decoded(key, image); }, Qt::QueuedConnection);
     });

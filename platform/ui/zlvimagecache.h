@@ -61,8 +61,6 @@ public:
     [[nodiscard]] qsizetype totalCost() const { return m_images.totalCost(); }
     // The same for the downloaded files.
     void setMaxFileCost(qsizetype bytes);
-    [[nodiscard]] qsizetype maxFileCost() const { return m_files.maxCost(); }
-    [[nodiscard]] qsizetype totalFileCost() const { return m_files.totalCost(); }
     [[nodiscard]] int downloadsInFlight() const { return int(m_pending.size()); }
     void clear();
 
