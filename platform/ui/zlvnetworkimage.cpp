@@ -18,7 +18,8 @@ namespace {
 
 // Fitting a picture is the slow part of painting one. A frame that would fit many (a page of
 // pictures that came while it was hidden, shown at once) fits what its share of a frame allows;
-// the others show their placeholder, or their old copy stretched, and are fitted a frame later.
+// the others are drawn scaled as they paint, without smoothing (or their old copy stretched), and
+// fitted a frame later.
 constexpr qint64 kFitBudgetNs = 6'000'000;
 constexpr int kFrameMs = 16;
 
@@ -231,13 +232,18 @@ QPainterPath ZlvNetworkImage::clipPath() const {
     return clip;
 }
 
+QSize ZlvNetworkImage::pixelSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo({1, 1});
+}
+
+bool ZlvNetworkImage::fitsShape(const Scaled &scaled) const {
+    return scaled.size == pixelSize() && scaled.radius == m_radius && scaled.circle == m_circle;
+}
+
 void ZlvNetworkImage::drawPicture(QPainter &painter) {
     if (m_opacity <= 0)
         return;
-    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo({1, 1});
-    const bool current = m_scaledImage.key != 0 && m_scaledImage.size == pixels &&
-                         m_scaledImage.radius == m_radius && m_scaledImage.circle == m_circle;
-    if (!current && m_image.isNull())
+    if (m_image.isNull() && (m_scaledImage.key == 0 || !fitsShape(m_scaledImage)))
         fetchAgain();
     if (!m_image.isNull()) {
         if (fitAllowed()) {
@@ -247,6 +253,15 @@ void ZlvNetworkImage::drawPicture(QPainter &painter) {
             fitBudget().spentNs += clock.nsecsElapsed();
         } else {
             QTimer::singleShot(kFrameMs, this, qOverload<>(&QWidget::update));
+            if (m_scaledImage.pixmap.isNull()) {
+                // Nothing fitted yet: the picture itself, scaled as it is drawn (fast, not smooth).
+                painter.save();
+                painter.setClipPath(clipPath());
+                painter.setOpacity(m_opacity);
+                painter.drawImage(pictureRect(m_image.size()), m_image);
+                painter.restore();
+                return;
+            }
         }
     }
     if (m_scaledImage.pixmap.isNull()) {
@@ -255,7 +270,7 @@ void ZlvNetworkImage::drawPicture(QPainter &painter) {
         return;
     }
     painter.setOpacity(m_opacity);
-    if (m_scaledImage.key != 0 && m_scaledImage.size == pixels)
+    if (m_scaledImage.size == pixelSize())
         painter.drawPixmap(QPointF(0, 0), m_scaledImage.pixmap);
     else
         painter.drawPixmap(rect(), m_scaledImage.pixmap);
@@ -267,15 +282,14 @@ void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
         return;
     // The placeholder and error pictures are the same few assets in every image: one fitted copy
     // of each per size and shape serves every image showing it.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo({1, 1});
+    const QSize pixels = pixelSize();
     const QString key = u"zlv-fallback:%1:%2x%3:%4:%5:%6:%7"_s.arg(image.cacheKey())
                             .arg(pixels.width())
                             .arg(pixels.height())
                             .arg(m_radius)
                             .arg(m_circle ? 1 : 0)
                             .arg(int(m_fit))
-                            .arg(ratio);
+                            .arg(devicePixelRatioF());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         Scaled scaled;
@@ -286,39 +300,43 @@ void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
     painter.drawPixmap(QPointF(0, 0), pixmap);
 }
 
+QRectF ZlvNetworkImage::pictureRect(const QSize &picture) const {
+    const QSizeF area = size();
+    const QSizeF source = picture;
+    QSizeF drawn = area;
+    switch (m_fit) {
+    case Fit::fill:
+        break;
+    case Fit::contain:
+        drawn = source.scaled(area, Qt::KeepAspectRatio);
+        break;
+    case Fit::cover:
+        drawn = source.scaled(area, Qt::KeepAspectRatioByExpanding);
+        break;
+    case Fit::fitWidth:
+        drawn = QSizeF(area.width(), source.height() * area.width() / source.width());
+        break;
+    case Fit::fitHeight:
+        drawn = QSizeF(source.width() * area.height() / source.height(), area.height());
+        break;
+    }
+    return {QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2), drawn};
+}
+
 void ZlvNetworkImage::fitPicture(const QImage &image, Scaled &scaled) const {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo({1, 1});
     // Scaling, fitting and clipping are the slow part of painting: done once per picture, size
     // and shape into a picture of the widget's own size and pixel ratio, which every paint then
     // copies as it is.
-    if (scaled.key != image.cacheKey() || scaled.size != pixels || scaled.radius != m_radius ||
-        scaled.circle != m_circle) {
+    if (scaled.key != image.cacheKey() || !fitsShape(scaled)) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = pixelSize();
         scaled.key = image.cacheKey();
         scaled.size = pixels;
         scaled.radius = m_radius;
         scaled.circle = m_circle;
-        const QSizeF area = size();
-        const QSizeF source = image.size();
-        QSizeF drawn = area;
-        switch (m_fit) {
-        case Fit::fill:
-            break;
-        case Fit::contain:
-            drawn = source.scaled(area, Qt::KeepAspectRatio);
-            break;
-        case Fit::cover:
-            drawn = source.scaled(area, Qt::KeepAspectRatioByExpanding);
-            break;
-        case Fit::fitWidth:
-            drawn = QSizeF(area.width(), source.height() * area.width() / source.width());
-            break;
-        case Fit::fitHeight:
-            drawn = QSizeF(source.width() * area.height() / source.height(), area.height());
-            break;
-        }
-        QImage fitted = image.scaled((drawn * ratio).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+        const QRectF drawn = pictureRect(image.size());
+        QImage fitted = image.scaled((drawn.size() * ratio).toSize().expandedTo({1, 1}),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         fitted.setDevicePixelRatio(ratio);
         QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
@@ -326,8 +344,7 @@ void ZlvNetworkImage::fitPicture(const QImage &image, Scaled &scaled) const {
         QPainter compose(&canvas);
         compose.setRenderHint(QPainter::Antialiasing);
         compose.setClipPath(clipPath());
-        compose.drawImage(QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2),
-                          fitted);
+        compose.drawImage(drawn.topLeft(), fitted);
         compose.end();
         scaled.pixmap = QPixmap::fromImage(std::move(canvas));
     }

@@ -85,6 +85,11 @@ private:
     // Asks the cache for the picture again, to fit it anew.
     void fetchAgain();
     void drawFallback(QPainter &painter, const QImage &image);
+    // The widget's size in device pixels, and whether `scaled` was fitted to it and to its shape.
+    [[nodiscard]] QSize pixelSize() const;
+    [[nodiscard]] bool fitsShape(const Scaled &scaled) const;
+    // Where a picture of that size is drawn in the widget, as the fit places it.
+    [[nodiscard]] QRectF pictureRect(const QSize &picture) const;
     // Makes `scaled` the picture at the widget's size, shape and pixel ratio, unless it is already.
     void fitPicture(const QImage &image, Scaled &scaled) const;
 
