@@ -45,8 +45,8 @@ double median(std::vector<double> values) {
 std::optional<QList<QByteArray>> probeLines(const QString &mode);
 
 // Milliseconds from exec to the probe's first paint; nothing when it failed. `rssKb` gets the
-// resident memory the probe had then.
-// `phases`, when given, gets the milliseconds at which each phase the probe printed was seen.
+// resident memory the probe had then; `phases`, when given, the milliseconds at which each phase
+// the probe printed was seen.
 std::optional<double> probe(const QString &mode, long *rssKb = nullptr,
                             std::vector<std::pair<std::string, double>> *phases = nullptr) {
     const auto lines = probeLines(mode);
@@ -97,6 +97,30 @@ std::optional<QList<QByteArray>> probeLines(const QString &mode) {
     return process.readAllStandardOutput().split('\n');
 }
 
+// One measurement a probe printed: its resident kB, the clean pages of files among them, and its
+// breakdown, a row a line.
+struct Memory {
+    long kb = 0;
+    long cleanKb = 0;
+    std::string rows;
+};
+
+Memory memoryOf(const QList<QByteArray> &lines, const QByteArray &rss, const QByteArray &breakdown) {
+    const QByteArray rssKey = rss + ' ';
+    const QByteArray rowKey = breakdown + ' ';
+    Memory memory;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(rssKey)) {
+            memory.kb = line.mid(rssKey.size()).toLong();
+        } else if (line.startsWith(rowKey)) {
+            memory.rows += "  " + line.mid(rowKey.size()).toStdString() + '\n';
+            if (line.contains("clean pages of files"))
+                memory.cleanKb = line.mid(line.lastIndexOf(' ') + 1).toLong();
+        }
+    }
+    return memory;
+}
+
 // The program's memory in a process of its own, beside an empty window's, with the breakdowns.
 void printMemory(long emptyWindowKb) {
     const auto lines = probeLines(QStringLiteral("--memory"));
@@ -104,47 +128,26 @@ void printMemory(long emptyWindowKb) {
         std::cerr << "startup_bench: the memory probe did not run\n";
         return;
     }
-    const auto emptyLines = probeLines(QStringLiteral("--empty-window"));
-    long emptyClean = 0;
-    std::string emptyRows;
-    for (const QByteArray &line : emptyLines.value_or(QList<QByteArray>())) {
-        if (line.startsWith("breakdown ")) {
-            emptyRows += "  " + line.mid(10).toStdString() + '\n';
-            if (line.contains("clean pages of files"))
-                emptyClean = line.mid(line.lastIndexOf(' ') + 1).toLong();
-        }
-    }
-    long tabKb = 0;
-    long tabClean = 0;
-    long playingKb = 0;
-    std::string tabRows;
-    std::string playingRows;
-    for (const QByteArray &line : *lines) {
-        if (line.startsWith("rss "))
-            tabKb = line.mid(4).toLong();
-        else if (line.startsWith("rss-playing "))
-            playingKb = line.mid(12).toLong();
-        else if (line.startsWith("breakdown ")) {
-            tabRows += "  " + line.mid(10).toStdString() + '\n';
-            if (line.contains("clean pages of files"))
-                tabClean = line.mid(line.lastIndexOf(' ') + 1).toLong();
-        } else if (line.startsWith("breakdown-playing "))
-            playingRows += "  " + line.mid(18).toStdString() + '\n';
-    }
+    const Memory empty = memoryOf(probeLines(QStringLiteral("--empty-window")).value_or(QList<QByteArray>()),
+                                  "rss", "breakdown");
+    const Memory tab = memoryOf(*lines, "rss", "breakdown");
+    const Memory playing = memoryOf(*lines, "rss-playing", "breakdown-playing");
+    const long emptyPrivate = empty.kb - empty.cleanKb;
+    const long tabPrivate = tab.kb - tab.cleanKb;
     std::cout << "resident memory, whole processes (the service runs in this driver):\n"
               << "  an empty window painted: " << emptyWindowKb << " kB\n"
-              << "  the program after its first tab with its pictures: " << tabKb << " kB, "
-              << double(tabKb - emptyWindowKb) / 1024 << " MB above the empty window (aim 80 MB)\n"
-              << "  the program with the top video playing: " << playingKb << " kB, "
-              << double(playingKb - emptyWindowKb) / 1024 << " MB above the empty window\n"
+              << "  the program after its first tab with its pictures: " << tab.kb << " kB, "
+              << double(tab.kb - emptyWindowKb) / 1024 << " MB above the empty window (aim 80 MB)\n"
+              << "  the program with the top video playing: " << playing.kb << " kB, "
+              << double(playing.kb - emptyWindowKb) / 1024 << " MB above the empty window\n"
               << "  less the clean pages of files (libraries and fonts, shared with other processes"
-              << " and dropped first): the empty window " << emptyWindowKb - emptyClean
-              << " kB, the program after its first tab " << tabKb - tabClean << " kB, "
-              << double((tabKb - tabClean) - (emptyWindowKb - emptyClean)) / 1024 << " MB above\n"
+              << " and dropped first): the empty window " << emptyPrivate << " kB, the program after its"
+              << " first tab " << tabPrivate << " kB, " << double(tabPrivate - emptyPrivate) / 1024
+              << " MB above\n"
               << "an empty window, by mapping (kB):\n"
-              << emptyRows << "the program process after its first tab, by mapping (kB):\n"
-              << tabRows << "the program process with the top video playing, by mapping (kB):\n"
-              << playingRows;
+              << empty.rows << "the program process after its first tab, by mapping (kB):\n"
+              << tab.rows << "the program process with the top video playing, by mapping (kB):\n"
+              << playing.rows;
 }
 
 // Milliseconds for one request sent bare through the pipeline.

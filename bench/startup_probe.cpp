@@ -68,6 +68,13 @@ void watchConsole(QtMsgType type, const QMessageLogContext &context, const QStri
         g_console(type, context, message);
 }
 
+void printMemory(const char *rss, const char *breakdown) {
+    std::printf("%s %ld\n", rss, ZlvBenchMemory::residentKb());
+    for (const auto &[kind, kb] : ZlvBenchMemory::breakdown())
+        std::printf("%s %s: %ld\n", breakdown, kind.c_str(), kb);
+    std::fflush(stdout);
+}
+
 // Quits after the first paint of a widget named `name` (or of any widget when it is empty).
 class FirstPaint final : public QObject {
 public:
@@ -84,10 +91,8 @@ protected:
             QTimer::singleShot(0, qApp, [this] {
                 for (const auto &[name, ns] : g_phases)
                     std::printf("phase %s %lld\n", name.c_str(), ns);
-                std::printf("painted %lld\nrss %ld\n", monotonicNs() - m_start, ZlvBenchMemory::residentKb());
-                for (const auto &[kind, kb] : ZlvBenchMemory::breakdown())
-                    std::printf("breakdown %s: %ld\n", kind.c_str(), kb);
-                std::fflush(stdout);
+                std::printf("painted %lld\n", monotonicNs() - m_start);
+                printMemory("rss", "breakdown");
                 QCoreApplication::exit(0);
             });
         }
@@ -99,13 +104,6 @@ private:
     long long m_start;
     bool m_done = false;
 };
-
-void printMemory(const char *rss, const char *breakdown) {
-    std::printf("%s %ld\n", rss, ZlvBenchMemory::residentKb());
-    for (const auto &[kind, kb] : ZlvBenchMemory::breakdown())
-        std::printf("%s %s: %ld\n", breakdown, kind.c_str(), kb);
-    std::fflush(stdout);
-}
 
 // Every widget of the program's windows that is `className` (the program's classes live in its
 // library, so they are told by name).
