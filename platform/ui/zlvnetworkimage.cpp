@@ -3,6 +3,7 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvimagecache.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -16,16 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fitting a picture is the slow part of painting one. A frame that would fit many (a page of
-// pictures that came while it was hidden, shown at once) fits what its share of a frame allows;
-// the others are drawn scaled as they paint, without smoothing (or their old copy stretched), and
-// fitted a frame later.
-constexpr qint64 kFitBudgetNs = 6'000'000;
+// Fitting a picture is the slow part of painting one. A turn of the event loop that would fit many
+// (the paint of a page of pictures that came while it was hidden, shown at once) fits what its
+// share of a frame allows; the others show their placeholder, or are drawn scaled as they paint
+// without smoothing, and are fitted in the turns after.
+constexpr qint64 kFitBudgetNs = 3'000'000;
 constexpr int kFrameMs = 16;
 
 struct FitBudget {
-    QElapsedTimer frame;
     qint64 spentNs = 0;
+    bool resetQueued = false;
 };
 
 FitBudget &fitBudget() {
@@ -33,13 +34,21 @@ FitBudget &fitBudget() {
     return budget;
 }
 
-bool fitAllowed() {
+// Runs `fit` when what is left of this turn's budget allows, and counts its time; false when it
+// has to wait for a later turn. The next turn starts with a whole budget.
+template <class Fit> bool fitInTurn(Fit &&fit) {
     FitBudget &budget = fitBudget();
-    if (!budget.frame.isValid() || budget.frame.elapsed() >= kFrameMs) {
-        budget.frame.start();
-        budget.spentNs = 0;
+    if (budget.spentNs >= kFitBudgetNs)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    fit();
+    budget.spentNs += clock.nsecsElapsed();
+    if (!budget.resetQueued) {
+        budget.resetQueued = true;
+        QTimer::singleShot(0, qApp, [] { fitBudget() = {}; });
     }
-    return budget.spentNs < kFitBudgetNs;
+    return true;
 }
 
 } // namespace
@@ -245,24 +254,18 @@ void ZlvNetworkImage::drawPicture(QPainter &painter) {
         return;
     if (m_image.isNull() && (m_scaledImage.key == 0 || !fitsShape(m_scaledImage)))
         fetchAgain();
-    if (!m_image.isNull()) {
-        if (fitAllowed()) {
-            QElapsedTimer clock;
-            clock.start();
-            fitAndRelease();
-            fitBudget().spentNs += clock.nsecsElapsed();
+    if (!m_image.isNull() && !fitInTurn([this] { fitAndRelease(); })) {
+        QTimer::singleShot(kFrameMs, this, qOverload<>(&QWidget::update));
+        // Meanwhile an image that has shown no picture yet keeps its placeholder; otherwise the
+        // picture in hand is drawn roughly, in the widget's present size and shape, which an
+        // older fitted copy may not have.
+        if (m_scaledImage.pixmap.isNull() && !m_placeholder.isNull()) {
+            if (m_opacity >= 1)
+                drawFallback(painter, m_placeholder);
         } else {
-            QTimer::singleShot(kFrameMs, this, qOverload<>(&QWidget::update));
-            if (m_scaledImage.pixmap.isNull()) {
-                // Nothing fitted yet: the picture itself, scaled as it is drawn (fast, not smooth).
-                painter.save();
-                painter.setClipPath(clipPath());
-                painter.setOpacity(m_opacity);
-                painter.drawImage(pictureRect(m_image.size()), m_image);
-                painter.restore();
-                return;
-            }
+            drawRoughly(painter, m_image, m_opacity);
         }
+        return;
     }
     if (m_scaledImage.pixmap.isNull()) {
         if (m_opacity >= 1)
@@ -298,6 +301,14 @@ void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
         QPixmapCache::insert(key, pixmap);
     }
     painter.drawPixmap(QPointF(0, 0), pixmap);
+}
+
+void ZlvNetworkImage::drawRoughly(QPainter &painter, const QImage &image, qreal opacity) {
+    painter.save();
+    painter.setClipPath(clipPath());
+    painter.setOpacity(opacity);
+    painter.drawImage(pictureRect(image.size()), image);
+    painter.restore();
 }
 
 QRectF ZlvNetworkImage::pictureRect(const QSize &picture) const {

@@ -88,6 +88,9 @@ private:
     // The widget's size in device pixels, and whether `scaled` was fitted to it and to its shape.
     [[nodiscard]] QSize pixelSize() const;
     [[nodiscard]] bool fitsShape(const Scaled &scaled) const;
+    // Draws `image` scaled as it paints, without smoothing, where the fit places it and clipped to
+    // the shape: the stand-in for a fit that waits for a later turn.
+    void drawRoughly(QPainter &painter, const QImage &image, qreal opacity);
     // Where a picture of that size is drawn in the widget, as the fit places it.
     [[nodiscard]] QRectF pictureRect(const QSize &picture) const;
     // Makes `scaled` the picture at the widget's size, shape and pixel ratio, unless it is already.
