@@ -47,11 +47,42 @@ if(NOT EXISTS "${ZLV_SAMPLE_CERT}" OR NOT EXISTS "${ZLV_SAMPLE_KEY}")
   endif()
   file(CHMOD "${ZLV_SAMPLE_KEY}" PERMISSIONS OWNER_READ OWNER_WRITE)
 endif()
-set(ZLV_TRUSTED_CA "${ZLV_SAMPLE_CERT}" CACHE FILEPATH "PEM file trusted in addition to the system store")
-# Clients with a trust store of their own (libVLC) are given a folder: it holds a copy of the
-# trusted certificate alone, whatever folder ZLV_TRUSTED_CA lives in.
-set(ZLV_TRUSTED_CA_DIR "${ZLV_CERT_DIR}/trusted-ca")
-file(REMOVE_RECURSE "${ZLV_TRUSTED_CA_DIR}")
-configure_file("${ZLV_TRUSTED_CA}" "${ZLV_TRUSTED_CA_DIR}/trusted-ca.pem" COPYONLY)
+# ZLV_TRUSTED_CA: the sample service's certificate (the default), another PEM file, or empty for a
+# build that trusts the system store only. The program finds the certificate below share/ beside
+# itself (ZlvInstallLayout), never by a path of this tree: the sample service's where that
+# component installs it, another file as a copy the client installs with itself.
+set(ZLV_TRUSTED_CA "${ZLV_SAMPLE_CERT}" CACHE FILEPATH "PEM file trusted in addition to the system store; empty: the system store only")
+set(ZLV_SHARE_DIR "${CMAKE_BINARY_DIR}/share")
+set(ZLV_TRUSTED_CA_COPY "")
+if(ZLV_TRUSTED_CA STREQUAL "")
+  set(ZLV_TRUSTED_CA_SHARE "")
+elseif(ZLV_TRUSTED_CA STREQUAL ZLV_SAMPLE_CERT)
+  set(ZLV_TRUSTED_CA_SHARE "zelvotv-sample-service/certs/trust/zelvotv-sample.pem")
+else()
+  if(NOT EXISTS "${ZLV_TRUSTED_CA}")
+    message(FATAL_ERROR "ZLV_TRUSTED_CA names no file: ${ZLV_TRUSTED_CA}")
+  endif()
+  # Clients with a trust store of their own (libVLC) are given the folder: it holds the copy alone.
+  set(ZLV_TRUSTED_CA_SHARE "zelvotv/trusted-ca/trusted-ca.pem")
+  set(ZLV_TRUSTED_CA_COPY "${ZLV_SHARE_DIR}/${ZLV_TRUSTED_CA_SHARE}")
+  file(REMOVE_RECURSE "${ZLV_SHARE_DIR}/zelvotv/trusted-ca")
+  configure_file("${ZLV_TRUSTED_CA}" "${ZLV_TRUSTED_CA_COPY}" COPYONLY)
+endif()
+
+# The build tree's share/ holds what an installed copy finds in its own: the sample service's data
+# (the source folder itself, so edits show at once), clips and certificate.
+set(ZLV_SAMPLE_MEDIA_DIR "${CMAKE_BINARY_DIR}/sample-media")
+file(MAKE_DIRECTORY "${ZLV_SHARE_DIR}/zelvotv-sample-service" "${ZLV_SAMPLE_MEDIA_DIR}")
+foreach(_zlv_link IN ITEMS "data;${CMAKE_SOURCE_DIR}/sample-service/data" "media;${ZLV_SAMPLE_MEDIA_DIR}"
+                           "certs;${ZLV_CERT_DIR}")
+  list(GET _zlv_link 0 _zlv_name)
+  list(GET _zlv_link 1 _zlv_target)
+  file(REMOVE "${ZLV_SHARE_DIR}/zelvotv-sample-service/${_zlv_name}")
+  file(CREATE_LINK "${_zlv_target}" "${ZLV_SHARE_DIR}/zelvotv-sample-service/${_zlv_name}" SYMBOLIC)
+endforeach()
+
+# Source and build paths never reach a binary: file names in debug information and assertions are
+# written relative to the trees, and the compiler's folder (the build folder) as ".".
+add_compile_options("-ffile-prefix-map=${CMAKE_BINARY_DIR}=." "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 
 configure_file(${CMAKE_SOURCE_DIR}/config/zlvconfig.h.in ${CMAKE_BINARY_DIR}/generated/zlvconfig.h @ONLY)

@@ -1,7 +1,10 @@
 #include "platform/core/zlvtls.h"
 
+#include "platform/core/zlvinstalllayout.h"
 #include "zlvconfig.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -9,6 +12,10 @@ bool ZlvTls::installTrustedCa() {
     static bool installed = false;
     if (installed)
         return true;
+    if (!trustsExtraCa()) {
+        installed = true;
+        return true;
+    }
     const auto certs = QSslCertificate::fromPath(trustedCaPath(), QSsl::Pem);
     if (certs.isEmpty())
         return false;
@@ -20,10 +27,19 @@ bool ZlvTls::installTrustedCa() {
     return true;
 }
 
+bool ZlvTls::trustsExtraCa() {
+    return zlvconfig::kTrustedCa[0] != '\0';
+}
+
 QString ZlvTls::trustedCaPath() {
-    return QString::fromUtf8(zlvconfig::kTrustedCa);
+    if (!trustsExtraCa())
+        return {};
+    const QFileInfo relative(QString::fromUtf8(zlvconfig::kTrustedCa));
+    const QString folder = ZlvInstallLayout::shareFolder(relative.path());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(relative.fileName());
 }
 
 QString ZlvTls::trustedCaDir() {
-    return QString::fromUtf8(zlvconfig::kTrustedCaDir);
+    const QString path = trustedCaPath();
+    return path.isEmpty() ? QString() : QFileInfo(path).path();
 }

@@ -80,8 +80,9 @@ QStringList ZlvVlcEngine::defaultOptions() {
         u"--avcodec-threads=2"_s,
         // The decoder that plays them, tried first: the others are not loaded to be asked.
         u"--codec=avcodec,all"_s,
-        u"--gnutls-dir-trust="_s + ZlvTls::trustedCaDir(),
     };
+    if (const QString trusted = ZlvTls::trustedCaDir(); !trusted.isEmpty())
+        options.append(u"--gnutls-dir-trust="_s + trusted);
     if (!state().audioOutput.isEmpty())
         options.append(u"--aout="_s + state().audioOutput);
     return options;

@@ -1,5 +1,7 @@
 #include "sample-service/lib/zlvsampleclips.h"
 
+#include "platform/core/zlvinstalllayout.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -51,7 +53,7 @@ ZlvSampleClips::ZlvSampleClips(QString folder)
     : m_folder(std::move(folder)) {}
 
 QString ZlvSampleClips::defaultFolder() {
-    return QStringLiteral(ZLV_SAMPLE_MEDIA_DIR);
+    return ZlvInstallLayout::shareFolder(QStringLiteral("zelvotv-sample-service/media"));
 }
 
 QStringList ZlvSampleClips::clarities() {

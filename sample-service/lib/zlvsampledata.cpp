@@ -1,4 +1,5 @@
 #include "sample-service/lib/zlvsampledata.h"
+#include "platform/core/zlvinstalllayout.h"
 #include "platform/core/zlvjson.h"
 
 #include "platform/services/zlvjsontext.h"
@@ -34,7 +35,7 @@ ZlvSampleData::ZlvSampleData(QString folder)
     : m_folder(std::move(folder)) {}
 
 QString ZlvSampleData::defaultFolder() {
-    return QString::fromUtf8(zlvconfig::kSourceDir) + QStringLiteral("/sample-service/data");
+    return ZlvInstallLayout::shareFolder(QStringLiteral("zelvotv-sample-service/data"));
 }
 
 ZlvJson ZlvSampleData::load(const QString &name, const QString &origin) const {

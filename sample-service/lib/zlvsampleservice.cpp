@@ -1,5 +1,6 @@
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include "platform/core/zlvinstalllayout.h"
 #include "platform/services/zlvjsontext.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "sample-service/lib/zlvsampleartroutes.h"
@@ -155,8 +156,10 @@ ZlvSampleService::~ZlvSampleService() = default;
 bool ZlvSampleService::listen(quint16 port) {
     if (m_port != 0)
         return true;
-    QFile certFile(QString::fromUtf8(zlvconfig::kSampleCert));
-    QFile keyFile(QString::fromUtf8(zlvconfig::kSampleKey));
+    // Made for this build, beside the data: share/zelvotv-sample-service/certs.
+    const QString certs = ZlvInstallLayout::shareFolder(QStringLiteral("zelvotv-sample-service/certs"));
+    QFile certFile(certs + QStringLiteral("/trust/zelvotv-sample.pem"));
+    QFile keyFile(certs + QStringLiteral("/zelvotv-sample.key"));
     if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
         qWarning("sample service: cannot read its certificate or key");
         return false;

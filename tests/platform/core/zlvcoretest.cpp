@@ -1,3 +1,4 @@
+#include "platform/core/zlvinstalllayout.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/core/zlvservicehosts.h"
 #include "platform/core/zlvtls.h"
@@ -10,8 +11,11 @@
 #include <QSslCertificate>
 #include <QSslCertificateExtension>
 #include <QSslConfiguration>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 TEST(ZlvValueNotifierTest, NotifiesOnlyOnADifferentValueAndStopsWithItsContext) {
     ZlvValueNotifier<int> value(1);
@@ -85,7 +89,8 @@ TEST(ZlvTlsTest, TheTrustedCertificateJoinsQtsDefaultTrustAndSitsInItsOwnFolder)
 }
 
 TEST(ZlvTlsTest, TheSampleCertificateIsALeafForTheLoopbackNamesOnly) {
-    if (QString::fromUtf8(zlvconfig::kTrustedCa) != QString::fromUtf8(zlvconfig::kSampleCert))
+    if (QFileInfo(ZlvTls::trustedCaPath()).canonicalFilePath() !=
+        QFileInfo(QString::fromUtf8(zlvconfig::kSampleCert)).canonicalFilePath())
         GTEST_SKIP() << "the build trusts another certificate";
     const auto certificates = QSslCertificate::fromPath(QString::fromUtf8(zlvconfig::kSampleCert), QSsl::Pem);
     ASSERT_EQ(certificates.size(), 1);
@@ -105,4 +110,26 @@ TEST(ZlvTlsTest, TheSampleCertificateIsALeafForTheLoopbackNamesOnly) {
         EXPECT_FALSE(constraints.value(QStringLiteral("ca")).toBool());
     }
     EXPECT_TRUE(sawBasicConstraints);
+}
+
+TEST(ZlvInstallLayoutTest, ShareFoldersAreFoundBesideTheBuildTreeAndTheInstalledLayout) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir top(root.path());
+    // The build tree: bin/ beside share/; an installed copy: lib/<package>/ two levels below.
+    ASSERT_TRUE(top.mkpath(u"build/bin"_s) && top.mkpath(u"build/share/zelvotv-sample-service/data"_s));
+    ASSERT_TRUE(top.mkpath(u"usr/lib/zelvotv"_s) && top.mkpath(u"usr/share/zelvotv-sample-service/data"_s));
+    ASSERT_TRUE(top.mkpath(u"elsewhere/bin"_s));
+    const struct {
+        QString executableFolder;
+        QString expected;
+    } cases[] = {
+        {top.filePath(u"build/bin"_s), top.filePath(u"build/share/zelvotv-sample-service/data"_s)},
+        {top.filePath(u"usr/lib/zelvotv"_s), top.filePath(u"usr/share/zelvotv-sample-service/data"_s)},
+        {top.filePath(u"elsewhere/bin"_s), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ZlvInstallLayout::shareFolder(u"zelvotv-sample-service/data"_s, c.executableFolder), c.expected)
+            << c.executableFolder.toStdString();
+    EXPECT_EQ(ZlvInstallLayout::shareFolder(u"zelvotv-sample-service/none"_s, top.filePath(u"build/bin"_s)), QString());
 }

@@ -101,9 +101,17 @@ bool ZLVHomeScreenTemplate::eventFilter(QObject *watched, QEvent *event) {
     // height it had, it would squeeze every section to make room for one that grew (a block added,
     // a picture that arrived): they shrink to their minimum and grow back once the scroll area has
     // resized the column, and the screen is laid out and painted twice more each time.
-    if (m_awaitingFirstPaint && watched == m_scroll->viewport() && event->type() == QEvent::Paint) {
-        m_awaitingFirstPaint = false;
-        m_slice->start(0);
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Paint) {
+        // Once a process: the line a start-up check waits for.
+        static bool firstTabPainted = false;
+        if (!firstTabPainted) {
+            firstTabPainted = true;
+            qInfo().noquote() << u"首个标签页已绘制："_s + m_item.code;
+        }
+        if (m_awaitingFirstPaint) {
+            m_awaitingFirstPaint = false;
+            m_slice->start(0);
+        }
     }
     if (watched == m_content && event->type() == QEvent::LayoutRequest) {
         const int height = m_column->heightForWidth(m_content->width());
@@ -174,6 +182,7 @@ void ZLVHomeScreenTemplate::planSections() {
     setPalette(palette);
     m_loading->hide();
     m_scroll->show();
+    m_scroll->viewport()->installEventFilter(this);
 
     // The first screen and about one more at once, so nothing visible waits for a slice.
     const int ahead = 2 * qMax(1, ZlvWindow::size().height());
@@ -187,7 +196,6 @@ void ZLVHomeScreenTemplate::planSections() {
         // The first screen is painted before the slices begin, in a turn of its own; a page that
         // is not painted soon (hidden, or on no screen) goes on building all the same.
         m_awaitingFirstPaint = true;
-        m_scroll->viewport()->installEventFilter(this);
         m_slice->start(kFirstPaintWaitMs);
     }
     Q_EMIT sectionsAdded();
