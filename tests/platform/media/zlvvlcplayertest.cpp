@@ -445,7 +445,7 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
         ASSERT_FALSE(requests.isEmpty()) << i;
         // The relay asks for content as the server keeps it; libVLC's own requests never say so.
         for (const ZlvSampleRequest &request : requests)
-            EXPECT_EQ(request.header(u"Accept-Encoding"_s), u"identity"_s) << i;
+            EXPECT_EQ(request.header(u"Accept-Encoding"_s).toStdString(), "identity") << i;
     }
 }
 
