@@ -4,6 +4,7 @@
 #include "platform/channels/zlvcodecjson.h"
 #include "platform/channels/zlvplatformmethodchannel.h"
 #include "platform/json/zlvjsonreader.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/ui/zlvnavigator.h"
 #include "routes/zlvappmessenger.h"
@@ -99,7 +100,7 @@ void ZLVMethodChannel::pushOnNavigator(ZlvNavigator *navigator, const QString &r
 
 void ZLVMethodChannel::excuteJumpWithRoutePath(const QString &routePath,
                                                const std::optional<ZlvJson> &arguments) {
-    console(u"执行跳转---："_s + routePath);
+    console(u"执行跳转---："_s + ZlvConsoleText::address(routePath));
     invokeListMethod(routePath, arguments);
 }
 
@@ -110,11 +111,11 @@ void ZLVMethodChannel::popOrvexPages() {
 void ZLVMethodChannel::verificationExecuteJumpPage(QWidget *context, const QString &url) {
     const std::optional<QUrl> uri = ZLVNativeRouteUtils::parseJumpUri(url);
     if (!uri) {
-        console(u"无法解析的跳转地址："_s + url);
+        console(u"无法解析的跳转地址："_s + ZlvConsoleText::address(url));
         return;
     }
     const QString path = ZLVNativeRouteUtils::routeNameOf(*uri);
-    console(u"path: "_s + path);
+    console(u"path: "_s + ZlvConsoleText::address(path));
     if (path.isEmpty() || !ZLVRoutes::instance().isSupportOrvexRouteJump(path)) {
         excuteJumpWithRoutePath(url);
         return;
@@ -143,7 +144,7 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToOrvex(QWidget *context, const 
 
 void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, const QString &jumpUrl,
                                                          const QString &skipType) {
-    console(u"routePath : "_s + jumpUrl);
+    console(u"routePath : "_s + ZlvConsoleText::address(jumpUrl));
     QString target = jumpUrl;
     if (target.isEmpty()) {
         switch (zlvroutes::ZLVGlobalConfig::sharedInstance().videoPlayType(skipType)) {
@@ -172,8 +173,8 @@ void ZLVMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, cons
 }
 
 void ZLVMethodChannel::invokeListMethod(const QString &method, const std::optional<ZlvJson> &arguments) {
-    console(u"执行方法 ： "_s + method + u" , 参数为："_s +
-            (arguments ? ZlvJsonText::compact(*arguments) : u"null"_s));
+    console(u"执行方法 ： "_s + ZlvConsoleText::address(method) + u" , 参数为："_s +
+            (arguments ? ZlvJsonText::compact(ZlvConsoleText::arguments(*arguments)) : u"null"_s));
     if (isDeskTop()) {
         // No native side on the desktop: the home screen answers with the download guide
         // (signed in) or the login dialog.
@@ -186,7 +187,7 @@ void ZLVMethodChannel::invokeListMethod(const QString &method, const std::option
         return;
     }
     if (!m_channel || m_messengerLifetime.expired()) {
-        console(u"原生通道不可用："_s + method);
+        console(u"原生通道不可用："_s + ZlvConsoleText::address(method));
         return;
     }
     // A list is expected back; nothing waits for it and failures are ignored.
@@ -194,7 +195,7 @@ void ZLVMethodChannel::invokeListMethod(const QString &method, const std::option
 }
 
 void ZLVMethodChannel::handelCall(const ZlvMethodCall &call, std::unique_ptr<ZlvMethodResult> result) {
-    console(u"methodCall.method 收到消息："_s + call.method);
+    console(u"methodCall.method 收到消息："_s + ZlvConsoleText::address(call.method));
     console(u"原生主动调用orvex"_s);
     if (call.method == u"updateToken"_s) {
         console(u"更新 vip 信息"_s);
@@ -213,7 +214,7 @@ void ZLVMethodChannel::pushReplacement(const ZlvMethodCall &call, std::unique_pt
     const ZlvJson arguments = ZlvCodecJson::toJson(call.arguments);
     ZlvJson shown = arguments.is_object() ? arguments : ZlvJson::object();
     shown.erase("token");
-    console(u"--pushreplacement："_s + ZlvJsonText::compact(shown));
+    console(u"--pushreplacement："_s + ZlvJsonText::compact(ZlvConsoleText::arguments(shown)));
 
     const std::optional<QString> token = ZlvJsonReader::optionalText(arguments, "token");
     const std::optional<QString> routePath = ZlvJsonReader::optionalText(arguments, "routePath");

@@ -103,8 +103,20 @@ QString loggableUri(const QUrl &url) {
     return text;
 }
 
-// The log stage. Bodies are never printed; neither are the values of "token" and "sign" (the
-// signature is a digest of the parameter values and would let them be guessed offline).
+// A header line of the log stage. The values of "token" and "sign" are never printed (the
+// signature is a digest of the parameter values and would let them be guessed offline), nor are
+// a server's "Set-Cookie" and "Authorization".
+void logHeader(const QByteArray &name, const QByteArray &value) {
+    static const QByteArray kHiddenNames[] = {kToken, kSign, QByteArrayLiteral("Set-Cookie"),
+                                              QByteArrayLiteral("Authorization")};
+    bool hidden = false;
+    for (const QByteArray &hiddenName : kHiddenNames)
+        hidden = hidden || name.compare(hiddenName, Qt::CaseInsensitive) == 0;
+    qInfo().noquote() << u" "_s + QString::fromLatin1(name) + u": "_s +
+                             (hidden ? u"<hidden>"_s : QString::fromUtf8(value));
+}
+
+// The log stage. Bodies are never printed.
 void logRequest(const QNetworkRequest &request, const QByteArray &method, bool timed) {
     qInfo().noquote() << u"*** Request ***"_s;
     qInfo().noquote() << u"uri: "_s + loggableUri(request.url());
@@ -113,12 +125,8 @@ void logRequest(const QNetworkRequest &request, const QByteArray &method, bool t
     qInfo().noquote() << u"sendTimeout: "_s + timeoutText + u", receiveTimeout: "_s + timeoutText +
                              u", followRedirects: true"_s;
     qInfo().noquote() << u"headers:"_s;
-    for (const QByteArray &name : request.rawHeaderList()) {
-        const bool hidden =
-            name.compare(kToken, Qt::CaseInsensitive) == 0 || name.compare(kSign, Qt::CaseInsensitive) == 0;
-        const QString value = hidden ? u"<hidden>"_s : QString::fromUtf8(request.rawHeader(name));
-        qInfo().noquote() << u" "_s + QString::fromLatin1(name) + u": "_s + value;
-    }
+    for (const QByteArray &name : request.rawHeaderList())
+        logHeader(name, request.rawHeader(name));
 }
 
 void logResponseHead(QNetworkReply *reply, int status) {
@@ -126,8 +134,7 @@ void logResponseHead(QNetworkReply *reply, int status) {
     qInfo().noquote() << u"statusCode: "_s + QString::number(status);
     qInfo().noquote() << u"headers:"_s;
     for (const auto &pair : reply->rawHeaderPairs())
-        qInfo().noquote() << u" "_s + QString::fromLatin1(pair.first) + u": "_s +
-                                 QString::fromUtf8(pair.second);
+        logHeader(pair.first, pair.second);
 }
 
 // One request in flight.
@@ -281,8 +288,19 @@ std::shared_ptr<Flight> newFlight(const QByteArray &method, const QObject *conte
 } // namespace
 
 QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
-    if (!g_quib)
+    if (!g_quib) {
         g_quib = new QNetworkAccessManager(QCoreApplication::instance());
+        // Gone before the application object: deleted among its children, the client's network
+        // thread would end after it and warn on the way out.
+        static bool postRoutineAdded = false;
+        if (!postRoutineAdded && QCoreApplication::instance()) {
+            qAddPostRoutine([] {
+                delete g_quib;
+                g_quib = nullptr;
+            });
+            postRoutineAdded = true;
+        }
+    }
     return *g_quib;
 }
 

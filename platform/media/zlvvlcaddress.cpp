@@ -1,7 +1,6 @@
 #include "platform/media/zlvvlcaddress.h"
 
 #include "platform/core/zlvhttpaddress.h"
-#include "platform/media/zlvvlcrelay.h"
 
 #include <QUrl>
 
@@ -16,9 +15,9 @@ QByteArray ZlvVlcAddress::toMrl(const QString &address) {
     return url.toEncoded(QUrl::FullyEncoded);
 }
 
-QByteArray ZlvVlcAddress::toRelayedMrl(const QString &address) {
+QByteArray ZlvVlcAddress::toRelayedMrl(const QString &address, ZlvVlcRelay::Session session) {
     const QByteArray mrl = toMrl(address);
     if (mrl.isEmpty())
         return {};
-    return ZlvVlcRelay::relayed(QUrl::fromEncoded(mrl)).toEncoded();
+    return ZlvVlcRelay::relayed(session, QUrl::fromEncoded(mrl)).toEncoded();
 }

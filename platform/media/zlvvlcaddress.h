@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/zlvvlcrelay.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,8 +13,8 @@ public:
     [[nodiscard]] static bool isAllowed(const QString &address);
     // The address as libVLC takes it (percent-encoded); empty when it is not allowed.
     [[nodiscard]] static QByteArray toMrl(const QString &address);
-    // What libVLC is handed to open it: the address's stand-in on ZlvVlcRelay, so that libVLC
-    // follows no redirect of the server's to anything but http(s). Empty when it is not allowed or
-    // the relay cannot listen.
-    [[nodiscard]] static QByteArray toRelayedMrl(const QString &address);
+    // What libVLC is handed to open it: the address's stand-in on the player's relay session, so
+    // that libVLC follows no redirect of the server's to anything but http(s). Empty when it is
+    // not allowed or the relay cannot listen.
+    [[nodiscard]] static QByteArray toRelayedMrl(const QString &address, ZlvVlcRelay::Session session);
 };

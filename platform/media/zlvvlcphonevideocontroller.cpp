@@ -1,6 +1,5 @@
 #include "platform/media/zlvvlcphonevideocontroller.h"
 
-#include "platform/media/zlvvlcaddress.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
@@ -82,7 +81,7 @@ void ZlvVlcPhoneVideoController::connectPlayer() {
 
 void ZlvVlcPhoneVideoController::startInitialising() {
     // Parsed through the relay as it is played, so that the parser follows no redirect elsewhere.
-    const QByteArray mrl = ZlvVlcAddress::toRelayedMrl(address());
+    const QByteArray mrl = m_player->relayedMrl(address());
     libvlc_instance_t *instance = ZlvVlcEngine::instance();
     if (!mrl.isEmpty() && instance && m_player->open(address(), false))
         m_parsing.reset(libvlc_media_new_location(instance, mrl.constData()));

@@ -41,7 +41,8 @@ double roundedVolume(double percent) {
 
 ZlvVlcPlayer::ZlvVlcPlayer(int id, QObject *parent)
     : QObject(parent)
-    , m_id(id) {
+    , m_id(id)
+    , m_relaySession(ZlvVlcRelay::openSession()) {
     libvlc_instance_t *instance = ZlvVlcEngine::instance();
     if (!instance)
         return;
@@ -222,8 +223,7 @@ void ZlvVlcPlayer::handleFrame() {
 
 bool ZlvVlcPlayer::makeItem(const QString &address, int depth, Item &item) const {
     // libVLC reaches the network only through the relay, which follows no redirect to a local file.
-    const QByteArray relayed =
-        depth <= kMaxPlaylistDepth ? ZlvVlcAddress::toRelayedMrl(address) : QByteArray();
+    const QByteArray relayed = depth <= kMaxPlaylistDepth ? relayedMrl(address) : QByteArray();
     if (!relayed.isEmpty() && m_instance)
         item.media.reset(libvlc_media_new_location(m_instance.get(), relayed.constData()));
     if (!item.media) {
@@ -442,6 +442,8 @@ void ZlvVlcPlayer::release() {
     m_loaded = nullptr;
     m_playing = false;
     m_instance.reset();
+    // After libVLC has stopped: nothing reads from the session's connections any more.
+    ZlvVlcRelay::closeSession(m_relaySession);
 }
 
 QStringList ZlvVlcPlayer::addresses() const {
@@ -453,6 +455,10 @@ QStringList ZlvVlcPlayer::addresses() const {
 
 QImage ZlvVlcPlayer::latestFrame() const {
     return m_frames ? m_frames->latestFrame() : QImage();
+}
+
+QByteArray ZlvVlcPlayer::relayedMrl(const QString &address) const {
+    return m_released ? QByteArray() : ZlvVlcAddress::toRelayedMrl(address, m_relaySession);
 }
 
 quint64 ZlvVlcPlayer::frameCount() const {

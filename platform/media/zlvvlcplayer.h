@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/zlvvlchandles.h"
+#include "platform/media/zlvvlcrelay.h"
 
 #include <QImage>
 #include <QObject>
@@ -29,8 +30,9 @@ class ZlvVlcFrameBuffer;
 // before anything here could look at them. Here the player opens only what this object handed it,
 // and every address is checked first (http and https only; see ZlvVlcAddress). An item that turns
 // out to be a playlist file is replaced, when it ends, by its http(s) entries; other entries are
-// dropped with a console line. libVLC fetches every item through ZlvVlcRelay, so that a server's
-// redirect cannot lead it to anything but http(s) either.
+// dropped with a console line. libVLC fetches every item through the player's own ZlvVlcRelay
+// session, so that a server's redirect cannot lead it to anything but http(s) either; release()
+// closes the session.
 //
 // Playback does not move on by itself when an item ends: it stays at the end with the completed
 // flag set until next() or play() is called.
@@ -85,6 +87,9 @@ public:
     [[nodiscard]] QImage latestFrame() const;
     [[nodiscard]] QSize videoSize() const { return m_videoSize; }
     [[nodiscard]] quint64 frameCount() const;
+    // What libVLC is handed for `address` on this player's relay session; empty when the address
+    // is refused or the player is released.
+    [[nodiscard]] QByteArray relayedMrl(const QString &address) const;
 
 Q_SIGNALS:
     void currentIndexChanged(int index);
@@ -131,6 +136,7 @@ private:
 
     const int m_id;
     bool m_released = false;
+    const ZlvVlcRelay::Session m_relaySession;
     ZlvVlcInstanceHandle m_instance;
     std::unique_ptr<ZlvVlcFrameBuffer> m_frames;
     ZlvVlcMediaPlayerHandle m_player;

@@ -2,20 +2,28 @@
 
 #include "platform/core/zlvhttpaddress.h"
 #include "platform/core/zlvtls.h"
+#include "platform/media/zlvvlcplaylistrewriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QMutex>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
+#include <array>
+#include <atomic>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +35,15 @@ namespace {
 constexpr qint64 kBufferBytes = 512 * 1024;
 constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr qsizetype kMaxRequestHead = 16 * 1024;
+// A playlist is rewritten whole; a larger one is not a playlist anyone plays.
+constexpr qint64 kMaxPlaylistBytes = 4 * 1024 * 1024;
+// Enough of a body to tell a playlist or a manifest by its first bytes.
+constexpr qint64 kSniffBytes = 1024;
+// Origins one player may reach: a playlist naming thousands must not open thousands of ports.
+constexpr qsizetype kMaxPortsPerSession = 32;
+constexpr std::chrono::milliseconds kIdleTimeout{30000};
+constexpr qsizetype kSecretBytes = 16;
+constexpr QByteArrayView kSecretKey = "zlvrelay";
 // libVLC's seeks depend on these; the rest of an answer's headers are of no use to it.
 constexpr const char *kPassedHeaders[] = {"Content-Type", "Content-Length", "Content-Range", "Accept-Ranges"};
 
@@ -51,9 +68,65 @@ QByteArray pathAndQuery(const QUrl &address) {
     return rest;
 }
 
+// A request target split into the target without the secret and the secret it carried.
+struct Target {
+    QByteArray rest;
+    QByteArray secret;
+};
+
+Target splitSecret(const QByteArray &target) {
+    const qsizetype question = target.indexOf('?');
+    if (question < 0)
+        return {target, {}};
+    QList<QByteArray> pairs = target.mid(question + 1).split('&');
+    QByteArray secret;
+    for (qsizetype i = pairs.size() - 1; i >= 0; --i) {
+        const QByteArray &pair = pairs[i];
+        if (pair.size() > kSecretKey.size() && pair.startsWith(kSecretKey) &&
+            pair[kSecretKey.size()] == '=') {
+            secret = pair.mid(kSecretKey.size() + 1);
+            pairs.removeAt(i);
+            break;
+        }
+    }
+    QByteArray rest = target.left(question);
+    if (!pairs.isEmpty())
+        rest += '?' + pairs.join('&');
+    return {rest, secret};
+}
+
+bool sameSecret(const QByteArray &given, const QByteArray &expected) {
+    if (given.size() != expected.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    return difference == 0;
+}
+
 QByteArray relayOrigin(quint16 port) {
     return "http://127.0.0.1:" + QByteArray::number(port);
 }
+
+// Stores nothing and hands out nothing: a cookie a media server sets is never sent back.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+
+struct PortEntry {
+    ZlvVlcRelay::Session session = 0;
+    QByteArray origin;
+    // Lives on the relay's thread.
+    QTcpServer *server = nullptr;
+};
+
+struct SessionEntry {
+    QByteArray secret;
+    QHash<QByteArray, quint16> ports; // origin -> port
+};
 
 struct RelayState {
     QMutex mutex;
@@ -61,9 +134,12 @@ struct RelayState {
     // Lives on the relay's thread: the parent of its servers and network access manager.
     QObject *context = nullptr;
     QNetworkAccessManager *network = nullptr;
-    QHash<QByteArray, quint16> ports;   // origin -> port
-    QHash<quint16, QByteArray> origins; // port -> origin
+    QHash<ZlvVlcRelay::Session, SessionEntry> sessions;
+    QHash<quint16, PortEntry> ports;
+    ZlvVlcRelay::Session lastSession = 0;
     bool postRoutineAdded = false;
+    std::atomic<int> connections{0};
+    std::atomic<qint64> idleMs{kIdleTimeout.count()};
 };
 
 RelayState &state() {
@@ -72,34 +148,40 @@ RelayState &state() {
     return *relay;
 }
 
-quint16 listenOnRelayThread(const QByteArray &origin);
-
-QUrl relayedOnRelayThread(const QUrl &address) {
-    const quint16 port = listenOnRelayThread(originOf(address));
-    if (port == 0)
-        return {};
-    return QUrl::fromEncoded(relayOrigin(port) + pathAndQuery(address));
-}
+quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin);
 
 // One request of libVLC's and the answer to it. Lives on the relay's thread, deleted with its
-// connection.
+// connection or with its port.
 class RelayExchange final : public QObject {
 public:
-    RelayExchange(QTcpSocket *socket, QByteArray origin, quint16 port, QObject *parent)
+    RelayExchange(QTcpSocket *socket, ZlvVlcRelay::Session session, QByteArray secret, QByteArray origin,
+                  quint16 port, QObject *parent)
         : QObject(parent)
         , m_socket(socket)
+        , m_session(session)
+        , m_secret(std::move(secret))
         , m_origin(std::move(origin))
         , m_port(port) {
+        ++state().connections;
         m_socket->setParent(this);
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(std::chrono::milliseconds(state().idleMs.load()));
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            m_socket->abort();
+            end();
+        });
+        m_idle.start();
         connect(m_socket, &QTcpSocket::readyRead, this, &RelayExchange::readHead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &RelayExchange::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &RelayExchange::end);
         connect(m_socket, &QTcpSocket::errorOccurred, this, &RelayExchange::end);
         readHead();
     }
+    ~RelayExchange() override { --state().connections; }
 
 private:
     void readHead() {
+        m_idle.start();
         if (m_reply || m_answered)
             return;
         m_head += m_socket->readAll();
@@ -116,12 +198,20 @@ private:
             answer(400, "Bad Request");
             return;
         }
+        // Without its player's secret a request learns nothing, not even that the port is ours.
+        const Target target = splitSecret(requestLine[1]);
+        if (!sameSecret(target.secret, m_secret)) {
+            answer(404, "Not Found");
+            return;
+        }
         const QByteArray &method = requestLine[0];
         if (method != "GET" && method != "HEAD") {
             answer(405, "Method Not Allowed");
             return;
         }
-        QNetworkRequest request(QUrl::fromEncoded(m_origin + requestLine[1]));
+        m_first = QUrl::fromEncoded(m_origin + target.rest);
+        m_current = m_first;
+        QNetworkRequest request(m_first);
         bool hostMatches = false;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray line = lines[i].trimmed();
@@ -147,9 +237,12 @@ private:
             answer(400, "Bad Request");
             return;
         }
-        // Redirects are checked here; content arrives as the server sent it, so that lengths and
-        // ranges stay right.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // Redirects are checked before they are followed; content arrives as the server sent it,
+        // so that lengths and ranges stay right.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setRawHeader("Accept-Encoding", "identity");
         QNetworkAccessManager *network = state().network;
         m_headOnly = method == "HEAD";
@@ -157,22 +250,78 @@ private:
         reply->setParent(this);
         reply->setReadBufferSize(kBufferBytes);
         m_reply = reply;
-        connect(reply, &QNetworkReply::metaDataChanged, this, &RelayExchange::passHeaders);
-        connect(reply, &QNetworkReply::readyRead, this, &RelayExchange::pump);
+        connect(reply, &QNetworkReply::redirected, this, &RelayExchange::checkRedirect);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &RelayExchange::passHead);
+        connect(reply, &QNetworkReply::readyRead, this, &RelayExchange::received);
         connect(reply, &QNetworkReply::finished, this, &RelayExchange::replyFinished);
     }
 
-    void passHeaders() {
+    // Followed only to https, or within the http origin first asked: never to another scheme,
+    // never from https down to http.
+    [[nodiscard]] bool mayFollow(const QUrl &target) const {
+        if (!ZlvHttpAddress::isHttp(target))
+            return false;
+        if (target.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0)
+            return true;
+        return m_current.scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0 &&
+               originOf(target) == originOf(m_first);
+    }
+
+    void checkRedirect(const QUrl &target) {
+        if (mayFollow(target)) {
+            m_current = target;
+            m_reply->redirectAllowed();
+            return;
+        }
+        refuseRedirect(target);
+    }
+
+    void refuseRedirect(const QUrl &target) {
+        // The scheme is enough to see why; the rest of a server's address may carry keys.
+        qDebug().noquote() << u"media relay: refused a server redirect to an address with the scheme \"%1\"; "
+                              u"only https, or the origin first asked, is followed"_s.arg(target.scheme());
+        answer(403, "Forbidden");
+    }
+
+    void received() {
+        m_idle.start();
+        if (m_answered)
+            pump();
+        else
+            passHead();
+    }
+
+    [[nodiscard]] int status() const {
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        return status.isValid() ? status.toInt() : 0;
+    }
+
+    // The answer's head goes out once its kind is clear: a playlist is sent rewritten and whole,
+    // a manifest is refused, anything else is streamed as it arrives.
+    void passHead() {
         if (m_answered || !m_reply)
             return;
-        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid())
+        const int code = status();
+        if (code == 0 || (code >= 300 && code < 400 && m_reply->hasRawHeader("Location")))
             return;
-        const int code = status.toInt();
-        const QByteArray location = m_reply->rawHeader("Location");
-        if (code >= 300 && code < 400 && !location.isEmpty()) {
-            passRedirect(code, location);
-            return;
+        const QByteArray type = m_reply->rawHeader("Content-Type");
+        const QUrl address = m_reply->url();
+        const bool finished = m_reply->isFinished();
+        if (code >= 200 && code < 300 && !m_headOnly) {
+            if (!finished && m_reply->bytesAvailable() < kSniffBytes)
+                return;
+            const QByteArray start = m_reply->peek(kSniffBytes);
+            if (ZlvVlcPlaylistRewriter::isTemplatedManifest(type, address, start)) {
+                qDebug().noquote()
+                    << u"media relay: refused a DASH or Smooth Streaming manifest; its addresses "
+                       u"cannot be kept on the relay"_s;
+                answer(415, "Unsupported Media Type");
+                return;
+            }
+            if (ZlvVlcPlaylistRewriter::isPlaylist(type, address, start)) {
+                passPlaylist(code);
+                return;
+            }
         }
         QByteArray reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         if (reason.isEmpty())
@@ -188,23 +337,40 @@ private:
         pump();
     }
 
-    void passRedirect(int code, const QByteArray &location) {
-        const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(location));
-        const QUrl relayed = ZlvHttpAddress::isHttp(target) ? relayedOnRelayThread(target) : QUrl();
-        if (relayed.isEmpty()) {
-            // The scheme is enough to see why; the rest of a server's address may carry keys.
-            qDebug().noquote()
-                << u"media relay: refused a server redirect to an address with the scheme \"%1\"; only http and https are played"_s
-                       .arg(target.scheme());
-            answer(403, "Forbidden");
+    // Waits for the whole playlist, then sends it with every address in it on the relay.
+    void passPlaylist(int code) {
+        if (m_reply->bytesAvailable() > kMaxPlaylistBytes) {
+            answer(502, "Bad Gateway");
             return;
         }
-        answer(code, "Redirect", "Location: " + relayed.toEncoded() + "\r\n");
+        if (!m_reply->isFinished()) {
+            m_reply->setReadBufferSize(kMaxPlaylistBytes + 1);
+            return;
+        }
+        // Part of a playlist cannot be rewritten.
+        if (code != 200 || m_reply->error() != QNetworkReply::NoError) {
+            answer(502, "Bad Gateway");
+            return;
+        }
+        const ZlvVlcRelay::Session session = m_session;
+        const QByteArray body = ZlvVlcPlaylistRewriter::rewrite(
+            m_reply->readAll(), m_reply->url(),
+            [session](const QUrl &target) { return ZlvVlcRelay::relayed(session, target); });
+        QByteArray type = m_reply->rawHeader("Content-Type");
+        if (type.isEmpty())
+            type = "application/vnd.apple.mpegurl";
+        m_answered = true;
+        m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+        m_socket->write(body);
+        m_closing = true;
+        m_socket->disconnectFromHost();
     }
 
     void pump() {
         if (!m_answered || !m_reply)
             return;
+        m_idle.start();
         while (m_socket->bytesToWrite() < kBufferBytes && m_reply->bytesAvailable() > 0)
             m_socket->write(m_reply->read(kChunkBytes));
         if (m_reply->isFinished() && m_reply->bytesAvailable() == 0 && !m_closing) {
@@ -214,16 +380,25 @@ private:
     }
 
     void replyFinished() {
+        // A redirect Qt would not follow itself (to another scheme) ends here unasked.
+        const int code = status();
+        if (!m_answered && code >= 300 && code < 400 && m_reply->hasRawHeader("Location")) {
+            const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+            if (!mayFollow(target)) {
+                refuseRedirect(target);
+                return;
+            }
+        }
         if (!m_answered)
-            passHeaders();
-        // No answer at all (no connection, a TLS failure): libVLC sees an error.
+            passHead();
+        // No answer at all (no connection, a TLS failure, too many redirects): libVLC sees an error.
         if (!m_answered)
             answer(502, "Bad Gateway");
         else
             pump();
     }
 
-    void answer(int code, const QByteArray &reason, const QByteArray &headers = {}) {
+    void answer(int code, const QByteArray &reason) {
         m_answered = true;
         if (QNetworkReply *reply = m_reply.data()) {
             // Its finished() would close the connection before this answer is written.
@@ -232,8 +407,8 @@ private:
             reply->abort();
             reply->deleteLater();
         }
-        m_socket->write("HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n" + headers +
-                        "Content-Length: 0\r\nConnection: close\r\n\r\n");
+        m_socket->write("HTTP/1.1 " + QByteArray::number(code) + ' ' + reason +
+                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         m_closing = true;
         m_socket->disconnectFromHost();
     }
@@ -242,6 +417,7 @@ private:
         if (m_ended)
             return;
         m_ended = true;
+        m_idle.stop();
         if (QNetworkReply *reply = m_reply.data()) {
             reply->disconnect(this);
             reply->abort();
@@ -250,9 +426,15 @@ private:
     }
 
     QTcpSocket *m_socket;
+    const ZlvVlcRelay::Session m_session;
+    const QByteArray m_secret;
     const QByteArray m_origin;
     const quint16 m_port;
+    QTimer m_idle;
     QByteArray m_head;
+    QUrl m_first;
+    // Where the redirects followed so far have led.
+    QUrl m_current;
     QPointer<QNetworkReply> m_reply;
     bool m_headOnly = false;
     bool m_answered = false;
@@ -260,15 +442,24 @@ private:
     bool m_ended = false;
 };
 
-quint16 listenOnRelayThread(const QByteArray &origin) {
+quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin) {
     auto &relay = state();
+    QByteArray secret;
     {
         const QMutexLocker locker(&relay.mutex);
-        if (const auto found = relay.ports.constFind(origin); found != relay.ports.cend())
-            return *found;
+        const auto found = relay.sessions.constFind(session);
+        if (found == relay.sessions.cend())
+            return 0;
+        if (const quint16 port = found->ports.value(origin))
+            return port;
+        if (found->ports.size() >= kMaxPortsPerSession)
+            return 0;
+        secret = found->secret;
     }
-    if (!relay.network)
+    if (!relay.network) {
         relay.network = new QNetworkAccessManager(relay.context);
+        relay.network->setCookieJar(new NoCookies);
+    }
     auto *server = new QTcpServer(relay.context);
     if (!server->listen(QHostAddress::LocalHost, 0)) {
         qWarning().noquote() << u"media relay: could not listen on the loopback interface"_s;
@@ -276,14 +467,27 @@ quint16 listenOnRelayThread(const QByteArray &origin) {
         return 0;
     }
     const quint16 port = server->serverPort();
-    QObject::connect(server, &QTcpServer::newConnection, server, [server, origin, port] {
+    QObject::connect(server, &QTcpServer::newConnection, server, [server, session, secret, origin, port] {
         while (QTcpSocket *socket = server->nextPendingConnection())
-            new RelayExchange(socket, origin, port, server);
+            new RelayExchange(socket, session, secret, origin, port, server);
     });
     const QMutexLocker locker(&relay.mutex);
-    relay.ports.insert(origin, port);
-    relay.origins.insert(port, origin);
+    const auto found = relay.sessions.find(session);
+    if (found == relay.sessions.end()) {
+        delete server;
+        return 0;
+    }
+    found->ports.insert(origin, port);
+    relay.ports.insert(port, PortEntry{session, origin, server});
     return port;
+}
+
+// Runs `work` on the relay's thread and waits for it.
+template <typename Fn> void onRelayThread(QObject *context, Fn &&work) {
+    if (QThread::currentThread() == context->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(context, std::forward<Fn>(work), Qt::BlockingQueuedConnection);
 }
 
 void stopRelay() {
@@ -295,20 +499,18 @@ void stopRelay() {
         thread = std::exchange(relay.thread, nullptr);
         context = std::exchange(relay.context, nullptr);
         relay.ports.clear();
-        relay.origins.clear();
+        for (auto &session : relay.sessions)
+            session.ports.clear();
     }
     if (!thread)
         return;
-    QMetaObject::invokeMethod(
-        context,
-        [context] {
-            // Servers first: their exchanges own the network replies.
-            const auto servers = context->findChildren<QTcpServer *>(Qt::FindDirectChildrenOnly);
-            qDeleteAll(servers);
-            delete state().network;
-            state().network = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
+    onRelayThread(context, [context] {
+        // Servers first: their exchanges own the network replies.
+        const auto servers = context->findChildren<QTcpServer *>(Qt::FindDirectChildrenOnly);
+        qDeleteAll(servers);
+        delete state().network;
+        state().network = nullptr;
+    });
     thread->quit();
     thread->wait();
     delete context;
@@ -317,16 +519,49 @@ void stopRelay() {
 
 } // namespace
 
-QUrl ZlvVlcRelay::relayed(const QUrl &address) {
+ZlvVlcRelay::Session ZlvVlcRelay::openSession() {
+    std::array<quint32, kSecretBytes / sizeof(quint32)> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    const QByteArray secret = QByteArray(reinterpret_cast<const char *>(words.data()), kSecretBytes).toHex();
+    auto &relay = state();
+    const QMutexLocker locker(&relay.mutex);
+    const Session session = ++relay.lastSession;
+    relay.sessions.insert(session, SessionEntry{secret, {}});
+    return session;
+}
+
+void ZlvVlcRelay::closeSession(Session session) {
+    auto &relay = state();
+    QList<QTcpServer *> servers;
+    QObject *context = nullptr;
+    {
+        const QMutexLocker locker(&relay.mutex);
+        const SessionEntry entry = relay.sessions.take(session);
+        for (const quint16 port : entry.ports)
+            servers.append(relay.ports.take(port).server);
+        context = relay.context;
+    }
+    if (!context || servers.isEmpty())
+        return;
+    // Deleting a server deletes its exchanges, and with them their connections and replies.
+    onRelayThread(context, [servers] { qDeleteAll(servers); });
+}
+
+QUrl ZlvVlcRelay::relayed(Session session, const QUrl &address) {
     if (!ZlvHttpAddress::isHttp(address))
         return {};
     auto &relay = state();
     const QByteArray origin = originOf(address);
     QObject *context = nullptr;
     quint16 port = 0;
+    QByteArray secret;
     {
         const QMutexLocker locker(&relay.mutex);
-        port = relay.ports.value(origin);
+        const auto found = relay.sessions.constFind(session);
+        if (found == relay.sessions.cend())
+            return {};
+        secret = found->secret;
+        port = found->ports.value(origin);
         if (port == 0 && !relay.thread) {
             ZlvTls::installTrustedCa();
             relay.thread = new QThread;
@@ -341,17 +576,13 @@ QUrl ZlvVlcRelay::relayed(const QUrl &address) {
         }
         context = relay.context;
     }
-    if (port == 0) {
-        if (QThread::currentThread() == context->thread())
-            port = listenOnRelayThread(origin);
-        else
-            QMetaObject::invokeMethod(
-                context, [&port, &origin] { port = listenOnRelayThread(origin); },
-                Qt::BlockingQueuedConnection);
-    }
+    if (port == 0)
+        onRelayThread(context, [&port, session, &origin] { port = listenOnRelayThread(session, origin); });
     if (port == 0)
         return {};
-    return QUrl::fromEncoded(relayOrigin(port) + pathAndQuery(address));
+    const QByteArray rest = pathAndQuery(address);
+    const char joiner = rest.contains('?') ? '&' : '?';
+    return QUrl::fromEncoded(relayOrigin(port) + rest + joiner + kSecretKey.toByteArray() + '=' + secret);
 }
 
 QUrl ZlvVlcRelay::original(const QUrl &address) {
@@ -361,11 +592,19 @@ QUrl ZlvVlcRelay::original(const QUrl &address) {
     QByteArray origin;
     {
         const QMutexLocker locker(&relay.mutex);
-        origin = relay.origins.value(static_cast<quint16>(address.port()));
+        origin = relay.ports.value(static_cast<quint16>(address.port())).origin;
     }
     if (origin.isEmpty())
         return {};
-    return QUrl::fromEncoded(origin + pathAndQuery(address));
+    return QUrl::fromEncoded(origin + splitSecret(pathAndQuery(address)).rest);
+}
+
+int ZlvVlcRelay::connectionCountForTesting() {
+    return state().connections.load();
+}
+
+void ZlvVlcRelay::setIdleTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout) {
+    state().idleMs = timeout.value_or(kIdleTimeout).count();
 }
 
 void ZlvVlcRelay::resetForTesting() {

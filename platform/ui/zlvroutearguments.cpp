@@ -1,5 +1,6 @@
 #include "platform/ui/zlvroutearguments.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ ZlvRouteArguments ZlvRouteArguments::fromValue(std::any value) {
 
 QString ZlvRouteArguments::toDebugText() const {
     if (!json.is_null())
-        return ZlvJsonText::compact(json);
+        return ZlvJsonText::compact(ZlvConsoleText::arguments(json));
     if (value.has_value())
         return u"<typed value>"_s;
     return u"null"_s;

@@ -6,6 +6,7 @@
 #include "sample-service/lib/zlvsampleartroutes.h"
 #include "sample-service/lib/zlvsamplebrowseroutes.h"
 #include "sample-service/lib/zlvsampleclips.h"
+#include "sample-service/lib/zlvsamplecookieroutes.h"
 #include "sample-service/lib/zlvsampledata.h"
 #include "sample-service/lib/zlvsamplehttpserver.h"
 #include "sample-service/lib/zlvsamplemallroutes.h"
@@ -269,6 +270,7 @@ void ZlvSampleService::registerBuiltInRoutes() {
     ZlvSampleVideoRoutes::registerOn(*this);
     ZlvSampleAccountRoutes::registerOn(*this);
     ZlvSampleMallRoutes::registerOn(*this);
+    ZlvSampleCookieRoutes::registerOn(*this);
 }
 
 void ZlvSampleService::registerDataRoutes() {

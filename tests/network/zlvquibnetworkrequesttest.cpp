@@ -2,6 +2,7 @@
 #include "network/core/stringcrypto.h"
 #include "network/core/zlvanswer.h"
 #include "platform/core/zlvservicehosts.h"
+#include "sample-service/lib/zlvsamplecookieroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "zlvconfig.h"
 
@@ -325,6 +326,16 @@ TEST_F(ZlvRequestPipelineTest, ConsoleNeverShowsTheTokenOrParameterValues) {
     EXPECT_FALSE(m_console->contains(u"604211"_s));
     // The server saw the token all the same.
     EXPECT_EQ(service().requests(u"/test/echo"_s).front().header(u"token"_s), u"secret-session-token"_s);
+}
+
+TEST_F(ZlvRequestPipelineTest, ConsoleShowsEveryAnswerHeaderButACookieOrAuthorizationValue) {
+    ASSERT_TRUE(postAndWait(QString::fromLatin1(ZlvSampleCookieRoutes::kPath), std::nullopt));
+
+    EXPECT_TRUE(m_console->contains(u" Content-Type: application/json"_s));
+    EXPECT_TRUE(m_console->contains(u" Set-Cookie: <hidden>"_s));
+    EXPECT_TRUE(m_console->contains(u" Authorization: <hidden>"_s));
+    EXPECT_FALSE(m_console->contains(u"c00k1e-v4lue"_s));
+    EXPECT_FALSE(m_console->contains(u"4uth-v4lue"_s));
 }
 
 TEST_F(ZlvRequestPipelineTest, CallbackIsDroppedWhenItsContextIsGone) {

@@ -130,6 +130,35 @@ TEST_F(BridgeTest, DesktopExitsToNativeCodeBecomePostsByTheSessionToken) {
         EXPECT_FALSE(line.contains(ZlvSampleService::validToken()));
 }
 
+// Addresses from server data may carry a session token, a password or an SMS code in their
+// query, also inside a web address the route carries: the console shows where a jump goes, never
+// those values. Where the jump goes is unchanged.
+TEST_F(BridgeTest, ConsoleLinesOfJumpsAndCallsHideTokensPasswordsAndSmsCodes) {
+    signIn();
+    const QString web = u"https://h5.example.org/pay?token=T0KEN&phone=13900000000"_s;
+    const QString login = prefix() + u"mine/login?password=PASSW0RD&smsCode=604211"_s;
+    bridge().excuteJumpVideoPlayDetailToNative(u"1"_s, web, kH5);
+    bridge().verificationExecuteJumpPage(homePage(), login);
+    bridge().excuteJumpWithRoutePath(prefix() + u"mine/wallet"_s, ZlvJson{{"token", "T0KEN"}, {"n", 1}});
+    ASSERT_EQ(m_posts.size(), 3u);
+    EXPECT_EQ(m_posts[0].body["url"], ZLVNativeRouteUtils::webRoute(web).toStdString());
+    EXPECT_EQ(m_posts[1].body["url"], login.toStdString());
+
+    for (const QString &line : m_console->lines()) {
+        EXPECT_FALSE(line.contains(u"T0KEN"_s) || line.contains(u"PASSW0RD"_s) || line.contains(u"604211"_s))
+            << line.toStdString();
+    }
+    const QString hiddenWeb =
+        u"https%3A%2F%2Fh5.example.org%2Fpay%3Ftoken%3D<hidden>%26phone%3D13900000000"_s;
+    EXPECT_TRUE(
+        m_console->contains(u"routePath : https://h5.example.org/pay?token=<hidden>&phone=13900000000"_s));
+    EXPECT_TRUE(m_console->contains(u"执行方法 ： "_s + prefix() + u"activity/web?webUrl="_s + hiddenWeb));
+    EXPECT_TRUE(m_console->contains(u"path: mine/login"_s));
+    EXPECT_TRUE(m_console->contains(u"执行跳转---："_s + prefix() +
+                                    u"mine/login?password=<hidden>&smsCode=<hidden>"_s));
+    EXPECT_TRUE(m_console->contains(u" , 参数为：{\"token\":\"<hidden>\",\"n\":1}"_s));
+}
+
 TEST_F(BridgeTest, VideoCardsPostTheRouteKeyOnTheDesktopAndPushThePlayerOnPhones) {
     bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"77"_s, u"ignored"_s, kProgram);
     bridge().excuteJumpVideoPlayDetailToOrvex(homePage(), u"88"_s, u""_s, kKnowledge);

@@ -132,3 +132,11 @@ TEST(MallWebLinkTest, ServerIdsCannotAddParametersToTheShopAddress) {
     EXPECT_TRUE(ZLVMallWebLink::goodsDetailAddress(u"a#b"_s).endsWith(
         u"/pages/goods/detail/detail?id=a%23b&type=normal&hideNav=1&hideShare=1"_s));
 }
+
+TEST_F(WebRouteTest, TheMallsConsoleLineHidesATokenInTheAddress) {
+    signIn();
+    ZLVMallWebLink::open(u"https://mall.example.org/#/pages/order?id=3&token=T0KEN"_s);
+    EXPECT_TRUE(m_console->contains(u"pathH5：https://mall.example.org/#/pages/order?id=3&token=<hidden>"_s));
+    for (const QString &line : m_console->lines())
+        EXPECT_FALSE(line.contains(u"T0KEN"_s)) << line.toStdString();
+}

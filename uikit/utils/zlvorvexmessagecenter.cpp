@@ -3,6 +3,7 @@
 #include "platform/channels/zlvcodecjson.h"
 #include "platform/channels/zlveventchannel.h"
 #include "platform/core/zlvplatform.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "routes/zlvappmessenger.h"
 #include "zlvconfig.h"
@@ -85,7 +86,7 @@ ZlvEventChannel *ZLVOrvexMessageCenter::eventChannel() const {
 }
 
 void ZLVOrvexMessageCenter::invokeMessageForwarding(const ZlvJson &message) {
-    qDebug().noquote() << u"开始分发消息："_s + ZlvJsonText::compact(message);
+    qDebug().noquote() << u"开始分发消息："_s + ZlvJsonText::compact(ZlvConsoleText::arguments(message));
     if (!message.is_object())
         return;
     const auto nameIt = message.find("messageName");
@@ -123,7 +124,8 @@ void ZLVOrvexMessageCenter::listenToEventChannel() {
                                     message["messageName"].is_string() && message.contains("body") &&
                                     message["body"].is_object();
             if (!wellFormed) {
-                qInfo().noquote() << u"忽略无法识别的原生消息："_s + ZlvJsonText::compact(message);
+                qInfo().noquote() << u"忽略无法识别的原生消息："_s +
+                                         ZlvJsonText::compact(ZlvConsoleText::arguments(message));
                 return;
             }
             invokeMessageForwarding(message);

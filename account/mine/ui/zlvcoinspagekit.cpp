@@ -1,5 +1,6 @@
 #include "account/mine/ui/zlvcoinspagekit.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
@@ -91,7 +92,7 @@ ZlvNetworkImage *ZLVCoinsPageKit::pictureButton(const std::optional<ZLVZelvoCoin
 }
 
 void ZLVCoinsPageKit::jumpAndReport(const QString &eventTarget, const QString &page, const QString &tag) {
-    qInfo().noquote() << u"跳转："_s + eventTarget;
+    qInfo().noquote() << u"跳转："_s + ZlvConsoleText::address(eventTarget);
     ZLVMethodChannel::instance().excuteJumpWithRoutePath(eventTarget);
     ZLVReportUtil().setPg(page).setTg(tag).click();
 }

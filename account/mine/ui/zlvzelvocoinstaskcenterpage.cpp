@@ -6,6 +6,7 @@
 #include "account/mine/ui/zlvpopsigninsuccesshint.h"
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 #include "platform/core/zlvoverlayhub.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnavigator.h"
@@ -349,7 +350,7 @@ void ZLVZelvoCoinsTaskCenterPage::tapSigninDay(const ZlvZelvoCoinsSigninItem &it
 void ZLVZelvoCoinsTaskCenterPage::tapTask(const ZlvZelvoCoinsTaskListModel &task) {
     if (task.isCompleted)
         return;
-    qInfo().noquote() << u"跳转："_s + task.uri;
+    qInfo().noquote() << u"跳转："_s + ZlvConsoleText::address(task.uri);
     // The jump's navigation starts from this page.
     ZLVMethodChannel::instance().setContext(this);
     ZLVMethodChannel::instance().excuteJumpWithRoutePath(task.uri);

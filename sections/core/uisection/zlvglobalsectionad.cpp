@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvglobalsectionad.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
@@ -80,7 +81,7 @@ void ZLVGlobalSectionAd::open() {
     const ZLVGlobalSectionAdItem &item = m_viewModel->items().front();
     const QString detailId = item.detailId.value_or(QString());
     const QString target = detailId.isEmpty() ? item.jumpUrl.value_or(QString()) : detailId;
-    qInfo().noquote() << u"detailId："_s + target;
+    qInfo().noquote() << u"detailId："_s + ZlvConsoleText::address(target);
 
     const std::optional<QString> name = routeNameOf(target);
     if (name && ZLVRoutes::instance().isSupportOrvexRouteJump(*name)) {

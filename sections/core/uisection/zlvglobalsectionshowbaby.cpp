@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvglobalsectionshowbaby.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvhorizontalstrip.h"
@@ -60,7 +61,8 @@ QWidget *ZLVGlobalSectionShowBaby::BabyShowContant(const BabyShowItem &showItem)
     // Items never change, so the card keeps its own copy for the tap.
     card->setOnTap([item = showItem] {
         qInfo().noquote() << u"跳转类型 showItem.skipType："_s + item.skipType.value_or(QString());
-        qInfo().noquote() << u"跳转类型 showItem.detailId："_s + item.detailId.value_or(QString());
+        qInfo().noquote() << u"跳转类型 showItem.detailId："_s +
+                                 ZlvConsoleText::address(item.detailId.value_or(QString()));
         ZLVMethodChannel::instance().excuteJumpWithRoutePath(routeFor(item));
     });
     auto *column = new QVBoxLayout(card);

@@ -3,6 +3,7 @@
 #include "platform/media/zlvphonevideocontroller.h"
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
@@ -175,7 +176,7 @@ void ZLVGlobalTopVideoWidget::openFirstClarity() {
     if (clarities.empty())
         return;
     const QString url = clarities.front().url;
-    qInfo().noquote() << u"object-----clarityItem: "_s + url;
+    qInfo().noquote() << u"object-----clarityItem: "_s + ZlvConsoleText::address(url);
     if (isDesktopApp()) {
         m_player->open(url, true);
         return;

@@ -1,6 +1,7 @@
 #include "sections/core/uisection/zlvmallweblink.h"
 
 #include "platform/core/zlvservicehosts.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -30,6 +31,6 @@ QString ZLVMallWebLink::webRouteUri(const QString &address) {
 }
 
 void ZLVMallWebLink::open(const QString &address) {
-    qInfo().noquote() << u"pathH5："_s + address;
+    qInfo().noquote() << u"pathH5："_s + ZlvConsoleText::address(address);
     ZLVMethodChannel::instance().excuteJumpWithRoutePath(webRouteUri(address));
 }

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvsectionartprogramme.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
@@ -91,7 +92,7 @@ QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtPro
 void ZLVSectionArtProgramme::open(const ZLVSectionArtProgrammeViewModelItem &card) {
     qInfo().noquote() << u"点击了item.title："_s + card.itemTitle.value_or(QString());
     qInfo().noquote() << u"点击了item.skipType："_s + card.skipType.value_or(QString());
-    qInfo().noquote() << u"点击了item.id："_s + card.id.value_or(QString());
+    qInfo().noquote() << u"点击了item.id："_s + ZlvConsoleText::address(card.id.value_or(QString()));
     ZLVMethodChannel::pushOnNavigator(ZlvNavigator::of(this), kDetailRoute,
                                       ZlvJson{{"id", card.id.value_or(QString()).toStdString()}});
 }

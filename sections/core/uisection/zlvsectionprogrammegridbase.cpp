@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
@@ -86,7 +87,8 @@ void ZLVSectionProgrammeGridBase::printCardTap(const ZLVSectionProgrammeItem &it
     qInfo().noquote() << u"点击了："_s + item.itemTitle.value_or(QString());
     qInfo().noquote() << u"点击了："_s + item.skipType.value_or(QString());
     if (withDetailId)
-        qInfo().noquote() << u"点击了item.detailId!："_s + item.detailId.value_or(QString());
+        qInfo().noquote() << u"点击了item.detailId!："_s +
+                                 ZlvConsoleText::address(item.detailId.value_or(QString()));
 }
 
 void ZLVSectionProgrammeGridBase::openCard(QWidget *context, const ZLVSectionProgrammeItem &item,

@@ -1,6 +1,7 @@
 #include "sections/core/uisection/zlvsectionreserve.h"
 #include "platform/core/zlvjson.h"
 
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
@@ -132,14 +133,15 @@ void ZLVSectionReserve::openCard(const ZLVSectionReserveItem &item) {
     const std::optional<QUrl> uri = ZLVNativeRouteUtils::parseJumpUri(jumpUrl);
     if (!uri) {
         // Nothing to open: an empty or unreadable address opens no page.
-        qInfo().noquote() << u"无法解析的跳转地址："_s + jumpUrl;
+        qInfo().noquote() << u"无法解析的跳转地址："_s + ZlvConsoleText::address(jumpUrl);
         return;
     }
     const QString path = ZLVNativeRouteUtils::routeNameOf(*uri);
     const ZlvJson parameters = ZLVNativeRouteUtils::queryArgumentsOf(*uri);
-    qInfo().noquote() << u"path: "_s + path;
-    qInfo().noquote() << u"detailId: "_s + item.detailId.value_or(QString());
-    qInfo().noquote() << u"uri.queryParameters: "_s + ZlvJsonText::compact(parameters);
+    qInfo().noquote() << u"path: "_s + ZlvConsoleText::address(path);
+    qInfo().noquote() << u"detailId: "_s + ZlvConsoleText::address(item.detailId.value_or(QString()));
+    qInfo().noquote() << u"uri.queryParameters: "_s +
+                             ZlvJsonText::compact(ZlvConsoleText::arguments(parameters));
 
     if (isDeskTop()) {
         ZLVOrvexMessageCenter::shareInstance().orvexPostNotification(u"kOrvex_Desktop_route_key"_s,

@@ -39,10 +39,12 @@ TEST(ZlvVlcAddress, MrlIsPercentEncoded) {
 }
 
 TEST(ZlvVlcAddress, RelayedMrlStandsForTheAddressOnTheRelay) {
+    const ZlvVlcRelay::Session session = ZlvVlcRelay::openSession();
     const QString address = u"https://cdn.example.com/a b.mp4?x=1"_s;
-    const QUrl relayed = QUrl::fromEncoded(ZlvVlcAddress::toRelayedMrl(address));
+    const QUrl relayed = QUrl::fromEncoded(ZlvVlcAddress::toRelayedMrl(address, session));
     EXPECT_EQ(relayed.host(), u"127.0.0.1"_s);
     EXPECT_EQ(ZlvVlcRelay::original(relayed), QUrl::fromEncoded(ZlvVlcAddress::toMrl(address)));
     for (const auto &refused : {u"file:///tmp/a.mp4"_s, u"smb://server/a.mp4"_s, u"https://"_s})
-        EXPECT_TRUE(ZlvVlcAddress::toRelayedMrl(refused).isEmpty()) << refused.toStdString();
+        EXPECT_TRUE(ZlvVlcAddress::toRelayedMrl(refused, session).isEmpty()) << refused.toStdString();
+    ZlvVlcRelay::closeSession(session);
 }

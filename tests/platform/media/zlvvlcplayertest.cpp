@@ -1,6 +1,7 @@
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/core/zlvtls.h"
 #include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcrelay.h"
 #include "platform/media/zlvvlcsurface.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
@@ -9,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@ protected:
         ZlvMediaTestSupport::ensureSilentEngine();
         ASSERT_TRUE(m_service.listen(0));
     }
+    void TearDown() override { ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt); }
 
     [[nodiscard]] QString clip(const QString &clarity = u"ld"_s) const {
         return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
@@ -369,6 +373,104 @@ TEST_F(ZlvVlcPlayerTest, ServerRedirectsToHttpsAreFollowed) {
         EXPECT_FALSE(c.server->requests(c.servedPath).isEmpty());
         EXPECT_EQ(player.addresses(), QStringList{m_service.origin() + c.path});
     }
+}
+
+TEST_F(ZlvVlcPlayerTest, ReleasingThePlayerClosesItsRelayPortAndConnectionsAtOnce) {
+    ZlvVlcPlayer player(30);
+    ASSERT_TRUE(player.open(clip()));
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(clip()));
+    ASSERT_FALSE(relayed.isEmpty());
+    // A connection of the player's whose request has not ended yet.
+    QTcpSocket waiting;
+    waiting.connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+    ASSERT_TRUE(waiting.waitForConnected(kWaitMs));
+    waiting.write("GET " + relayed.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\n");
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() > 0, kWaitMs);
+
+    player.release();
+    EXPECT_EQ(ZlvVlcRelay::connectionCountForTesting(), 0);
+    ZLV_WAIT_FOR(waiting.state() == QAbstractSocket::UnconnectedState, kWaitMs);
+    QTcpSocket later;
+    later.connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+    EXPECT_FALSE(later.waitForConnected(kWaitMs));
+    EXPECT_TRUE(player.relayedMrl(clip()).isEmpty());
+}
+
+TEST_F(ZlvVlcPlayerTest, APausedPlayerResumesAfterTheRelayEndedItsIdleConnections) {
+    ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(300));
+    ZlvVlcPlayer player(31);
+    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ZLV_WAIT_FOR(player.position() > 300, kWaitMs);
+    player.pause();
+    ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
+    const quint64 frames = player.frameCount();
+    player.play();
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    EXPECT_GT(player.frameCount(), frames);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
+    // The playlist on one server names its segments on another by absolute addresses.
+    ZlvSampleService cdn;
+    ASSERT_TRUE(cdn.listen(0));
+    QString playlist = u"#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"_s;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = u"/hls/seg%1.ts"_s.arg(i);
+        QFile file(QStringLiteral(ZLV_TEST_HLS_DIR) + name.mid(4));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        cdn.addPlainRoute(
+            u"GET"_s, name,
+            [bytes](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(bytes, "video/mp2t"); }, false,
+            false);
+        playlist += u"#EXTINF:1.0,\n"_s + cdn.origin() + name + u"\n"_s;
+    }
+    playlist += u"#EXT-X-ENDLIST\n"_s;
+    m_service.addPlainRoute(
+        u"GET"_s, u"/hls/list.m3u8"_s,
+        [playlist](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(playlist.toUtf8(), "application/vnd.apple.mpegurl");
+        },
+        false, false);
+
+    ZlvVlcPlayer player(32);
+    ASSERT_TRUE(player.open(m_service.origin() + u"/hls/list.m3u8"_s));
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    for (int i = 0; i < 3; ++i) {
+        const QList<ZlvSampleRequest> requests = cdn.requests(u"/hls/seg%1.ts"_s.arg(i));
+        ASSERT_FALSE(requests.isEmpty()) << i;
+        // The relay asks for content as the server keeps it; libVLC's own requests never say so.
+        for (const ZlvSampleRequest &request : requests)
+            EXPECT_EQ(request.header(u"Accept-Encoding"_s).toStdString(), "identity") << i;
+    }
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistOfAbsoluteAddressesWithEverySegmentThroughTheRelay) {
+    // libVLC's HLS module frees with free() what it allocated with new; the address sanitizer
+    // would end the whole test program there, so this play has a process of its own that lets
+    // that one fault pass.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
+    environment.insert(u"ASAN_OPTIONS"_s,
+                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {u"--gtest_filter=ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
+                   u"--gtest_also_run_disabled_tests"_s});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(4 * kWaitMs);
+    if (!ended)
+        process.kill();
+    const QString output = QString::fromUtf8(process.readAll());
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {

@@ -2,49 +2,43 @@
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvmediatestsupport.h"
+#include "zlvplainhttpserver.h"
 
 #include <QFile>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-TEST(ZlvVlcRelay, StandsForEachOriginWithOneLoopbackPort) {
-    const QUrl address(u"https://cdn.example.com:8443/a%20b/c.mp4?auth_key=1-0-0-abc&x=%2F"_s);
-    const QUrl relayed = ZlvVlcRelay::relayed(address);
-    ASSERT_FALSE(relayed.isEmpty());
-    EXPECT_EQ(relayed.scheme(), u"http"_s);
-    EXPECT_EQ(relayed.host(), u"127.0.0.1"_s);
-    EXPECT_EQ(relayed.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
-              QByteArray("/a%20b/c.mp4?auth_key=1-0-0-abc&x=%2F"));
-    EXPECT_EQ(ZlvVlcRelay::original(relayed), address);
+namespace {
 
-    // Relative and root-relative references resolved against a relay address stay with the origin.
-    EXPECT_EQ(ZlvVlcRelay::original(relayed.resolved(QUrl(u"../d.m3u8"_s))),
-              QUrl(u"https://cdn.example.com:8443/d.m3u8"_s));
-    EXPECT_EQ(ZlvVlcRelay::original(relayed.resolved(QUrl(u"/e.ts"_s))),
-              QUrl(u"https://cdn.example.com:8443/e.ts"_s));
+// One session for the length of a test.
+class ZlvVlcRelayTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ZlvVlcRelay::closeSession(m_session);
+        ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt);
+    }
+    [[nodiscard]] QUrl relayed(const QString &address) const {
+        return ZlvVlcRelay::relayed(m_session, QUrl(address));
+    }
 
-    const auto port = [](const QString &other) { return ZlvVlcRelay::relayed(QUrl(other)).port(); };
-    EXPECT_EQ(port(u"https://CDN.example.com:8443/other"_s), relayed.port());
-    EXPECT_NE(port(u"http://cdn.example.com:8443/a"_s), relayed.port());
-    EXPECT_NE(port(u"https://cdn.example.com/a"_s), relayed.port());
-    EXPECT_NE(port(u"https://img.example.com:8443/a"_s), relayed.port());
-    // The scheme's own port is the same origin, written or not.
-    EXPECT_EQ(port(u"https://cdn.example.com:443/a"_s), port(u"https://cdn.example.com/a"_s));
-    EXPECT_EQ(ZlvVlcRelay::original(ZlvVlcRelay::relayed(QUrl(u"https://cdn.example.com:443"_s))),
-              QUrl(u"https://cdn.example.com/"_s));
+    const ZlvVlcRelay::Session m_session = ZlvVlcRelay::openSession();
+};
 
-    for (const auto &refused :
-         {u"file:///etc/passwd"_s, u"smb://server/a.mp4"_s, u"/etc/passwd"_s, u"https://"_s})
-        EXPECT_TRUE(ZlvVlcRelay::relayed(QUrl(refused)).isEmpty()) << refused.toStdString();
-    // Only the relay's own ports are relay addresses.
-    EXPECT_TRUE(ZlvVlcRelay::original(address).isEmpty());
-    EXPECT_TRUE(ZlvVlcRelay::original(QUrl(u"http://127.0.0.1:1/a.mp4"_s)).isEmpty());
-    EXPECT_TRUE(ZlvVlcRelay::original(QUrl(u"http://localhost:%1/a.mp4"_s.arg(relayed.port()))).isEmpty());
+QString secretOf(const QUrl &relayed) {
+    return QUrlQuery(relayed).queryItemValue(u"zlvrelay"_s);
 }
 
-namespace {
+QByteArray hostHeader(const QUrl &relayed) {
+    return "Host: 127.0.0.1:" + QByteArray::number(relayed.port()) + "\r\n";
+}
+
+// The request line's target of a relay address: its path and query, the secret included.
+QByteArray targetOf(const QUrl &relayed) {
+    return relayed.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+}
 
 // One raw request to the relay, as libVLC's http access would send it; the whole answer.
 QByteArray ask(const QUrl &relayed, const QByteArray &request) {
@@ -64,45 +58,253 @@ QByteArray ask(const QUrl &relayed, const QByteArray &request) {
     return answer + socket.readAll();
 }
 
+QByteArray get(const QUrl &relayed, const QByteArray &extra = {}) {
+    return ask(relayed, "GET " + targetOf(relayed) + " HTTP/1.1\r\n" + hostHeader(relayed) + extra + "\r\n");
+}
+
+QByteArray bodyOf(const QByteArray &answer) {
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
 } // namespace
 
-TEST(ZlvVlcRelay, PassesRangesOnAndAnswersOnlyRequestsNamingItself) {
+TEST_F(ZlvVlcRelayTest, StandsForEachOriginOfASessionWithAPortAndTheSessionsSecret) {
+    const QUrl address(u"https://cdn.example.com:8443/a%20b/c.mp4?auth_key=1-0-0-abc&x=%2F"_s);
+    const QUrl relay = relayed(address.toString());
+    ASSERT_FALSE(relay.isEmpty());
+    EXPECT_EQ(relay.scheme(), u"http"_s);
+    EXPECT_EQ(relay.host(), u"127.0.0.1"_s);
+    const QString secret = secretOf(relay);
+    EXPECT_GE(secret.size(), 32);
+    EXPECT_EQ(targetOf(relay), "/a%20b/c.mp4?auth_key=1-0-0-abc&x=%2F&zlvrelay=" + secret.toLatin1());
+    EXPECT_EQ(ZlvVlcRelay::original(relay), address);
+
+    // References libVLC resolves against a relay address itself stay with the origin, although
+    // they lose the secret; absolute ones are the playlist rewriter's.
+    EXPECT_EQ(ZlvVlcRelay::original(relay.resolved(QUrl(u"../d.m3u8"_s))),
+              QUrl(u"https://cdn.example.com:8443/d.m3u8"_s));
+    EXPECT_EQ(ZlvVlcRelay::original(relay.resolved(QUrl(u"/e.ts?k=1"_s))),
+              QUrl(u"https://cdn.example.com:8443/e.ts?k=1"_s));
+
+    const auto port = [this](const QString &other) { return relayed(other).port(); };
+    EXPECT_EQ(port(u"https://CDN.example.com:8443/other"_s), relay.port());
+    EXPECT_NE(port(u"http://cdn.example.com:8443/a"_s), relay.port());
+    EXPECT_NE(port(u"https://img.example.com:8443/a"_s), relay.port());
+    EXPECT_EQ(port(u"https://cdn.example.com:443/a"_s), port(u"https://cdn.example.com/a"_s));
+
+    // Another player shares neither port nor secret.
+    const ZlvVlcRelay::Session other = ZlvVlcRelay::openSession();
+    const QUrl elsewhere = ZlvVlcRelay::relayed(other, address);
+    EXPECT_NE(elsewhere.port(), relay.port());
+    EXPECT_NE(secretOf(elsewhere), secret);
+    ZlvVlcRelay::closeSession(other);
+    EXPECT_TRUE(ZlvVlcRelay::original(elsewhere).isEmpty());
+    EXPECT_TRUE(ZlvVlcRelay::relayed(other, address).isEmpty());
+
+    for (const auto &refused :
+         {u"file:///etc/passwd"_s, u"smb://server/a.mp4"_s, u"/etc/passwd"_s, u"https://"_s})
+        EXPECT_TRUE(relayed(refused).isEmpty()) << refused.toStdString();
+    EXPECT_TRUE(ZlvVlcRelay::original(address).isEmpty());
+    EXPECT_TRUE(ZlvVlcRelay::original(QUrl(u"http://localhost:%1/a.mp4"_s.arg(relay.port()))).isEmpty());
+}
+
+TEST_F(ZlvVlcRelayTest, AnswersOnlyItsPlayersRequestsAndPassesRangesOn) {
     ZlvSampleService service;
     ASSERT_TRUE(service.listen(0));
-    const QUrl relayed = ZlvVlcRelay::relayed(QUrl(service.origin() + u"/media/sample-ld.mp4"_s));
-    ASSERT_FALSE(relayed.isEmpty());
-    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(relayed.port()) + "\r\n";
+    const QUrl relay = relayed(service.origin() + u"/media/sample-ld.mp4"_s);
+    ASSERT_FALSE(relay.isEmpty());
     QFile clip(ZlvSampleClips::defaultFolder() + u"/sample-ld.mp4"_s);
     ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
-    const QByteArray bytes = clip.readAll();
 
     // A seek: libVLC asks for the rest of the file from an offset.
-    const QByteArray ranged =
-        ask(relayed, "GET /media/sample-ld.mp4 HTTP/1.1\r\n" + host + "Range: bytes=100-\r\n\r\n");
-    const qsizetype headEnd = ranged.indexOf("\r\n\r\n");
-    ASSERT_GT(headEnd, 0) << ranged.left(200).toStdString();
-    const QByteArray head = ranged.left(headEnd);
-    EXPECT_TRUE(head.startsWith("HTTP/1.1 206 ")) << head.toStdString();
-    EXPECT_TRUE(head.contains("Content-Range: bytes 100-")) << head.toStdString();
-    EXPECT_EQ(ranged.mid(headEnd + 4), bytes.mid(100));
-    ASSERT_FALSE(service.requests(u"/media/sample-ld.mp4"_s).isEmpty());
-    EXPECT_EQ(service.requests(u"/media/sample-ld.mp4"_s).last().header(u"Range"_s), u"bytes=100-"_s);
+    const QByteArray ranged = get(relay, "Range: bytes=100-\r\n");
+    EXPECT_TRUE(ranged.startsWith("HTTP/1.1 206 ")) << ranged.left(200).toStdString();
+    EXPECT_TRUE(ranged.left(ranged.indexOf("\r\n\r\n")).contains("Content-Range: bytes 100-"));
+    EXPECT_EQ(bodyOf(ranged), clip.readAll().mid(100));
+    ASSERT_EQ(service.requests(u"/media/sample-ld.mp4"_s).size(), 1);
+    const ZlvSampleRequest upstream = service.requests(u"/media/sample-ld.mp4"_s).first();
+    EXPECT_EQ(upstream.header(u"Range"_s), u"bytes=100-"_s);
+    // The secret stays between the player and the relay.
+    EXPECT_TRUE(upstream.query.isEmpty()) << upstream.query.toStdString();
 
-    // Anything else is answered without a request to the server: another host name (a browser
-    // page whose name resolves here), another method, a proxy request, garbage.
+    // Anything else is answered without a request to the server. Without the player's secret
+    // (none, a wrong one, another player's) the answer is an empty 404 whatever else is right.
     service.clearRequests();
+    const ZlvVlcRelay::Session other = ZlvVlcRelay::openSession();
+    const QByteArray othersSecret = secretOf(ZlvVlcRelay::relayed(other, QUrl(service.origin()))).toLatin1();
+    ZlvVlcRelay::closeSession(other);
+    const QByteArray host = hostHeader(relay);
+    const QByteArray target = targetOf(relay);
     struct Case {
         QByteArray request;
-        QByteArray status;
+        QByteArray answer;
     };
+    const QByteArray notFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     const Case cases[] = {
-        {"GET /media/sample-ld.mp4 HTTP/1.1\r\nHost: attacker.example\r\n\r\n", "HTTP/1.1 421 "},
-        {"GET /media/sample-ld.mp4 HTTP/1.1\r\n\r\n", "HTTP/1.1 421 "},
-        {"POST /media/sample-ld.mp4 HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n", "HTTP/1.1 405 "},
+        {"GET /media/sample-ld.mp4 HTTP/1.1\r\n" + host + "\r\n", notFound},
+        {"GET /media/sample-ld.mp4?zlvrelay=" + QByteArray(32, '0') + " HTTP/1.1\r\n" + host + "\r\n",
+         notFound},
+        {"GET /media/sample-ld.mp4?zlvrelay=" + othersSecret + " HTTP/1.1\r\n" + host + "\r\n", notFound},
+        {"GET /media/sample-ld.mp4?zlvrelay= HTTP/1.1\r\n" + host + "\r\n", notFound},
+        {"POST /media/sample-ld.mp4 HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n", notFound},
+        {"GET " + target + " HTTP/1.1\r\nHost: attacker.example\r\n\r\n", "HTTP/1.1 421 "},
+        {"POST " + target + " HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n", "HTTP/1.1 405 "},
         {"GET https://127.0.0.1/x HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 400 "},
         {"\x01\x02 garbage\r\n\r\n", "HTTP/1.1 400 "},
     };
     for (const auto &c : cases)
-        EXPECT_TRUE(ask(relayed, c.request).startsWith(c.status)) << c.request.toStdString();
+        EXPECT_TRUE(ask(relay, c.request).startsWith(c.answer)) << c.request.toStdString();
     EXPECT_TRUE(service.requests().isEmpty());
+}
+
+TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
+    ZlvSampleService secure;
+    ZlvSampleService cdn;
+    ASSERT_TRUE(secure.listen(0));
+    ASSERT_TRUE(cdn.listen(0));
+    ZlvPlainHttpServer plain;
+    ZlvPlainHttpServer otherPlain;
+    plain.answer("/plain.mp4", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nplain");
+    otherPlain.answer("/plain.mp4", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nother");
+    plain.redirect("/to-https", cdn.origin().toUtf8() + "/media/sample-ld.mp4");
+    plain.redirect("/to-same-origin", "/plain.mp4");
+    plain.redirect("/to-other-http", otherPlain.origin() + "/plain.mp4");
+    plain.redirect("/to-file", "file:///etc/passwd");
+    ZlvMediaTestSupport::addRedirect(secure, u"/to-https"_s, cdn.origin().toUtf8() + "/media/sample-sd.mp4");
+    ZlvMediaTestSupport::addRedirect(secure, u"/to-http"_s, plain.origin() + "/plain.mp4");
+    // Up to https and back down to the http origin first asked: a downgrade all the same.
+    plain.redirect("/up-and-down", secure.origin().toUtf8() + "/to-http");
+    struct Case {
+        QString address;
+        QByteArray status;
+        QString refusedScheme;                  // the console names it
+        ZlvPlainHttpServer *notAsked = nullptr; // the refused target's server
+    };
+    const QString from = QString::fromUtf8(plain.origin());
+    const Case cases[] = {
+        {from + u"/to-https"_s, "HTTP/1.1 200 ", {}},
+        {from + u"/to-same-origin"_s, "HTTP/1.1 200 ", {}},
+        {secure.origin() + u"/to-https"_s, "HTTP/1.1 200 ", {}},
+        {from + u"/to-other-http"_s, "HTTP/1.1 403 ", u"http"_s, &otherPlain},
+        {from + u"/to-file"_s, "HTTP/1.1 403 ", u"file"_s},
+        {secure.origin() + u"/to-http"_s, "HTTP/1.1 403 ", u"http"_s, &plain},
+        {from + u"/up-and-down"_s, "HTTP/1.1 403 ", u"http"_s, &plain},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        plain.clearRequests();
+        otherPlain.clearRequests();
+        ZlvConsoleCapture console;
+        const QByteArray answer = get(relayed(c.address));
+        EXPECT_TRUE(answer.startsWith(c.status)) << answer.left(200).toStdString();
+        if (!c.refusedScheme.isEmpty()) {
+            EXPECT_TRUE(console.contains(
+                u"media relay: refused a server redirect to an address with the scheme \"%1\""_s.arg(
+                    c.refusedScheme)));
+        }
+        if (c.notAsked) {
+            EXPECT_FALSE(c.notAsked->wasAsked("/plain.mp4"));
+        }
+    }
+}
+
+TEST_F(ZlvVlcRelayTest, ACookieAMediaServerSetsIsNeverSentBack) {
+    ZlvSampleService service;
+    ASSERT_TRUE(service.listen(0));
+    service.addPlainRoute(
+        u"GET"_s, u"/media/*"_s,
+        [](const ZlvSampleRequest &) {
+            ZlvSampleReply reply = ZlvSampleReply::bytes("x", "video/mp2t");
+            reply.headers.append(
+                {QByteArrayLiteral("Set-Cookie"), QByteArrayLiteral("cdn=remembered; Path=/")});
+            return reply;
+        },
+        false, false);
+    ASSERT_TRUE(get(relayed(service.origin() + u"/media/a.ts"_s)).startsWith("HTTP/1.1 200 "));
+    ASSERT_TRUE(get(relayed(service.origin() + u"/media/b.ts"_s)).startsWith("HTTP/1.1 200 "));
+    ASSERT_EQ(service.requests().size(), 2);
+    EXPECT_FALSE(service.requests().last().hasHeader(u"Cookie"_s));
+}
+
+TEST_F(ZlvVlcRelayTest, RewritesHlsPlaylistsOntoTheRelayAndRefusesDash) {
+    ZlvSampleService service;
+    ZlvSampleService cdn;
+    ASSERT_TRUE(service.listen(0));
+    ASSERT_TRUE(cdn.listen(0));
+    const QString master = u"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\n"_s + cdn.origin() +
+                           u"/hls/low.m3u8?k=1\n#EXT-X-STREAM-INF:BANDWIDTH=2000\nhigh/list.m3u8\n"_s +
+                           u"#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"a\",URI=\"/audio.m3u8\"\n"_s;
+    service.addPlainRoute(
+        u"GET"_s, u"/hls/master"_s,
+        [master](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(master.toUtf8(), "text/plain"); },
+        false, false);
+    service.addPlainRoute(
+        u"GET"_s, u"/hls/a.mpd"_s,
+        [](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes("<?xml?><MPD/>", "application/dash+xml");
+        },
+        false, false);
+
+    const QByteArray answer = get(relayed(service.origin() + u"/hls/master"_s));
+    ASSERT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(300).toStdString();
+    const QByteArray body = bodyOf(answer);
+    EXPECT_TRUE(answer.contains(QByteArray("Content-Length: " + QByteArray::number(body.size()) + "\r\n")));
+    QList<QUrl> addresses;
+    for (const QByteArray &line : body.split('\n')) {
+        if (line.startsWith("#EXT-X-MEDIA"))
+            addresses.append(QUrl::fromEncoded(line.mid(line.indexOf("URI=\"") + 5).chopped(1)));
+        else if (!line.isEmpty() && !line.startsWith('#'))
+            addresses.append(QUrl::fromEncoded(line));
+    }
+    const QList<QUrl> expected = {QUrl(cdn.origin() + u"/hls/low.m3u8?k=1"_s),
+                                  QUrl(service.origin() + u"/hls/high/list.m3u8"_s),
+                                  QUrl(service.origin() + u"/audio.m3u8"_s)};
+    ASSERT_EQ(addresses.size(), expected.size()) << body.toStdString();
+    const QString secret = secretOf(relayed(service.origin()));
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        EXPECT_EQ(secretOf(addresses[i]), secret) << i;
+        EXPECT_EQ(ZlvVlcRelay::original(addresses[i]), expected[i]) << i;
+    }
+    // The nested playlist's address works through the relay.
+    (void)get(addresses[0]);
+    ASSERT_EQ(cdn.requests(u"/hls/low.m3u8"_s).size(), 1);
+    EXPECT_EQ(cdn.requests(u"/hls/low.m3u8"_s).first().query, u"k=1"_s);
+
+    ZlvConsoleCapture console;
+    EXPECT_TRUE(get(relayed(service.origin() + u"/hls/a.mpd"_s)).startsWith("HTTP/1.1 415 "));
+    EXPECT_TRUE(console.contains(u"media relay: refused a DASH or Smooth Streaming manifest"_s));
+}
+
+TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {
+    ZlvPlainHttpServer plain;
+    const QUrl relay = relayed(QString::fromUtf8(plain.origin()) + u"/a.mp4"_s);
+    ASSERT_FALSE(relay.isEmpty());
+    const auto connectPartly = [&relay](QTcpSocket &socket) {
+        socket.connectToHost(relay.host(), static_cast<quint16>(relay.port()));
+        ASSERT_TRUE(socket.waitForConnected(kWaitMs));
+        socket.write("GET " + targetOf(relay) + " HTTP/1.1\r\n");
+        ASSERT_TRUE(socket.waitForBytesWritten(kWaitMs));
+    };
+
+    // A request that never ends its head.
+    ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(200));
+    {
+        QTcpSocket idle;
+        connectPartly(idle);
+        ZLV_WAIT_FOR(idle.state() == QAbstractSocket::UnconnectedState, kWaitMs);
+    }
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
+
+    // Closing the session ends its connections at once and the port stops listening.
+    ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt);
+    QTcpSocket open;
+    connectPartly(open);
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 1, kWaitMs);
+    ZlvVlcRelay::closeSession(m_session);
+    EXPECT_EQ(ZlvVlcRelay::connectionCountForTesting(), 0);
+    ZLV_WAIT_FOR(open.state() == QAbstractSocket::UnconnectedState, kWaitMs);
+    QTcpSocket later;
+    later.connectToHost(relay.host(), static_cast<quint16>(relay.port()));
+    EXPECT_FALSE(later.waitForConnected(kWaitMs));
+    EXPECT_TRUE(plain.requests().isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "app/pages/art/ui/zlvartappbar.h"
 #include "app/pages/art/ui/zlvartcard.h"
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
@@ -30,7 +31,8 @@ ZLVArtTrainingIntroducePage::ZLVArtTrainingIntroducePage(QWidget *context)
     m_screenWidth = ZlvWindow::size().width();
     if (const ZlvRoute *route = ZlvRoute::of(context); route && !route->arguments().json.is_null()) {
         m_routeArguments = route->arguments().json;
-        qInfo().noquote() << u"获取到传入参数 args ："_s + ZlvJsonText::compact(*m_routeArguments);
+        qInfo().noquote() << u"获取到传入参数 args ："_s +
+                                 ZlvJsonText::compact(ZlvConsoleText::arguments(*m_routeArguments));
     }
 
     auto *column = new QVBoxLayout(this);

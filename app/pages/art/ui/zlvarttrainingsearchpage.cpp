@@ -5,6 +5,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttrainingsearchviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
@@ -43,7 +44,8 @@ ZLVArtTrainingSearchPage::ZLVArtTrainingSearchPage(QWidget *context)
 
     if (const ZlvRoute *route = ZlvRoute::of(context); route && route->arguments().isMap()) {
         m_routeArguments = route->arguments().json;
-        qInfo().noquote() << u"获取到传入参数 args ："_s + ZlvJsonText::compact(m_routeArguments);
+        qInfo().noquote() << u"获取到传入参数 args ："_s +
+                                 ZlvJsonText::compact(ZlvConsoleText::arguments(m_routeArguments));
     }
 
     auto *column = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "app/pages/filterpage/ui/zlvfilterlabelselector.h"
 #include "app/pages/filterpage/ui/zlvfilterlabeltext.h"
 #include "app/pages/filterpage/viewmodel/videolabelviewmodel.h"
+#include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvnavigator.h"
@@ -208,9 +209,9 @@ void ZLVFilterPage::clickCard(const VideoItem &item) {
     for (const auto &[key, value] : ZlvUrlEncoding::parseQuery(query))
         all[key.toStdString()].push_back(value.toStdString());
     const ZlvJson parameters = ZlvUrlEncoding::queryArguments(query);
-    console(u"uri.path : "_s + routePath);
-    console(u"uri.queryParametersAll : "_s + ZlvJsonText::compact(all));
-    console(u"uri.queryParameters : "_s + ZlvJsonText::compact(parameters));
+    console(u"uri.path : "_s + ZlvConsoleText::address(routePath));
+    console(u"uri.queryParametersAll : "_s + ZlvJsonText::compact(ZlvConsoleText::arguments(all)));
+    console(u"uri.queryParameters : "_s + ZlvJsonText::compact(ZlvConsoleText::arguments(parameters)));
 
     // On the desktop every card opens the video page with its query, whatever its path.
     if (isDeskTop()) {
