@@ -334,9 +334,10 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
     VideoDetailVM &preview = *special.at(u"P:1682473292000004"_s).vm;
     EXPECT_EQ(preview.videoType().value_or(QString()), u"VIPVIDEO"_s);
     EXPECT_EQ(preview.vipVideoFreeTime().value_or(std::chrono::seconds(-1)).count(), 2);
+    // A free time of 0 means no limit at all: for members only is a preview of one second.
     VideoDetailVM &members = *special.at(u"P:1682473292000005"_s).vm;
     EXPECT_EQ(members.videoType().value_or(QString()), u"VIPVIDEO"_s);
-    EXPECT_FALSE(members.vipVideoFreeTime().has_value());
+    EXPECT_EQ(members.vipVideoFreeTime().value_or(std::chrono::seconds(-1)).count(), 1);
     EXPECT_FALSE(special.at(u"P:1682473292000006"_s).vm->notifier().playInfo().value()->allowed);
     EXPECT_TRUE(special.at(u"K:KN20230405011"_s).vm->needToPay());
 }

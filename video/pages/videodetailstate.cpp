@@ -94,6 +94,9 @@ void VideoDetailState::initState() {
     // Without it a page whose video never comes would have no way back for a pointer.
     m_backButton = VideoPlayerSlot::newBackButton(this);
     m_backButton->setObjectName(u"backButton"_s);
+    // The page's ground is light: a dark disc keeps the white arrow visible.
+    m_backButton->setStyleSheet(
+        u"QToolButton { border: none; border-radius: 20px; background: rgba(0, 0, 0, 90); }"_s);
     connect(m_backButton, &QToolButton::clicked, this, [this] { _onBackButtonClick(); });
     vm.notifier().playInfo().addListener(this, [this] { updateBackButton(); });
     updateBackButton();
