@@ -23,12 +23,14 @@
 #include "video/zelvovideoroute.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -281,12 +283,17 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
             load.vm->loadVideoInfo(load.target.id);
             batch.push_back(std::move(load));
         }
+        // Done, or settled: nothing on its way for a while (a page whose video does not open).
+        QElapsedTimer idle;
         (void)runUntil(
             [&] {
-                for (Load &load : batch)
-                    if (!done(load))
-                        return false;
-                return !pipelineBusy();
+                if (pipelineBusy()) {
+                    idle.invalidate();
+                    return false;
+                }
+                if (!idle.isValid())
+                    idle.start();
+                return std::all_of(batch.begin(), batch.end(), done) || idle.elapsed() > 500;
             },
             kWaitMs);
         std::vector<Target> next;
