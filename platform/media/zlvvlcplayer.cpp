@@ -385,6 +385,8 @@ void ZlvVlcPlayer::seek(qint64 positionMs) {
     positionMs = std::max<qint64>(positionMs, 0);
     if (!m_started || m_completed) {
         m_pendingSeek = positionMs;
+        // Reported from now on: where playback will start, not the start of the medium.
+        m_position = positionMs;
         return;
     }
     libvlc_media_player_set_time(m_player.get(), positionMs);

@@ -52,7 +52,8 @@ public:
     void pause();
     void togglePlayPause();
     void stop();
-    // Seeks within the current item; before it has started, the seek is applied once it plays.
+    // Seeks within the current item; before it has started, the seek is applied once it plays
+    // (and position() is the target meanwhile).
     void seek(qint64 positionMs);
     // Plays the item after the current one; does nothing on the last.
     void next();

@@ -269,6 +269,10 @@ TEST_F(VideoDesktopPlayerTest, UnderTheVipOverlayAClarityOrSpeedChoiceLeavesTheP
 
     QSignalSpy positions(&player(), &ZlvVlcPlayer::positionChanged);
     QSignalSpy playback(&player(), &ZlvVlcPlayer::playbackChanged);
+    // The overlay holds through the switch: no position of the new item lowers it.
+    QList<bool> overlayAtEachPosition;
+    QObject::connect(&player(), &ZlvVlcPlayer::positionChanged, m_view,
+                     [&](qint64, qint64) { overlayAtEachPosition << controller().showVipHint(); });
     const zlvvideo::ZLVClarityItem chosen = controller().clarityItems()[2];
     QTest::mouseClick(state()->clarityButtons()[2], Qt::LeftButton);
     EXPECT_EQ(player().addresses(), QStringList{chosen.url});
@@ -285,6 +289,7 @@ TEST_F(VideoDesktopPlayerTest, UnderTheVipOverlayAClarityOrSpeedChoiceLeavesTheP
     for (const auto &event : positions)
         furthest = std::max(furthest, event.at(0).toLongLong());
     EXPECT_LE(furthest, held + 100);
+    EXPECT_FALSE(overlayAtEachPosition.contains(false));
     EXPECT_TRUE(state()->vipOverlay()->isVisible());
     EXPECT_EQ(controller().playRate(), 1.5);
 }
