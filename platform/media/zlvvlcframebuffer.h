@@ -11,6 +11,8 @@
 #include <vector>
 
 // Takes libVLC's decoded pictures (video callbacks, RV32) and keeps the latest one as a QImage.
+// The buffer has the size libVLC asks for, which is often padded; libVLC scales the visible
+// picture into the whole of it, so its size is not the picture's shape (ZlvVlcPlayer::videoSize).
 //
 // Threads: attach() runs on the UI thread before playback. format/lock/unlock/display/cleanup run
 // on libVLC's video output thread; they never wait for the UI thread (lock hands out a buffer only

@@ -54,12 +54,10 @@ ZlvVlcPlayer::ZlvVlcPlayer(int id, QObject *parent)
         return;
     }
     m_frames = std::make_unique<ZlvVlcFrameBuffer>([this] { post([this] { handleFrame(); }); },
-                                                   [this](QSize size) {
-                                                       post([this, size] {
-                                                           if (size == m_videoSize)
-                                                               return;
-                                                           m_videoSize = size;
-                                                           Q_EMIT videoSizeChanged(size);
+                                                   [this](QSize buffer) {
+                                                       post([this, buffer] {
+                                                           m_bufferSize = buffer;
+                                                           updateVideoSize();
                                                        });
                                                    });
     m_frames->attach(m_player.get());
@@ -131,11 +129,18 @@ void ZlvVlcPlayer::handleEvent(quint64 generation, Event event) {
     case libvlc_MediaPlayerPlaying:
         m_playing = true;
         m_completed = false;
+        // The medium's tracks may be complete only now.
+        updateVideoSize();
         if (!m_started) {
             m_started = true;
             if (m_pendingSeek >= 0)
                 libvlc_media_player_set_time(m_player.get(), m_pendingSeek);
             m_pendingSeek = -1;
+            if (m_pauseOnStart) {
+                // libVLC cannot pause a medium before it plays; this is the earliest moment.
+                m_pauseOnStart = false;
+                libvlc_media_player_set_pause(m_player.get(), 1);
+            }
         }
         Q_EMIT playbackChanged(true, false);
         break;
@@ -216,6 +221,43 @@ void ZlvVlcPlayer::handleEnd() {
     Q_EMIT playbackChanged(false, true);
 }
 
+void ZlvVlcPlayer::updateVideoSize() {
+    if (m_bufferSize.isEmpty())
+        return;
+    // The buffer's size is not the picture's: libVLC pads it (640 x 368, then 640 x 386 for a
+    // 640 x 360 picture) and scales the visible picture into all of it. The shape to draw is the
+    // visible size with the pixels' own aspect ratio.
+    unsigned width = 0;
+    unsigned height = 0;
+    if (libvlc_video_get_size(m_player.get(), 0, &width, &height) != 0 || width == 0 || height == 0) {
+        width = unsigned(m_bufferSize.width());
+        height = unsigned(m_bufferSize.height());
+    }
+    double pixelAspect = 1.0;
+    if (m_loaded) {
+        libvlc_media_track_t **tracks = nullptr;
+        const unsigned count = libvlc_media_tracks_get(m_loaded, &tracks);
+        for (unsigned i = 0; i < count; ++i) {
+            const libvlc_media_track_t *track = tracks[i];
+            if (track->i_type == libvlc_track_video && track->video && track->video->i_sar_num > 0 &&
+                track->video->i_sar_den > 0) {
+                pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
+                break;
+            }
+        }
+        if (tracks)
+            libvlc_media_tracks_release(tracks, count);
+    }
+    // A server's file may claim any ratio; an absurd one is drawn with square pixels.
+    if (!(pixelAspect >= 0.1 && pixelAspect <= 10.0))
+        pixelAspect = 1.0;
+    const QSize size(std::max(1, int(std::lround(width * pixelAspect))), int(height));
+    if (size == m_videoSize)
+        return;
+    m_videoSize = size;
+    Q_EMIT videoSizeChanged(size);
+}
+
 void ZlvVlcPlayer::handleFrame() {
     m_frames->frameNotificationTaken();
     Q_EMIT frameReady();
@@ -277,6 +319,7 @@ void ZlvVlcPlayer::load(int index) {
     m_current = index;
     m_currentRemoved = false;
     m_started = false;
+    m_pauseOnStart = false;
     m_completed = false;
     m_playing = false;
     m_position = 0;
@@ -307,6 +350,7 @@ void ZlvVlcPlayer::play() {
         return;
     if (m_current < 0 || m_current >= count())
         m_current = std::clamp(m_current, 0, count() - 1);
+    m_pauseOnStart = false;
     const libvlc_state_t state = libvlc_media_player_get_state(m_player.get());
     // A medium that ended or failed cannot be resumed, only opened again.
     if (!currentIsLoaded() || m_completed || state == libvlc_Ended || state == libvlc_Error)
@@ -341,6 +385,8 @@ void ZlvVlcPlayer::seek(qint64 positionMs) {
     positionMs = std::max<qint64>(positionMs, 0);
     if (!m_started || m_completed) {
         m_pendingSeek = positionMs;
+        // Reported from now on: where playback will start, not the start of the medium.
+        m_position = positionMs;
         return;
     }
     libvlc_media_player_set_time(m_player.get(), positionMs);
@@ -363,6 +409,13 @@ void ZlvVlcPlayer::playAt(int index) {
     m_pendingSeek = -1;
     load(index);
     startPlayback();
+}
+
+void ZlvVlcPlayer::cueAt(int index) {
+    if (m_released || !m_player || index < 0 || index >= count())
+        return;
+    playAt(index);
+    m_pauseOnStart = true;
 }
 
 void ZlvVlcPlayer::setRate(double rate) {
@@ -425,6 +478,21 @@ void ZlvVlcPlayer::remove(int index) {
     } else if (index == m_current) {
         m_currentRemoved = true;
     }
+}
+
+bool ZlvVlcPlayer::replace(int index, const QString &address) {
+    if (m_released || !m_player || index < 0 || index >= count())
+        return false;
+    Item item;
+    if (!makeItem(address, 0, item))
+        return false;
+    m_items[static_cast<size_t>(index)] = std::move(item);
+    if (index == m_current) {
+        // What plays goes on; the next play() opens the new item.
+        m_currentRemoved = false;
+        m_loaded = nullptr;
+    }
+    return true;
 }
 
 void ZlvVlcPlayer::release() {

@@ -54,13 +54,17 @@ public:
     void pause();
     void togglePlayPause();
     void stop();
-    // Seeks within the current item; before it has started, the seek is applied once it plays.
+    // Seeks within the current item; before it has started, the seek is applied once it plays
+    // (and position() is the target meanwhile).
     void seek(qint64 positionMs);
     // Plays the item after the current one; does nothing on the last.
     void next();
     // Makes the item at `index` current and plays it from its start (a seek given afterwards is
     // applied once it plays). An index outside the playlist is ignored.
     void playAt(int index);
+    // The same, but the item stops at its first picture: it starts paused (at a seek given
+    // afterwards) instead of playing on.
+    void cueAt(int index);
     void setRate(double rate);
     // libVLC's volume in percent: 0 is silent, 100 is full volume. Reported through
     // volumeChanged() once set, and whenever libVLC's audio output reports another value.
@@ -70,6 +74,9 @@ public:
     // Removes the item at `index`. Removing the current item does not stop what plays; the next
     // play() opens whatever item then holds the current index.
     void remove(int index);
+    // Puts `address` in place of the item at `index`, as remove() then insert() would, but checks
+    // the address first: false (and a console line) when it is refused, the playlist unchanged.
+    bool replace(int index, const QString &address);
     // Stops and releases the libVLC player. Nothing is reported afterwards; every call is ignored.
     void release();
 
@@ -85,6 +92,9 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
     [[nodiscard]] QStringList addresses() const;
     [[nodiscard]] QImage latestFrame() const;
+    // The latest picture as it is to be shown: its visible size, widened or narrowed by the
+    // pixels' aspect ratio. The picture itself (latestFrame) may have another size; it is drawn
+    // stretched to this shape.
     [[nodiscard]] QSize videoSize() const { return m_videoSize; }
     [[nodiscard]] quint64 frameCount() const;
     // What libVLC is handed for `address` on this player's relay session; empty when the address
@@ -122,6 +132,7 @@ private:
     void handleEvent(quint64 generation, Event event);
     void handleEnd();
     void handleFrame();
+    void updateVideoSize();
     // Refuses (with a console line) an address that is not http(s), or one nested too deep in
     // playlist files.
     bool makeItem(const QString &address, int depth, Item &item) const;
@@ -150,11 +161,14 @@ private:
     std::atomic<quint64> m_generation{0};
     bool m_started = false;
     qint64 m_pendingSeek = -1;
+    // The loaded medium pauses as soon as it plays (cueAt).
+    bool m_pauseOnStart = false;
     bool m_playing = false;
     bool m_completed = false;
     qint64 m_position = 0;
     qint64 m_duration = 0;
     double m_volume = 100.0;
     double m_rate = 1.0;
+    QSize m_bufferSize;
     QSize m_videoSize;
 };

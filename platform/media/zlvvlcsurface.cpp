@@ -21,7 +21,14 @@ void ZlvVlcSurface::setPlayer(ZlvVlcPlayer *player) {
 }
 
 QRect ZlvVlcSurface::pictureRect() const {
-    return m_player ? letterbox(m_player->latestFrame().size()) : QRect();
+    return m_player ? letterbox(pictureShape(m_player->latestFrame())) : QRect();
+}
+
+QSize ZlvVlcSurface::pictureShape(const QImage &frame) const {
+    if (frame.isNull())
+        return {};
+    const QSize shape = m_player->videoSize();
+    return shape.isEmpty() ? frame.size() : shape;
 }
 
 QRect ZlvVlcSurface::letterbox(QSize picture) const {
@@ -39,7 +46,7 @@ void ZlvVlcSurface::paintEvent(QPaintEvent *) {
     const QImage frame = m_player->latestFrame();
     if (frame.isNull())
         return;
-    const QRect target = letterbox(frame.size());
+    const QRect target = letterbox(pictureShape(frame));
     if (target.isEmpty())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

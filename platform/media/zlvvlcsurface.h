@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// Shows a player's latest picture, scaled to fit with its aspect ratio kept and black bars
-// around it; black while there is no picture. No controls of its own. UI thread only.
+// Shows a player's latest picture in the shape the player gives it (videoSize), scaled to fit
+// with black bars around it; black while there is no picture. No controls of its own. UI thread
+// only.
 class ZlvVlcSurface final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ protected:
 
 private:
     [[nodiscard]] QRect letterbox(QSize picture) const;
+    [[nodiscard]] QSize pictureShape(const QImage &frame) const;
 
     QPointer<ZlvVlcPlayer> m_player;
     QMetaObject::Connection m_frameConnection;

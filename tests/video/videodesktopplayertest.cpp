@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -223,6 +224,99 @@ TEST_F(VideoDesktopPlayerTest, ClaritySwitchReplacesTheItemAndResumesNearThePosi
     // Reopened, the panel highlights the choice.
     QTest::mouseClick(state()->playControl()->clarityButton(), Qt::LeftButton);
     EXPECT_TRUE(state()->clarityButtons()[1]->styleSheet().contains(u"#2196F3"_s));
+}
+
+TEST_F(VideoDesktopPlayerTest, AClarityWhoseAddressThePlayerRefusesChangesNothing) {
+    service().addFirstBaseRoute(u"/aly/getPlayAddressList"_s, [this](const ZlvSampleRequest &) {
+        Json list = service().data(u"aly-play-address-list"_s);
+        list["playInfo"][1]["playURL"] = "file:///etc/passwd";
+        return list;
+    });
+    const QString url = load(u"v-bear-2025-01"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_vm.notifier().clarities().value()->size() == 3; }, 10000));
+    showPlayer(url);
+    ZLV_WAIT_FOR(controller().currentPlayLength() >= 300 && player().isPlaying(), kPlayWaitMs);
+
+    QTest::mouseClick(state()->playControl()->clarityButton(), Qt::LeftButton);
+    ASSERT_EQ(state()->clarityButtons().size(), 3);
+    const double at = controller().currentPlayLength();
+    QTest::mouseClick(state()->clarityButtons()[1], Qt::LeftButton);
+
+    EXPECT_EQ(player().addresses(), QStringList{url});
+    EXPECT_EQ(player().currentIndex(), 0);
+    EXPECT_FALSE(controller().selectedClarity().has_value());
+    EXPECT_EQ(state()->playControl()->clarityButton()->text(), u"清晰度"_s);
+    // What played goes on from where it was.
+    ZLV_WAIT_FOR(controller().currentPlayLength() > at + 300, kPlayWaitMs);
+    EXPECT_TRUE(player().isPlaying());
+}
+
+TEST_F(VideoDesktopPlayerTest, UnderTheVipOverlayAClarityOrSpeedChoiceLeavesThePlayerPaused) {
+    shortenFreePreview("v-dino-2025-01", 2);
+    const QString url = load(u"v-dino-2025-01"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_vm.notifier().clarities().value()->size() == 3; }, 10000));
+    showPlayer(url);
+    // Both panels are opened while the preview plays; they lie above the overlay that follows.
+    ZLV_WAIT_FOR(controller().isStarted(), kPlayWaitMs);
+    ASSERT_LT(controller().currentPlayLength(), 2000);
+    QTest::mouseClick(state()->playControl()->clarityButton(), Qt::LeftButton);
+    QTest::mouseClick(state()->playControl()->rateButton(), Qt::LeftButton);
+    ZLV_WAIT_FOR(controller().showVipHint() && !player().isPlaying(), kPlayWaitMs);
+    ASSERT_TRUE(state()->clarityPanel()->isVisible() && state()->ratePanel()->isVisible());
+    const qint64 held = controller().lastPosition().position;
+
+    QSignalSpy rates(&player(), &ZlvVlcPlayer::rateChanged);
+    QTest::mouseClick(state()->rateButtons()[2], Qt::LeftButton);
+    ASSERT_TRUE(rates.wait(kPlayWaitMs));
+    EXPECT_FALSE(player().isPlaying());
+
+    QSignalSpy positions(&player(), &ZlvVlcPlayer::positionChanged);
+    QSignalSpy playback(&player(), &ZlvVlcPlayer::playbackChanged);
+    // The overlay holds through the switch: no position of the new item lowers it.
+    QList<bool> overlayAtEachPosition;
+    QObject::connect(&player(), &ZlvVlcPlayer::positionChanged, m_view,
+                     [&](qint64, qint64) { overlayAtEachPosition << controller().showVipHint(); });
+    const zlvvideo::ZLVClarityItem chosen = controller().clarityItems()[2];
+    QTest::mouseClick(state()->clarityButtons()[2], Qt::LeftButton);
+    EXPECT_EQ(player().addresses(), QStringList{chosen.url});
+    // The new item opens, reaches the held position and stops there under the overlay.
+    const auto reached = [&] {
+        for (const auto &event : positions)
+            if (event.at(0).toLongLong() >= held - 100)
+                return true;
+        return false;
+    };
+    ZLV_WAIT_FOR(reached() && !playback.isEmpty() && !player().isPlaying() && controller().showVipHint(),
+                 kPlayWaitMs);
+    qint64 furthest = 0;
+    for (const auto &event : positions)
+        furthest = std::max(furthest, event.at(0).toLongLong());
+    EXPECT_LE(furthest, held + 100);
+    EXPECT_FALSE(overlayAtEachPosition.contains(false));
+    EXPECT_TRUE(state()->vipOverlay()->isVisible());
+    EXPECT_EQ(controller().playRate(), 1.5);
+}
+
+TEST_F(VideoDesktopPlayerTest, AFreeTimeTooLongForMillisecondsStillLimits) {
+    // 9.3e15 s: in milliseconds past what 64 bits hold.
+    service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s, [this](const ZlvSampleRequest &) {
+        Json record = service().data(u"video-programmes"_s)["details"]["v-dino-2025-01"];
+        record["vipVideoFreeTime"] = std::int64_t(9'300'000'000'000'000);
+        return ZlvSampleReply::envelope(record);
+    });
+    VideoDetailVM vm;
+    vm.updateRepository(false);
+    vm.loadVideoInfo(u"v-dino-2025-01"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.notifier().videoInfo().value()->id.has_value(); }, 10000));
+    ZlvVlcPlayer idle(123);
+    ZLVVideoPlayControllerItem item([] {}, vm, [] {}, &idle);
+    EXPECT_GT(item.freeTimeMs(), 0);
+    EXPECT_TRUE(item.isLimited());
+    EXPECT_TRUE(item.isShowVipBuyHintText());
+    EXPECT_GT(item.freeWatchLength(), 0);
+    Q_EMIT idle.positionChanged(600'000, 600'000);
+    EXPECT_FALSE(item.showVipHint());
+    EXPECT_TRUE(item.seekTo(500'000));
 }
 
 TEST_F(VideoDesktopPlayerTest, RateAndMuteReachThePlayer) {

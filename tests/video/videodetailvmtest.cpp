@@ -157,6 +157,53 @@ TEST_F(VideoTest, KnowledgeLoadGoesThroughItsProgrammeRecordAndCanBeBought) {
     EXPECT_EQ(vm.paymentInfo(), (PaidVideoPaymentInfo{false, 30.0, true}));
 }
 
+TEST_F(VideoTest, ALoadShowsOneVideosRecordsAndAFailedAddressStopsTheOldOne) {
+    // Knowledge: B plays; C's programme record fails, then C's address does.
+    VideoDetailVM vm;
+    vm.updateRepository(true);
+    auto &n = vm.notifier();
+    vm.loadVideoInfo(u"KN0001"_s);
+    ZLV_WAIT_FOR(allLoaded(vm, 3), 15000);
+    const auto playing = n.playInfo().value();
+    const auto sameAsB = [&] {
+        EXPECT_EQ(n.videoInfo().value()->id, u"v-kn-0001"_s);
+        EXPECT_EQ(vm.title(), u"认识太阳系"_s);
+        EXPECT_FALSE(vm.needToPay());
+        EXPECT_EQ(vm.alyId(), u"aly-kn-0001"_s);
+        EXPECT_EQ(n.playInfo().value(), playing);
+    };
+
+    service().setFault(u"/mkt/queryVideoDetail/v1"_s, {.status = 500});
+    vm.loadVideoInfo(u"KN0002"_s);
+    ZLV_WAIT_FOR(service().requests(u"/common/queryKnowledgeRecommend"_s).size() == 2, 15000);
+    settle();
+    {
+        SCOPED_TRACE("C's programme record failed");
+        sameAsB();
+    }
+
+    service().clearFault(u"/mkt/queryVideoDetail/v1"_s);
+    service().setFault(u"/api/v1/video/*"_s, {.status = 500});
+    vm.loadVideoInfo(u"KN0002"_s);
+    ZLV_WAIT_FOR(n.videoInfo().value()->id == u"v-kn-0002"_s, 15000);
+    EXPECT_EQ(vm.title(), u"火箭是怎样飞上天的"_s);
+    EXPECT_TRUE(vm.needToPay());
+    ZLV_WAIT_FOR(waitForRequests(u"/api/v1/video/v-kn-0002/play"_s, 1), 15000);
+    ZLV_WAIT_FOR(!n.playInfo().value()->url, 15000);
+    EXPECT_TRUE(n.playInfo().value()->allowed);
+
+    // A programme whose address fails: nothing of the one before plays on under it.
+    vm.updateRepository(false);
+    service().clearFault(u"/api/v1/video/*"_s);
+    vm.loadVideoInfo(u"v-bear-2025-01"_s);
+    ZLV_WAIT_FOR(n.videoInfo().value()->id == u"v-bear-2025-01"_s && n.playInfo().value()->canPlay(), 15000);
+    service().setFault(u"/api/v1/video/*"_s, {.status = 500});
+    vm.loadVideoInfo(u"v-bear-2025-02"_s);
+    ZLV_WAIT_FOR(n.videoInfo().value()->id == u"v-bear-2025-02"_s, 15000);
+    ZLV_WAIT_FOR(!n.playInfo().value()->url, 15000);
+    EXPECT_TRUE(n.playInfo().value()->allowed);
+}
+
 TEST_F(VideoTest, KnowledgeKindsOfPaymentAndCover) {
     VideoDetailVM vm;
     vm.updateRepository(true);

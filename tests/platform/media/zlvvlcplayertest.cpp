@@ -81,6 +81,13 @@ TEST_F(ZlvVlcPlayerTest, StartsEmptyAndKeepsPlaylistIndexesOnInsertAndRemove) {
     ASSERT_TRUE(player.insert(0, clip(u"hd"_s)));
     EXPECT_EQ(player.currentIndex(), 0);
     EXPECT_EQ(player.addresses(), (QStringList{clip(u"hd"_s), clip(u"sd"_s)}));
+    // replace() checks the address before anything goes.
+    EXPECT_FALSE(player.replace(0, u"file:///x.mp4"_s));
+    EXPECT_FALSE(player.replace(2, clip(u"ld"_s)));
+    EXPECT_EQ(player.addresses(), (QStringList{clip(u"hd"_s), clip(u"sd"_s)}));
+    ASSERT_TRUE(player.replace(0, clip(u"ld"_s)));
+    EXPECT_EQ(player.addresses(), (QStringList{clip(u"ld"_s), clip(u"sd"_s)}));
+    EXPECT_EQ(player.currentIndex(), 0);
 
     QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
     ASSERT_TRUE(index.wait(kWaitMs));
@@ -119,7 +126,7 @@ TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPositi
     EXPECT_GT(player.duration(), 2000);
     EXPECT_LT(player.duration(), 4000);
     EXPECT_FALSE(player.latestFrame().isNull());
-    EXPECT_EQ(player.latestFrame().size(), player.videoSize());
+    EXPECT_EQ(player.videoSize(), QSize(320, 180));
     ASSERT_GE(index.count(), 1);
     EXPECT_EQ(index.first().at(0).toInt(), 0);
     EXPECT_EQ(player.currentIndex(), 0);
@@ -502,6 +509,41 @@ TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
         EXPECT_EQ(shot.pixelColor(surface.width() / 2, 0), QColor(Qt::black));
     }
     EXPECT_NE(shot.pixelColor(picture.center()), QColor(Qt::black));
+}
+
+TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheVisiblePictureInItsPixelsShape) {
+    // libVLC pads the pictures it hands over (a 640 x 360 one comes as 640 x 368, then 640 x 386);
+    // only the visible picture, with its pixels' aspect ratio, is drawn.
+    const struct {
+        const char *name;
+        QString clip;
+        QSize slot;
+        QRect drawn;
+    } cases[] = {
+        {"square pixels, a slot of the same shape", clip(u"hd"_s), {768, 432}, {0, 0, 768, 432}},
+        {"square pixels, maximised", clip(u"hd"_s), {1280, 720}, {0, 0, 1280, 720}},
+        {"square pixels, a taller slot", clip(u"sd"_s), {640, 480}, {0, 60, 640, 360}},
+        {"4:3 pixels, 480 x 360 shown 640 x 360", clip(u"wide"_s), {768, 432}, {0, 0, 768, 432}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ZlvVlcPlayer player(78);
+        ZlvVlcSurface surface(&player);
+        surface.resize(c.slot);
+        surface.show();
+        ASSERT_TRUE(player.open(c.clip));
+        ZLV_WAIT_FOR(surface.paintedFrames() >= 3, kWaitMs);
+        EXPECT_EQ(surface.pictureRect(), c.drawn);
+        player.pause();
+        ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
+        // The picture reaches the drawn rectangle's edges: no padding rows inside it.
+        const QImage shot = surface.grab().toImage();
+        const QRect drawn = c.drawn;
+        EXPECT_NE(shot.pixelColor(drawn.center().x(), drawn.bottom() - 1), QColor(Qt::black));
+        if (drawn.top() > 1) {
+            EXPECT_EQ(shot.pixelColor(drawn.center().x(), drawn.top() - 2), QColor(Qt::black));
+        }
+    }
 }
 
 TEST(ZlvVlcSurface, IsBlackWithoutAPlayerOrPicture) {

@@ -5,6 +5,7 @@
 #include "video/pages/widget/player/pavrikbottomsheet.h"
 #include "video/pages/widget/player/pavrikiconbutton.h"
 #include "video/pages/widget/player/playbackspeeddialog.h"
+#include "video/pages/widget/player/videoprogressbar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +142,43 @@ TEST_F(MaterialControlsTest, InFullScreenBothControlSetsReportAnEndOnce) {
     m_video->play();
     advance(m_video, 5s);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(MaterialControlsTest, InFullScreenTheBarHoldsTheProgressRowTheGapAndTheButtons) {
+    MaterialControls *inline_ = play({}, 100s);
+    m_controller->toggleFullScreen();
+    settle();
+    MaterialControls *controls = nullptr;
+    for (MaterialControls *found : m_window->findChildren<MaterialControls *>())
+        if (found != inline_ && found->isVisible())
+            controls = found;
+    ASSERT_NE(controls, nullptr);
+    advance(m_video, 400ms); // the controls show again after the switch
+    ASSERT_TRUE(controls->bottomBarShown());
+
+    const auto inControls = [controls](QWidget *w) { return QRect(w->mapTo(controls, QPoint()), w->size()); };
+    const QRect bar = inControls(controls->bottomBar());
+    const QRect progress = inControls(controls->progressBar());
+    const QRect expand = inControls(controls->expandButton());
+    EXPECT_EQ(expand.height(), 72 + 15);
+    EXPECT_GE(progress.height(), controls->progressBar()->sizeHint().height());
+    EXPECT_TRUE(bar.contains(progress));
+    EXPECT_TRUE(bar.contains(expand));
+    EXPECT_EQ(expand.top() - (progress.bottom() + 1), 15);
+    EXPECT_EQ(bar.bottom(), controls->height() - 1);
+
+    // A drag where the progress row is drawn reaches it and seeks.
+    const QPoint from(progress.left() + progress.width() / 10, progress.center().y());
+    const QPoint to(progress.left() + progress.width() / 2, progress.center().y());
+    QWidget *under = controls->childAt(from);
+    ASSERT_EQ(under, static_cast<QWidget *>(controls->progressBar()));
+    QTest::mousePress(under, Qt::LeftButton, {}, under->mapFrom(controls, from));
+    QMouseEvent move(QEvent::MouseMove, QPointF(under->mapFrom(controls, to)),
+                     QPointF(controls->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(under, &move);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(controls, to));
+    settle();
+    EXPECT_NEAR(std::chrono::duration<double>(m_video->value().position).count(), 50.0, 2.0);
 }
 
 TEST_F(MaterialControlsTest, FreePreviewHintAtItsLimitsForANonMember) {

@@ -130,6 +130,28 @@ TEST_F(PhonePlayerTest, PlaysTheServicesClipThroughLibVlc) {
     EXPECT_FALSE(controls->latestValue().hasError());
 }
 
+TEST_F(PhonePlayerTest, AFreeTimeTooLongForMicrosecondsStillLimits) {
+    // 9.3e15 s: in microseconds far past what 64 bits hold.
+    service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s, [this](const ZlvSampleRequest &) {
+        Json record = service().data(u"video-programmes"_s)["details"]["v-dino-2025-01"];
+        record["vipVideoFreeTime"] = std::int64_t(9'300'000'000'000'000);
+        return ZlvSampleReply::envelope(record);
+    });
+    VideoDetailVM &vm = *m_vm;
+    vm.loadVideoInfo(u"v-dino-2025-01"_s);
+    ZLV_WAIT_FOR(vm.notifier().playInfo().value() && vm.notifier().playInfo().value()->canPlay(), 15000);
+    ZLVAPPVideoPlayerWidget *player = showPlayer(vm);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->pavrikController()->vipVideoFreeTime());
+    EXPECT_GT(*player->pavrikController()->vipVideoFreeTime(), Time::zero());
+    auto *controls = controlsOf<MaterialControls>(player);
+    ASSERT_TRUE(controls);
+    advance(video(player), 5s);
+    EXPECT_TRUE(controls->showFreePreviewHint());
+    EXPECT_FALSE(controls->showOpenVipOverlay());
+    EXPECT_TRUE(video(player)->value().isPlaying);
+}
+
 TEST_F(PhonePlayerTest, SignedOutTheEndSendsNoRecordButStillMovesOn) {
     VideoDetailVM &vm = *m_vm;
     vm.loadVideoInfo(u"v-bear-2025-04"_s);

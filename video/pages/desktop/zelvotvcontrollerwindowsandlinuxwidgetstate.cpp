@@ -287,6 +287,14 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildClarity() {
         m_clarityList = list;
         m_controllerItem->setClarityItems(list ? *list : std::vector<zlvvideo::ZLVClarityItem>());
     }
+    // Every player event rebuilds the view; the buttons are made again only when what they show
+    // changed, so a press on one is not lost to a rebuild before its release.
+    QStringList drawn;
+    for (const auto &entry : m_controllerItem->clarityItems())
+        drawn << (entry.selected ? u"+"_s : u"-"_s) + entry.text;
+    if (drawn == m_drawnClarities && clarityButtons().size() == drawn.size())
+        return;
+    m_drawnClarities = drawn;
     auto *column = static_cast<QVBoxLayout *>(m_clarityPanel->layout());
     for (QPushButton *button : clarityButtons()) {
         // The tap that asks for this drawing may come from one of these buttons.
@@ -303,6 +311,8 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildClarity() {
         connect(button, &QPushButton::clicked, this,
                 [this, entry] { setState([this, entry] { m_controllerItem->selectedPlayClarity(entry); }); });
         column->addWidget(button);
+        // Shown now, not on the layout's later turn: the panel takes its size from them below.
+        button->show();
     }
     m_clarityPanel->adjustSize();
     placeLayers();

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<ZLVVideoPlayControllerItem> m_controllerItem;
     // The clarity list the controller's entries were taken from (a new list replaces them).
     std::shared_ptr<const std::vector<zlvvideo::ZLVClarityItem>> m_clarityList;
+    // What the clarity buttons show: selected mark and text of each entry.
+    QStringList m_drawnClarities;
 
     ZlvSectionTapArea *m_videoArea = nullptr;
     ZlvVlcSurface *m_surface = nullptr;

@@ -2,10 +2,13 @@
 
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/media/zlvvlcplayer.h"
+#include "video/pages/utils/videoinfoutils.h"
 #include "video/pages/videodetailvm.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +42,7 @@ ZLVVideoPlayControllerItem::~ZLVVideoPlayControllerItem() = default;
 
 qint64 ZLVVideoPlayControllerItem::freeTimeMs() const {
     const auto free = m_viewModel.vipVideoFreeTime();
-    return free ? qint64(free->count()) * 1000 : 0;
+    return free ? VideoInfoUtils::freeTimeIn<std::chrono::milliseconds>(*free).count() : 0;
 }
 
 bool ZLVVideoPlayControllerItem::isLimited() const {
@@ -55,7 +58,7 @@ bool ZLVVideoPlayControllerItem::isPlaying() const {
 }
 
 int ZLVVideoPlayControllerItem::freeWatchLength() const {
-    return int(freeTimeMs() / 60000);
+    return int(std::min<qint64>(freeTimeMs() / 60000, std::numeric_limits<int>::max()));
 }
 
 bool ZLVVideoPlayControllerItem::isShowVipBuyHintText() const {
@@ -105,26 +108,28 @@ void ZLVVideoPlayControllerItem::playNext() {
 
 void ZLVVideoPlayControllerItem::selectedPlayClarity(const zlvvideo::ZLVClarityItem &item) {
     m_showClarityPanel = !m_showClarityPanel;
+    if (m_player) {
+        const int index = m_player->currentIndex();
+        // An address the player refuses changes nothing: what plays goes on, the choice stays.
+        // With nothing opened yet there is no item to replace: the chosen address is the playlist.
+        if (index < 0 ? !m_player->open(item.url) : !m_player->replace(index, item.url))
+            return;
+        if (index >= 0) {
+            m_player->pause();
+            // The new item by its index, and the seek once it plays: a seek issued at once would
+            // land on the medium being closed. Under the VIP overlay it stays paused there.
+            if (m_showVipHint)
+                m_player->cueAt(index);
+            else
+                m_player->playAt(index);
+            m_player->seek(m_lastPosition.position);
+        }
+    }
     for (auto &entry : m_clarityItems)
         entry.selected = entry.text == item.text && entry.url == item.url;
     zlvvideo::ZLVClarityItem chosen = item;
     chosen.selected = true;
     m_selectedClarity = chosen;
-    if (!m_player)
-        return;
-    const int index = m_player->currentIndex();
-    if (index < 0) {
-        // Nothing opened yet, so there is no item to replace: the chosen address is the playlist.
-        m_player->open(item.url);
-        return;
-    }
-    m_player->pause();
-    m_player->remove(index);
-    m_player->insert(index, item.url);
-    // The new item by its index, and the seek once it plays: a seek issued at once would land on
-    // the medium being closed.
-    m_player->playAt(index);
-    m_player->seek(m_lastPosition.position);
 }
 
 void ZLVVideoPlayControllerItem::selectedPlaySpeedRate(double rate) {

@@ -19,18 +19,23 @@ void EducationViewProxy::loadVideoInfo(const QString &id) {
                 return;
             if (!record.ok())
                 return _loadOtherInfo(generation);
-            m_eduVideoInfo = record.value();
+            // Kept aside until its programme record is here: the page reads the title, the price
+            // and the alyId from the knowledge record and the address from the programme record,
+            // and both must be of one video.
+            std::shared_ptr<EduVideoInfo> knowledge = record.value();
+            const std::optional<QString> itemId = knowledge->itemId;
             m_education.queryVideoDetail(
-                m_eduVideoInfo->itemId, this,
-                [this, generation](VideoResult<std::shared_ptr<VideoInfo>> programme) {
+                itemId, this,
+                [this, generation,
+                 knowledge = std::move(knowledge)](VideoResult<std::shared_ptr<VideoInfo>> programme) {
                     if (!isCurrent(generation))
                         return;
                     if (programme.ok()) {
+                        m_eduVideoInfo = knowledge;
                         m_resItem = programme.value();
                         notifier().videoInfo().setValue(m_resItem);
                         notifier().collected().setValue(m_eduVideoInfo->knowledgeCollectStatus == true);
-                        if (m_resItem->id && m_resItem->alyId)
-                            startPlayAddress(*m_resItem, generation);
+                        startPlayAddress(*m_resItem, generation);
                     }
                     _loadOtherInfo(generation);
                 });

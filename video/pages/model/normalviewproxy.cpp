@@ -15,8 +15,7 @@ void NormalViewProxy::loadVideoInfo(const QString &id) {
             m_videoInfo = record.value();
             notifier().videoInfo().setValue(m_videoInfo);
             notifier().collected().setValue(m_videoInfo->programCollectStatus == true);
-            if (m_videoInfo->id && m_videoInfo->alyId)
-                startPlayAddress(*m_videoInfo, generation);
+            startPlayAddress(*m_videoInfo, generation);
         }
         // Also after a failure: the record held before (if any) gets its lists.
         _loadOtherInfo(generation);

@@ -39,14 +39,24 @@ bool VideoViewProxy::isPlaying(const std::optional<QString> &alyId) const {
 }
 
 void VideoViewProxy::startPlayAddress(const VideoInfo &record, Generation generation) {
-    m_repository->getPlayAddress(record.id, this, [this, generation](VideoResult<QString> address) {
-        if (!isCurrent(generation))
-            return;
-        if (address.ok())
-            m_notifier.playInfo().setValue(std::make_shared<const PlayInfo>(PlayInfo{address.value(), true}));
-        else if (address.failure().isCopyright())
-            m_notifier.playInfo().setValue(std::make_shared<const PlayInfo>(PlayInfo{std::nullopt, false}));
-    });
+    const auto noAddress = [this] {
+        m_notifier.playInfo().setValue(std::make_shared<const PlayInfo>(PlayInfo{std::nullopt, true}));
+    };
+    if (!record.id || !record.alyId)
+        return noAddress();
+    m_repository->getPlayAddress(
+        record.id, this, [this, generation, noAddress](VideoResult<QString> address) {
+            if (!isCurrent(generation))
+                return;
+            if (address.ok())
+                m_notifier.playInfo().setValue(
+                    std::make_shared<const PlayInfo>(PlayInfo{address.value(), true}));
+            else if (address.failure().isCopyright())
+                m_notifier.playInfo().setValue(
+                    std::make_shared<const PlayInfo>(PlayInfo{std::nullopt, false}));
+            else
+                noAddress();
+        });
 }
 
 void VideoViewProxy::fetchVideoPlayClarity(const std::optional<QString> &alyId) {

@@ -74,7 +74,9 @@ protected:
     // A new load begins: answers of earlier loads no longer count.
     Generation beginLoad() { return ++m_generation; }
     [[nodiscard]] bool isCurrent(Generation generation) const { return generation == m_generation; }
-    // The copyright check and play address of a record that has an id and an alyId.
+    // The copyright check and play address of the record just shown. The page shows one video at
+    // a time: a record without an id or an alyId, or an address that cannot be had, leaves the
+    // player slot without an address, so the previous video does not play on under it.
     void startPlayAddress(const VideoInfo &record, Generation generation);
     void fetchVideoPlayClarity(const std::optional<QString> &alyId, Generation generation);
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/zlvchangenotifier.h"
 
+#include <QApplication>
+
 ValueListenableBuilder::ValueListenableBuilder(std::initializer_list<ZlvChangeNotifier *> notifiers,
                                                Builder builder, QWidget *parent)
     : QWidget(parent)
@@ -16,6 +18,11 @@ ValueListenableBuilder::ValueListenableBuilder(std::initializer_list<ZlvChangeNo
 
 void ValueListenableBuilder::rebuild() {
     if (m_built) {
+        // Focus inside the part about to go would move on to the next focusable widget as the
+        // part hides, and a scroll area around it would scroll to show that one: the page would
+        // jump under the user's pointer with every reload.
+        if (QWidget *focus = QApplication::focusWidget(); focus && m_built->isAncestorOf(focus))
+            focus->clearFocus();
         layout()->removeWidget(m_built);
         m_built->hide();
         m_built->deleteLater();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -41,6 +42,13 @@ public:
     // "HH:MM:SS" of a player time in milliseconds (hours always written, not limited to two
     // digits); a negative or non-finite time reads as 0.
     [[nodiscard]] static QString getFormatTime(double milliseconds);
+
+    // A free-preview length in a player's finer unit. A server's length too long for that unit
+    // to count becomes its longest, so that it still limits (a bare conversion would overflow).
+    template <class To> [[nodiscard]] static To freeTimeIn(std::chrono::seconds free) {
+        constexpr auto longest = std::chrono::duration_cast<std::chrono::seconds>(To::max());
+        return free >= longest ? To::max() : std::chrono::duration_cast<To>(free);
+    }
 
 private:
     [[nodiscard]] static QString _timeSupplement(long long value);

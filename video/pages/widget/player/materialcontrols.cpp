@@ -21,7 +21,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,6 +34,8 @@ namespace {
 using Time = ZlvPhoneVideoValue::Time;
 
 const QString kSpeedCaption = u"倍数"_s;
+// Between the progress row and the buttons, in full screen only.
+constexpr int kFullScreenGap = 15;
 
 // A vertical gradient behind a bar; `visible` says whether it draws.
 class GradientBar final : public QWidget {
@@ -120,6 +125,8 @@ MaterialControls::MaterialControls(QWidget *parent)
     progressRow->setContentsMargins(0, 0, 0, 0);
     placeProgressBar(progressRow);
     bar->addLayout(progressRow, 1);
+    m_fullScreenGap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    bar->addItem(m_fullScreenGap);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 0, 0, 0);
     row->setSpacing(0);
@@ -350,6 +357,8 @@ void MaterialControls::rebuild() {
     m_muteButton->setIcon(muteIcon());
     m_expandButton->setIcon(fullScreen ? PavrikIcon::fullscreenExit : PavrikIcon::fullscreen);
     m_expandButton->setFixedSize(24 + 14, int(_barHeight) + (fullScreen ? 15 : 0));
+    m_fullScreenGap->changeSize(0, fullScreen ? kFullScreenGap : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_bottomBar->layout()->invalidate();
 
     const bool overlay = _showOpenVipOverlay || _showPayOverlay;
     m_inner->setAttribute(Qt::WA_TransparentForMouseEvents, hide && !overlay);
@@ -401,7 +410,13 @@ void MaterialControls::layoutChildren() {
     m_spinner->setGeometry(
         QRect(QPoint(0, 0), spinner)
             .translated(inner.center() - QPoint(spinner.width() / 2, spinner.height() / 2)));
-    const int barHeight = int(_barHeight) + (fullScreen ? 10 : 8);
+    int barHeight = int(_barHeight) + (fullScreen ? 10 : 8);
+    if (fullScreen) {
+        // _barHeight + 10 cannot hold the gap and the taller full-screen button, which left the
+        // progress row no height at all: the bar grows to hold all three.
+        const int progress = progressBar() ? progressBar()->sizeHint().height() : 0;
+        barHeight = std::max(barHeight, progress + kFullScreenGap + m_expandButton->height());
+    }
     const int bottomInset = fullScreen ? 0 : 10;
     m_bottomBar->setGeometry(0, inner.height() - bottomInset - barHeight, inner.width(), barHeight);
     if (m_openVipOverlay)

@@ -10,6 +10,7 @@ class PavrikFade;
 class PavrikIconButton;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class ZlvNetworkImage;
 
 // The player's controls on phone platforms: the tap area or a spinner, the bottom bar (progress,
@@ -79,6 +80,7 @@ private:
     ZlvNetworkImage *m_cover = nullptr;
     QWidget *m_spinner;
     QWidget *m_bottomBar;
+    QSpacerItem *m_fullScreenGap = nullptr;
     PavrikFade *m_bottomFade;
     QLabel *m_position;
     QLabel *m_duration;

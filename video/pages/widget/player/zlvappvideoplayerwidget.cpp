@@ -86,7 +86,7 @@ PavrikController *ZLVAPPVideoPlayerWidget::_buildController() {
         PavrikProgressColors(QColor(0xFF00C1DE), QColor(0xFFCCCCCC), QColor(0xFF00C1DE), QColor(0xFF999999));
     options.videoType = m_viewModel.videoType();
     if (const auto free = m_viewModel.vipVideoFreeTime())
-        options.vipVideoFreeTime = *free;
+        options.vipVideoFreeTime = VideoInfoUtils::freeTimeIn<PavrikController::Time>(*free);
     options.needToPay = m_viewModel.needToPay();
     options.audioCover = m_viewModel.getAudioCover();
     options.onPlayComplete = [this] { onPlayComplete(); };
