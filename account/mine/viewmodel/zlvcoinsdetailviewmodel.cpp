@@ -29,8 +29,9 @@ void ZLVCoinsDetailViewModel::clickTitleItem(std::size_t index) {
         return;
     for (std::size_t i = 0; i < m_titleItems.size(); ++i)
         m_titleItems[i].selected = i == index;
-    notifyListeners();
+    // The records go with the tab: the page shows the emptied list until the tab's answer comes.
     _zelvoCoinsList(m_titleItems[index].variation);
+    notifyListeners();
 }
 
 void ZLVCoinsDetailViewModel::_zelvoCoinsDataRequest() {
@@ -63,8 +64,12 @@ void ZLVCoinsDetailViewModel::_zelvoCoinsList(const QString &variation) {
             for (const auto &element : response->data) {
                 auto record =
                     element.is_object() ? ZlvZelvoCoinsDetailListModel::fromJson(element) : std::nullopt;
-                if (!record)
+                if (!record) {
+                    // What was read stays in the list; the page shows it too.
+                    if (!m_records.empty())
+                        notifyListeners();
                     return;
+                }
                 if (!record->variate.contains(u'-'))
                     record->variate.prepend(u'+');
                 m_records.push_back(std::move(*record));
