@@ -310,8 +310,13 @@ TEST_F(MedalPageTest, ADoubleClickOnAMedalIsOneTap) {
     m_posts.clear();
     // Clicked where it shows, once the grid has laid it out.
     ZLVMedalCell *cell = page->grid()->cellAt(0);
-    ZLV_WAIT_FOR(m_frame->childAt(cell->mapTo(m_frame.get(), QPoint(4, 4))) == cell, 5000);
-    zlvDoubleClick(cell, QPoint(4, 4));
+    const QPoint at = cell->mapTo(m_frame.get(), QPoint(4, 4));
+    ZLV_WAIT_FOR(m_frame->childAt(at) == cell, 5000);
+    // The pick rebuilds the grid; the second press meets the new cell.
+    zlvDoubleClick(cell, QPoint(4, 4), [&] {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return qobject_cast<ZLVMedalCell *>(m_frame->childAt(at)); }, 5000));
+    });
     ZLVMedalCell *picked = page->grid()->cellAt(0);
     EXPECT_TRUE(picked->medal()->isSelected);
     EXPECT_TRUE(m_posts.empty());
