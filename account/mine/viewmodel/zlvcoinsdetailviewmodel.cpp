@@ -64,12 +64,8 @@ void ZLVCoinsDetailViewModel::_zelvoCoinsList(const QString &variation) {
             for (const auto &element : response->data) {
                 auto record =
                     element.is_object() ? ZlvZelvoCoinsDetailListModel::fromJson(element) : std::nullopt;
-                if (!record) {
-                    // What was read stays in the list; the page shows it too.
-                    if (!m_records.empty())
-                        notifyListeners();
+                if (!record)
                     return;
-                }
                 if (!record->variate.contains(u'-'))
                     record->variate.prepend(u'+');
                 m_records.push_back(std::move(*record));
