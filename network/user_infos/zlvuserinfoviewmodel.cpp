@@ -150,6 +150,13 @@ bool ZLVUserInfoViewModel::bindUserInfoModel(const ZlvJson &body) {
         return false;
     }
     _beginSession();
+    // Nothing of the previous user's profile or membership outlives a new login (the profile
+    // query below brings the new user's); the id is the bridge's alone.
+    m_mesUserInfo.reset();
+    m_vipInfo.reset();
+    m_levIcon.reset();
+    m_isVip = false;
+    m_vipExpireText.clear();
     m_babyName = login->babyName;
     m_userIcon = login->userIcon;
     m_token = login->token;

@@ -220,6 +220,13 @@ void ZlvNavigator::enter(ZlvRoute *route, bool animate, std::function<void()> en
 
 void ZlvNavigator::leave(ZlvRoute *route, const ZlvRouteArguments &result, bool animate) {
     m_routes.removeOne(route);
+    // A route on its way out takes no input: clicks on its page reach the route itself, which
+    // swallows them, and a focused button there cannot be pressed by a key.
+    if (route->m_page) {
+        route->m_page->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (QWidget *focused = route->focusWidget())
+            focused->clearFocus();
+    }
     QPointer<ZlvRoute> leaving(route);
     m_leaving.append(leaving);
     auto gone = [this, leaving] {
@@ -346,6 +353,12 @@ void ZlvNavigator::popUntilFirst() {
         leave(m_routes.constLast(), {}, first);
         first = false;
     }
+}
+
+bool ZlvNavigator::closeRouteOf(QWidget *widget, const ZlvRouteArguments &result) {
+    ZlvRoute *route = ZlvRoute::of(widget);
+    ZlvNavigator *navigator = route ? route->navigator() : nullptr;
+    return navigator && navigator->removeRoute(route, result);
 }
 
 bool ZlvNavigator::removeRoute(ZlvRoute *route, const ZlvRouteArguments &result) {

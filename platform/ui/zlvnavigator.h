@@ -71,6 +71,9 @@ public:
     void popUntilFirst();
     // Takes `route` off the stack wherever it is (the current one leaves with its transition).
     bool removeRoute(ZlvRoute *route, const ZlvRouteArguments &result = {});
+    // Takes the route that holds `widget` off its navigator: a dialog closes itself this way, and
+    // never what lies on top of it. False when that route has already left.
+    static bool closeRouteOf(QWidget *widget, const ZlvRouteArguments &result = {});
 
     // Esc and the mouse's back button: a back request on the innermost navigator shown in
     // the current route that can take it, else on this one.

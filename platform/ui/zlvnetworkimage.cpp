@@ -390,18 +390,15 @@ void ZlvNetworkImage::mousePressEvent(QMouseEvent *event) {
     // Without a listener the press goes on to the parent (a card that handles the tap itself).
     if (event->button() == Qt::LeftButton &&
         isSignalConnected(QMetaMethod::fromSignal(&ZlvNetworkImage::clicked))) {
-        m_pressed = true;
-        event->accept();
+        m_tap.press(event);
         return;
     }
     QWidget::mousePressEvent(event);
 }
 
 void ZlvNetworkImage::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && m_pressed) {
-        m_pressed = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && m_tap.isPressed()) {
+        if (m_tap.release(event, rect()))
             Q_EMIT clicked();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -112,7 +114,7 @@ private:
     int m_fadeMs = 300;
     qreal m_opacity = 0;
     quint64 m_generation = 0;
-    bool m_pressed = false;
+    ZlvTap m_tap;
     bool m_fetchingAgain = false;
     QVariantAnimation *m_fade = nullptr;
 };

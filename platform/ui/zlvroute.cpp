@@ -115,20 +115,17 @@ void ZlvRoute::paintEvent(QPaintEvent *event) {
 
 void ZlvRoute::mousePressEvent(QMouseEvent *event) {
     // A dialog's barrier swallows every click so nothing below reacts.
-    m_barrierPressed =
-        m_dialog && event->button() == Qt::LeftButton && outsideContent(event->position().toPoint());
-    if (m_dialog)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
+    if (!m_dialog)
+        return QWidget::mousePressEvent(event);
+    // The second press of the double click that opened the dialog does not close it.
+    if (m_barrierTap.press(event) && !outsideContent(event->position().toPoint()))
+        m_barrierTap.cancel();
 }
 
 void ZlvRoute::mouseReleaseEvent(QMouseEvent *event) {
     if (!m_dialog)
         return QWidget::mouseReleaseEvent(event);
-    event->accept();
-    const bool tapped = m_barrierPressed && outsideContent(event->position().toPoint());
-    m_barrierPressed = false;
+    const bool tapped = m_barrierTap.release(event, rect()) && outsideContent(event->position().toPoint());
     if (!tapped || !m_dialogOptions.barrierDismissible || !isActive())
         return;
     if (ZlvNavigator *nav = navigator(); nav && isCurrent())

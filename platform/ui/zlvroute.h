@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvdialogoptions.h"
 #include "platform/ui/zlvroutetable.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -73,5 +74,5 @@ private:
     std::vector<WillPopHandler> m_willPop;
     bool m_dialog = false;
     bool m_finished = false;
-    bool m_barrierPressed = false;
+    ZlvTap m_barrierTap;
 };

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 // A transparent 1x1 GIF, the report pixel's answer.
 const unsigned char kPixel[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
@@ -198,6 +200,25 @@ void ZlvSampleService::clearFault(const QString &path) {
 
 void ZlvSampleService::clearFaults() {
     m_faults.clear();
+}
+
+qsizetype ZlvSampleService::heldCount(const QString &path) const {
+    return std::count_if(m_held.cbegin(), m_held.cend(),
+                         [&path](const HeldAnswer &held) { return held.path == path; });
+}
+
+bool ZlvSampleService::releaseHeld(const QString &path, qsizetype index) {
+    for (auto it = m_held.begin(); it != m_held.end(); ++it) {
+        if (it->path != path || index-- > 0)
+            continue;
+        const HeldAnswer held = *it;
+        m_held.erase(it);
+        // The client may have given up and closed meanwhile.
+        if (held.socket && held.socket->state() == QAbstractSocket::ConnectedState)
+            held.socket->write(held.bytes);
+        return true;
+    }
+    return false;
 }
 
 QList<ZlvSampleRequest> ZlvSampleService::requests(const QString &path) const {
@@ -391,15 +412,21 @@ void ZlvSampleService::handle(const QHttpServerRequest &raw, QTcpSocket *socket)
     Q_EMIT requestReceived(request);
 
     int stallMs = 0;
+    bool hold = false;
     ZlvSampleReply reply;
     if (const ZlvSampleFault *found = findFault(request.path)) {
         const ZlvSampleFault fault = *found;
         stallMs = fault.stallMs;
+        hold = fault.hold;
         reply = fault.status > 0 || fault.garbage ? faultReply(fault) : answer(request);
     } else {
         reply = answer(request);
     }
     const QByteArray bytes = wireBytes(reply, request.method == QStringLiteral("HEAD"));
+    if (hold) {
+        m_held.append({request.path, socket, bytes});
+        return;
+    }
     if (stallMs <= 0) {
         socket->write(bytes);
         return;

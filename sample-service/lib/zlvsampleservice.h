@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -50,6 +51,10 @@ public:
     void setFault(const QString &path, ZlvSampleFault fault);
     void clearFault(const QString &path);
     void clearFaults();
+    // Answers kept back by a `hold` fault, oldest first; clearing the fault keeps them held.
+    [[nodiscard]] qsizetype heldCount(const QString &path) const;
+    // Sends the held answer `index` of `path` (0 = the oldest); false when there is none.
+    bool releaseHeld(const QString &path, qsizetype index = 0);
 
     // Every request received (the last kRequestLogLimit), oldest first.
     [[nodiscard]] QList<ZlvSampleRequest> requests() const { return m_requests; }
@@ -81,6 +86,11 @@ Q_SIGNALS:
     void requestReceived(const ZlvSampleRequest &request);
 
 private:
+    struct HeldAnswer {
+        QString path;
+        QPointer<QTcpSocket> socket;
+        QByteArray bytes;
+    };
     struct Route {
         Handler handler;
         bool needsToken = false;
@@ -101,6 +111,7 @@ private:
     QHash<QString, Route> m_routes; // "METHOD path"
     QHash<QString, ZlvSampleFault> m_faults;
     QList<ZlvSampleRequest> m_requests;
+    QList<HeldAnswer> m_held;
     QSet<QString> m_tokens;
     ZlvJson m_state;
     quint16 m_port = 0;

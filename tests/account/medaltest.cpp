@@ -12,6 +12,7 @@
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvwindow.h"
 #include "tests/routes/bridgetestfixture.h"
+#include "tests/support/zlvdoubleclick.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QLabel>
@@ -298,4 +299,33 @@ TEST_F(MedalPageTest, WearingEventsReachTheWallBesideOtherListeners) {
     wallSink->success(ZlvCodecValue(std::int32_t(99)));
     for (const auto &medal : page->viewModel()->ownedMedals())
         EXPECT_FALSE(medal->isWearing.value_or(false));
+}
+
+// A double click is one tap: an owned, unworn medal is picked and not handed over as well; a
+// double click on its confirm button wears it once.
+TEST_F(MedalPageTest, ADoubleClickOnAMedalIsOneTap) {
+    setWall(Json::array({medalJson(1, true), medalJson(2, true)}));
+    ZLVMedalPage *page = openWall();
+    ZLV_WAIT_FOR(page->grid()->cellCount() == 2, 10000);
+    m_posts.clear();
+    // Clicked where it shows, once the grid has laid it out.
+    ZLVMedalCell *cell = page->grid()->cellAt(0);
+    const QPoint at = cell->mapTo(m_frame.get(), QPoint(4, 4));
+    ZLV_WAIT_FOR(m_frame->childAt(at) == cell, 5000);
+    // The pick rebuilds the grid; the second press meets the new cell.
+    zlvDoubleClick(cell, QPoint(4, 4), [&] {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return qobject_cast<ZLVMedalCell *>(m_frame->childAt(at)); }, 5000));
+    });
+    ZLVMedalCell *picked = page->grid()->cellAt(0);
+    EXPECT_TRUE(picked->medal()->isSelected);
+    EXPECT_TRUE(m_posts.empty());
+
+    const int shows = m_overlay.shows;
+    ASSERT_TRUE(picked->confirmButton()->isVisible());
+    zlvDoubleClick(picked->confirmButton());
+    ZLV_WAIT_FOR(m_overlay.calls.contains(u"toast:佩戴成功"_s) && m_overlay.shows == m_overlay.hides, 10000);
+    EXPECT_EQ(m_overlay.shows, shows + 1);
+    EXPECT_EQ(service().requests(u"/api/v1/medal/wearing"_s).size(), 1);
+    EXPECT_TRUE(m_posts.empty());
 }

@@ -379,3 +379,29 @@ TEST_F(SearchPageTest, RecordsDefaultTheirOptionalKeysAndWriteTheirKeysInOrder) 
     EXPECT_EQ(model->toJson()["duration"], nullptr);
     EXPECT_EQ(zlvJsonKeys(model->toJson()).size(), 12u);
 }
+
+// Two searches in flight: the later one's answer comes first and stays; the earlier one's, coming
+// last, is dropped.
+TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->programCards().size() == 3, 10000);
+    service().setFault(kSearch, {.hold = true});
+    for (const QString &text : {u"恐龙"_s, u"儿歌"_s}) {
+        page->searchField()->setText(text);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+    }
+    ZLV_WAIT_FOR(service().heldCount(kSearch) == 2, 10000);
+    service().clearFault(kSearch);
+    const auto shownName = [page] {
+        return page->programCards().size() == 1 ? page->programCards().front()->viewModel().programName
+                                                : QString();
+    };
+    ASSERT_TRUE(service().releaseHeld(kSearch, 1));
+    ZLV_WAIT_FOR(shownName() == u"巴塔木流行儿歌"_s, 10000);
+    const qsizetype dropped = consoleCount(u"丢弃过期的搜索结果"_s);
+    ASSERT_TRUE(service().releaseHeld(kSearch));
+    ZLV_WAIT_FOR(consoleCount(u"丢弃过期的搜索结果"_s) > dropped || shownName() != u"巴塔木流行儿歌"_s,
+                 10000);
+    EXPECT_EQ(shownName(), u"巴塔木流行儿歌"_s);
+}

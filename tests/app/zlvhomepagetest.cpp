@@ -16,6 +16,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
 #include "tests/app/hometestfixture.h"
+#include "tests/support/zlvdoubleclick.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "video/pages/videodetailpage.h"
 
@@ -388,4 +389,20 @@ TEST_F(HomePageTest, ATabPageIsMadeOnceAndKeepsItsScrollPosition) {
     EXPECT_EQ(service().requests(u"/mkt/block/getByIndex"_s).size(), 2);
     EXPECT_EQ(home->tabPages()->count(), pagesBefore);
     EXPECT_EQ(home->tabPages()->currentWidget(), first);
+}
+
+// The first click of a double click on the avatar opens the login dialog; the second press lands
+// on its backdrop and leaves it open.
+TEST_F(HomePageTest, ADoubleClickOnTheAvatarLeavesTheLoginDialogOpen) {
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    ZlvNetworkImage *avatar = home->topBar()->avatar();
+    const QPoint at = avatar->mapTo(m_window.get(), avatar->rect().center());
+    zlvDoubleClick(avatar);
+    ASSERT_EQ(m_root->depth(), 2);
+    auto *login = qobject_cast<ZLVLoginRegister *>(topRootRoute()->page());
+    ASSERT_NE(login, nullptr);
+    QWidget *under = m_window->childAt(at);
+    EXPECT_TRUE(under == login->backdrop() || login->backdrop()->isAncestorOf(under));
+    EXPECT_FALSE(m_console->contains(u"点击了关闭--"_s));
 }

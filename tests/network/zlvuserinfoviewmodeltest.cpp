@@ -371,3 +371,46 @@ TEST_F(ZlvUserSessionTest, TokenWriteThatCompletesAfterASignOutSendsNoQuery) {
     EXPECT_FALSE(m_console->contains(kUserPath));
     EXPECT_TRUE(session.token().isEmpty());
 }
+
+// A member's session, then another user logs in who is no member: nothing of the member's profile
+// or membership shows for the new user, neither before nor after the new profile arrives. The id,
+// which only the bridge sets, stays.
+TEST_F(ZlvUserSessionTest, ALoginClearsThePreviousUsersProfileAndMembership) {
+    const QString newToken = service().issueToken();
+    service().addFirstBaseRoute(
+        kUserPath,
+        [this, newToken](const ZlvSampleRequest &request) {
+            Json profile = service().data(u"mes-user-info"_s);
+            if (request.header(u"token"_s) == newToken) {
+                profile["isVip"] = 0;
+                profile["levIcon"] = "lv1.png";
+            }
+            return profile;
+        },
+        true);
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.vipInfo().has_value(); }, 15000));
+    ASSERT_TRUE(session.isVip() && session.levIcon() && !session.vipExpireText().isEmpty());
+    session.setUserId(u"bridge-user"_s);
+
+    service().setFault(kUserPath, {.hold = true});
+    ASSERT_TRUE(session.bindUserInfoModel(loginBody(newToken)));
+    const auto nothingOfTheMember = [&session] {
+        EXPECT_FALSE(session.isVip());
+        EXPECT_FALSE(session.vipInfo());
+        EXPECT_TRUE(session.vipExpireText().isEmpty());
+        EXPECT_EQ(session.userId(), u"bridge-user"_s);
+    };
+    nothingOfTheMember();
+    EXPECT_FALSE(session.levIcon());
+    EXPECT_FALSE(session.mesUserInfo());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().heldCount(kUserPath) == 1; }, 15000));
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(service().releaseHeld(kUserPath));
+    ASSERT_TRUE(changed.wait(15000));
+    ASSERT_TRUE(session.mesUserInfo());
+    nothingOfTheMember();
+    EXPECT_EQ(session.levIcon(), u"lv1.png"_s);
+}

@@ -9,6 +9,7 @@
 #include "platform/core/zlvservicehosts.h"
 #include "platform/services/zlvsignature.h"
 #include "platform/services/zlvurlencoding.h"
+#include "tests/support/zlvtestwait.h"
 
 #include "zlvconfig.h"
 
@@ -303,6 +304,42 @@ TEST_F(SampleServiceTest, FaultsFailStallOrGarbleAnEndpoint) {
 
     m_scope->clearFaults();
     EXPECT_EQ(send({.path = path}).status, 200);
+}
+
+// Held answers go out when the test says, in the order it says, and each is the answer made when
+// its request arrived.
+TEST_F(SampleServiceTest, HeldAnswersWaitForTheTestToReleaseThem) {
+    const QString path = QStringLiteral("/held");
+    int made = 0;
+    m_scope->addPlainRoute(
+        QStringLiteral("GET"), path,
+        [&made](const ZlvSampleRequest &) {
+            return ZlvSampleReply::json({{"n", ++made}});
+        },
+        false, false);
+    m_scope->setFault(path, {.hold = true});
+    QNetworkRequest request(QUrl(m_scope.origin() + path));
+    std::unique_ptr<QNetworkReply> first(m_manager.get(request));
+    ZLV_WAIT_FOR(m_scope->heldCount(path) == 1, 10000);
+    std::unique_ptr<QNetworkReply> second(m_manager.get(request));
+    ZLV_WAIT_FOR(m_scope->heldCount(path) == 2, 10000);
+    m_scope->clearFault(path);
+
+    QList<int> arrived;
+    for (QNetworkReply *reply : {first.get(), second.get()})
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &arrived] {
+            arrived.append(int(ZlvJson::parse(reply->readAll().toStdString())["n"]));
+        });
+    // The second request went through the service meanwhile; the first answer did not.
+    EXPECT_FALSE(first->isFinished());
+    EXPECT_FALSE(m_scope->releaseHeld(path, 2));
+    EXPECT_TRUE(m_scope->releaseHeld(path, 1));
+    ZLV_WAIT_FOR(arrived.size() == 1, 10000);
+    EXPECT_TRUE(m_scope->releaseHeld(path));
+    ZLV_WAIT_FOR(arrived.size() == 2, 10000);
+    EXPECT_EQ(arrived, QList<int>({2, 1}));
+    EXPECT_EQ(m_scope->heldCount(path), 0);
+    EXPECT_FALSE(m_scope->releaseHeld(path));
 }
 
 TEST_F(SampleServiceTest, ClipsAnswerRangeRequests) {

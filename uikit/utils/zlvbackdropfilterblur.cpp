@@ -1,7 +1,6 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -150,16 +149,12 @@ void ZLVBackdropFilterBlur::paintEvent(QPaintEvent *) {
 }
 
 void ZLVBackdropFilterBlur::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    // The second press of a double click that opened this dialog must not close it.
+    m_tap.press(event);
 }
 
 void ZLVBackdropFilterBlur::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tapped =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tapped && m_onTap) {
+    if (m_tap.release(event, rect()) && m_onTap) {
         // The callback usually closes the dialog that owns this backdrop.
         const auto onTap = m_onTap;
         onTap();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -41,6 +43,6 @@ private:
 
     std::function<void()> m_onTap;
     QImage m_backdrop;
-    bool m_pressed = false;
+    ZlvTap m_tap;
     bool m_refreshPending = false;
 };

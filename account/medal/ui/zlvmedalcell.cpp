@@ -10,7 +10,6 @@
 #include "uikit/utils/zlvreportutil.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -47,6 +46,7 @@ ZLVMedalCell::ZLVMedalCell(std::shared_ptr<Medal> medal, ZLVMedalViewModel *view
     m_confirm->setFixedSize(kConfirmSize);
     m_confirm->setStyleSheet(u"QToolButton { border: none; padding: 0; background: transparent; }"_s);
     // The confirm button's tap is its own: it wears the medal and sends no report.
+    ZlvTap::takeDoubleClickAsOneTap(m_confirm);
     connect(m_confirm, &QToolButton::clicked, this, [this] {
         if (m_viewModel)
             m_viewModel->wearMedal(m_medal);
@@ -90,16 +90,11 @@ void ZLVMedalCell::resizeEvent(QResizeEvent *event) {
 }
 
 void ZLVMedalCell::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVMedalCell::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tap =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tap)
+    if (m_tap.release(event, rect()))
         tapped();
 }
 

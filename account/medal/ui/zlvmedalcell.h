@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/medal/model/medal.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QPointer>
 #include <QString>
@@ -50,5 +51,5 @@ private:
     QToolButton *m_confirm = nullptr;
     QLabel *m_badge = nullptr;
     ZlvElidedLabel *m_name = nullptr;
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

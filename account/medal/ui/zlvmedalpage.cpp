@@ -8,6 +8,7 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroutearguments.h"
+#include "platform/ui/zlvtap.h"
 #include "routes/zlvmethodchannel.h"
 #include "uikit/utils/zlvreportutil.h"
 
@@ -44,6 +45,7 @@ ZLVMedalPage::ZLVMedalPage(QWidget *parent)
 
     m_wearButton = new QToolButton(m_scaffold);
     m_wearButton->setAutoRaise(true);
+    ZlvTap::takeDoubleClickAsOneTap(m_wearButton);
     m_wearButton->setCursor(Qt::PointingHandCursor);
     m_wearButton->setIcon(ZlvAssets::pixmap(u"assets/account/images/fl_ic_wear_medal.png"_s));
     m_wearButton->setIconSize(kWearButtonSize);

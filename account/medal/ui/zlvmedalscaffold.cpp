@@ -4,6 +4,7 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvtap.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QFrame>
@@ -37,6 +38,7 @@ ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &back
     bar->setContentsMargins(8, 0, 8, 0);
     m_back = new QToolButton(titleBar);
     m_back->setAutoRaise(true);
+    ZlvTap::takeDoubleClickAsOneTap(m_back);
     m_back->setCursor(Qt::PointingHandCursor);
     m_back->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_home_whiteArrow.png"_s));
     m_back->setIconSize(backIconSize);

@@ -5,6 +5,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 #include "routes/zlvmethodchannel.h"
 #include "uikit/utils/zlvreportutil.h"
 
@@ -36,6 +37,7 @@ QWidget *ZLVCoinsPageKit::titleBar(QWidget *page, const QString &title, const QC
     auto *back = new QToolButton(bar);
     back->setObjectName(u"coinsBackButton"_s);
     back->setAutoRaise(true);
+    ZlvTap::takeDoubleClickAsOneTap(back);
     back->setCursor(Qt::PointingHandCursor);
     back->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_home_whiteArrow.png"_s));
     back->setIconSize(QSize(52, 20));

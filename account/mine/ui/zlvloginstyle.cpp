@@ -3,6 +3,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -65,6 +66,7 @@ QPushButton *ZLVLoginStyle::button(const QString &text, QSize size, QRgb textCol
     button->setFixedSize(size);
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
+    ZlvTap::takeDoubleClickAsOneTap(button);
     const QString fill = background == 0 ? u"transparent"_s : rgba(background);
     button->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 4px;"
                           " font-size: %3px; }"_s.arg(rgba(textColor), fill)
@@ -84,6 +86,7 @@ QWidget *ZLVLoginStyle::backBar(QWidget *page) {
     back->setIconSize(QSize(24, 24));
     back->setFixedSize(48, 48);
     back->setFlat(true);
+    ZlvTap::takeDoubleClickAsOneTap(back);
     back->setCursor(Qt::PointingHandCursor);
     back->setToolTip(u"返回"_s);
     back->setStyleSheet(u"QPushButton { border: none; background: transparent; border-radius: 24px; }"

@@ -12,6 +12,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvtap.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -165,6 +166,7 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     auto *qr = new QToolButton(top);
     qr->setObjectName(u"mineQrButton"_s);
     qr->setAutoRaise(true);
+    ZlvTap::takeDoubleClickAsOneTap(qr);
     qr->setCursor(Qt::PointingHandCursor);
     qr->setIcon(ZlvAssets::pixmap(u"assets/account/images/icon_HD_homeTop_qr.png"_s));
     qr->setIconSize(QSize(25, 25));
@@ -215,6 +217,7 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     auto *vip = new QPushButton(session.isVip() ? u"续费"_s : u"开通会员"_s, userRow);
     vip->setObjectName(u"mineVipButton"_s);
     vip->setCursor(Qt::PointingHandCursor);
+    ZlvTap::takeDoubleClickAsOneTap(vip);
     vip->setFixedHeight(30);
     vip->setStyleSheet(u"QPushButton { background: white; border: none; border-radius: 15px; padding: 0 15px;"
                        " color: %1; font-size: 14px; }"_s.arg(colorText(theme.fontColor())));
@@ -302,6 +305,7 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
         if (!more.isEmpty()) {
             auto *button = new QPushButton(box);
             button->setObjectName(u"mineMoreButton"_s);
+            ZlvTap::takeDoubleClickAsOneTap(button);
             ZlvPlainText::setText(button, more);
             button->setCursor(Qt::PointingHandCursor);
             button->setStyleSheet(

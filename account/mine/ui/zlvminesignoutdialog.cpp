@@ -1,6 +1,7 @@
 #include "account/mine/ui/zlvminesignoutdialog.h"
 
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@ ZLVMineSignOutDialog::ZLVMineSignOutDialog(std::function<void()> close, std::fun
     confirm->setObjectName(u"mineSignOutConfirm"_s);
     for (QPushButton *button : {cancel, confirm}) {
         button->setCursor(Qt::PointingHandCursor);
+        ZlvTap::takeDoubleClickAsOneTap(button);
         buttons->addWidget(button);
     }
     column->addLayout(buttons);

@@ -1,6 +1,5 @@
 #include "account/mine/ui/zlvminetaparea.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -10,16 +9,11 @@ ZLVMineTapArea::ZLVMineTapArea(QWidget *parent)
 }
 
 void ZLVMineTapArea::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVMineTapArea::mouseReleaseEvent(QMouseEvent *event) {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
+    if (m_tap.release(event, rect()))
         Q_EMIT clicked();
 }
 

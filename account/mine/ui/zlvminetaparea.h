@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QWidget>
 
 // A plain area that reports a click (press and release inside it); the mine screen's rows and
@@ -18,5 +20,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

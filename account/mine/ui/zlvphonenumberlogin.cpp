@@ -4,6 +4,7 @@
 #include "account/mine/viewmodel/zlvphonenumberloginviewmodel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,7 @@ ZLVPhoneNumberLogin::ZLVPhoneNumberLogin(std::function<void()> loginCallback, QW
     codeRow->setSpacing(10);
     m_send = new QPushButton(column);
     m_send->setObjectName(u"smsSendButton"_s);
+    ZlvTap::takeDoubleClickAsOneTap(m_send);
     m_send->setFixedSize(100, kRowHeight);
     m_send->setCursor(Qt::PointingHandCursor);
     m_send->setStyleSheet(

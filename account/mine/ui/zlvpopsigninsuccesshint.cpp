@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,6 +47,7 @@ ZLVPopSigninSuccessHint::ZLVPopSigninSuccessHint(std::function<void()> onClose,
     auto *confirm = new QPushButton(u"确   定"_s, box);
     confirm->setObjectName(u"signinSuccessConfirm"_s);
     confirm->setCursor(Qt::PointingHandCursor);
+    ZlvTap::takeDoubleClickAsOneTap(confirm);
     confirm->setFixedSize(180, 46);
     confirm->setStyleSheet(
         u"QPushButton { color: black; font-size: 17px; background: #f9e412; border: none; border-radius: 7px; }"_s);
@@ -64,13 +66,12 @@ void ZLVPopSigninSuccessHint::paintEvent(QPaintEvent *) {
 }
 
 void ZLVPopSigninSuccessHint::mousePressEvent(QMouseEvent *event) {
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVPopSigninSuccessHint::mouseReleaseEvent(QMouseEvent *event) {
-    event->accept();
     // A tap inside the box is no tap on the cover.
-    if (event->button() == Qt::LeftButton && !m_box->geometry().contains(event->position().toPoint()))
+    if (m_tap.release(event, rect()) && !m_box->geometry().contains(event->position().toPoint()))
         requestClose();
 }
 

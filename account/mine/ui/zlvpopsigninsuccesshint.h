@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/mine/viewmodel/zlvzelvocoinssigninitem.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QWidget>
 
@@ -28,4 +29,5 @@ private:
 
     std::function<void()> m_onClose;
     QWidget *m_box = nullptr;
+    ZlvTap m_tap;
 };

@@ -29,8 +29,9 @@ void ZLVCoinsDetailViewModel::clickTitleItem(std::size_t index) {
         return;
     for (std::size_t i = 0; i < m_titleItems.size(); ++i)
         m_titleItems[i].selected = i == index;
-    notifyListeners();
+    // The records go with the tab: the page shows the emptied list until the tab's answer comes.
     _zelvoCoinsList(m_titleItems[index].variation);
+    notifyListeners();
 }
 
 void ZLVCoinsDetailViewModel::_zelvoCoinsDataRequest() {

@@ -121,7 +121,13 @@ void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsList() {
 }
 
 void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsDataRequest() {
-    ZLVZelvoCoinsRequests::coinCount(this, [this](ZlvZelvoCoinsCountModel count) {
+    // The count asked after a sign-in may come back before the one asked with the page: an
+    // answer older than the one shown is dropped.
+    const std::uint64_t request = ++m_coinCountAsked;
+    ZLVZelvoCoinsRequests::coinCount(this, [this, request](ZlvZelvoCoinsCountModel count) {
+        if (request < m_coinCountShown)
+            return;
+        m_coinCountShown = request;
         m_coinCount = std::move(count);
         notifyListeners();
     });

@@ -53,6 +53,8 @@ private:
     std::function<void()> m_onSigninSuccess;
     std::optional<ZlvZelvoCoinsbgModel> m_layoutModel;
     std::optional<ZlvZelvoCoinsCountModel> m_coinCount;
+    std::uint64_t m_coinCountAsked = 0;
+    std::uint64_t m_coinCountShown = 0;
     std::optional<ZLVZelvoCoinsLayoutButtonItem> m_exchangeButton;
     std::optional<ZLVZelvoCoinsLayoutButtonItem> m_detailButton;
     std::optional<ZLVZelvoCoinsLayoutButtonItem> m_bannerButton;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -18,5 +20,5 @@ protected:
 
 private:
     std::function<void()> m_onTap;
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

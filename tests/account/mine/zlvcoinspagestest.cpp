@@ -9,6 +9,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
 #include "tests/routes/bridgetestfixture.h"
+#include "tests/support/zlvdoubleclick.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QPushButton>
@@ -206,4 +207,60 @@ TEST_F(CoinsPagesTest, RecordWithoutVariateShowsNoAmount) {
     ZLV_WAIT_FOR(find(page, u"coinsRecordRow"_s), 15000);
     EXPECT_EQ(page->viewModel()->records().front().variate, u"+null"_s);
     EXPECT_EQ(find<QLabel>(page, u"coinsRecordVariate"_s)->text(), QString());
+}
+
+// A double click on a day is one tap: one sign-in is posted and answered once.
+TEST_F(CoinsPagesTest, ADoubleClickOnADayPostsOneSignIn) {
+    auto *page = open<ZLVZelvoCoinsTaskCenterPage>();
+    ZLV_WAIT_FOR(page->popup(), 15000);
+    page->popup()->findChild<QPushButton *>(u"signinSuccessConfirm"_s)->click();
+    ZLV_WAIT_FOR(!page->popup(), 5000);
+    const QString today = ZlvClock::today().toString(u"yyyy-MM-dd"_s);
+    const auto &items = page->viewModel()->signinItems();
+    const auto other =
+        std::find_if(items.begin(), items.end(), [&](const auto &item) { return item.date != today; });
+    ASSERT_NE(other, items.end());
+    ZLV_WAIT_FOR(find(page, u"coinsSigninCard"_s, "date", other->date), 5000);
+
+    // Every post shows the loading overlay as it is sent.
+    const int shows = m_overlay.shows;
+    zlvDoubleClick(find(page, u"coinsSigninCard"_s, "date", other->date), QPoint(4, 4));
+    EXPECT_EQ(m_overlay.shows, shows + 1);
+    ZLV_WAIT_FOR(m_overlay.count(u"info:仅支持当日签到"_s) == 1 && m_overlay.shows == m_overlay.hides, 15000);
+    EXPECT_EQ(m_overlay.count(u"info:仅支持当日签到"_s), 1);
+}
+
+// The count asked after today's sign-in comes back first; the page's first count, older, arrives
+// later and changes nothing.
+TEST_F(CoinsPagesTest, AnOlderCoinCountNeverReplacesANewerOne) {
+    const QString count = u"/api/v1/coin"_s;
+    service().setFault(count, {.hold = true});
+    auto *page = open<ZLVZelvoCoinsTaskCenterPage>();
+    ZLV_WAIT_FOR(page->popup() && service().heldCount(count) == 2, 15000);
+    service().clearFault(count);
+
+    ASSERT_TRUE(service().releaseHeld(count, 1));
+    ZLV_WAIT_FOR(page->viewModel()->coinCount(), 15000);
+    const auto signedIn = page->viewModel()->coinCount()->amount;
+    ASSERT_TRUE(service().releaseHeld(count));
+    ZLV_WAIT_FOR(m_overlay.shows == m_overlay.hides, 15000);
+    EXPECT_NE(signedIn, 1280); // the older answer differs
+    EXPECT_EQ(page->viewModel()->coinCount()->amount, signedIn);
+    EXPECT_EQ(balance(page), QString::number(signedIn));
+}
+
+// A tab tap empties the list at once; a failed answer leaves it empty instead of the previous
+// tab's rows.
+TEST_F(CoinsPagesTest, ATabTapShowsNoRowsOfThePreviousTab) {
+    const QString records = u"/api/v1/coin/detail"_s;
+    auto *page = open<ZLVCoinsDetailPage>();
+    ZLV_WAIT_FOR(find(page, u"coinsRecordRow"_s), 15000);
+    service().setFault(records, {.status = 500, .hold = true});
+    tap(find(page, u"coinsTab"_s, "title", u"只看收入"_s));
+    ZLV_WAIT_FOR(service().heldCount(records) == 1, 15000);
+    EXPECT_TRUE(page->viewModel()->records().empty());
+    EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
+    ASSERT_TRUE(service().releaseHeld(records));
+    ZLV_WAIT_FOR(m_overlay.count(u"error:服务器繁忙"_s) == 1, 15000);
+    EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
 }

@@ -2,6 +2,7 @@
 // and routes that decide themselves whether they go.
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
+#include "tests/support/zlvdoubleclick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,66 @@ TEST_F(DialogTest, AHandlerMayCloseItsRouteItself) {
     EXPECT_TRUE(m_pane->maybePop());
     EXPECT_EQ(results, 1);
     EXPECT_EQ(m_pane->depth(), 1);
+}
+
+// The first click of a double click opens a dialog; its second press lands on the barrier, which
+// takes it as no tap.
+TEST_F(DialogTest, TheSecondPressOfTheDoubleClickThatOpenedADialogKeepsIt) {
+    QObject::connect(m_button, &QPushButton::clicked, m_root,
+                     [this] { m_root->pushDialog([](QWidget *c) { return box(c); }); });
+    zlvDoubleClick(m_button);
+    ASSERT_EQ(m_root->depth(), 2);
+    EXPECT_TRUE(m_root->currentRoute()->isDialog());
+    // A plain tap on the barrier still closes it.
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, overButton());
+    EXPECT_EQ(m_root->depth(), 1);
+}
+
+// A dialog fading out takes no click, and the page below gets none through it either.
+TEST_F(DialogTest, ADialogOnItsWayOutTakesNoInput) {
+    ZlvDialogOptions slow;
+    slow.transition = ZlvRouteTransition::fade(60000);
+    QPointer<QPushButton> inside;
+    ZlvRoute *dialog = m_root->pushDialog(
+        [&inside](QWidget *c) {
+            inside = new QPushButton(u"inside"_s, c);
+            inside->setFixedSize(200, 100);
+            return inside.data();
+        },
+        slow);
+    QSignalSpy insideClicked(inside.data(), &QPushButton::clicked);
+    QSignalSpy belowClicked(m_button, &QPushButton::clicked);
+    const QPoint overInside = inside->mapTo(m_window.get(), inside->rect().center());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, overInside);
+    ASSERT_EQ(insideClicked.count(), 1);
+
+    inside->setFocus();
+    ASSERT_EQ(m_window->focusWidget(), inside.data());
+    ASSERT_TRUE(m_root->pop());
+    ASSERT_TRUE(dialog->isVisible()); // still fading
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, overInside);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, overButton());
+    // Nor does a key reach the button that had the focus.
+    if (QWidget *focused = m_window->focusWidget())
+        QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(insideClicked.count(), 1);
+    EXPECT_EQ(belowClicked.count(), 0);
+}
+
+// A dialog closes its own route, whatever was pushed over it meanwhile; once gone it closes nothing.
+TEST_F(DialogTest, ADialogClosesItsOwnRouteNotTheTopOne) {
+    ZlvRoute *dialog = m_root->pushDialog([](QWidget *c) { return box(c); });
+    QWidget *content = dialog->page();
+    ZlvRoute *above = m_root->push([](QWidget *c) { return new QWidget(c); }, {}, ZlvRouteTransition::none());
+    ASSERT_EQ(m_root->depth(), 3);
+    ZlvRouteArguments result;
+    QObject::connect(dialog, &ZlvRoute::popped, [&](const ZlvRouteArguments &r) { result = r; });
+    EXPECT_TRUE(ZlvNavigator::closeRouteOf(content, ZlvJson(true)));
+    EXPECT_EQ(result.json, ZlvJson(true));
+    EXPECT_EQ(m_root->depth(), 2);
+    EXPECT_EQ(m_root->currentRoute(), above);
+    EXPECT_FALSE(ZlvNavigator::closeRouteOf(content));
+    EXPECT_EQ(m_root->depth(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "video/pages/widget/player/zlvappvideoplayerwidget.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcphonevideocontroller.h"
+#include "tests/support/zlvdoubleclick.h"
 #include "tests/video/player/playertestfixture.h"
 #include "video/pages/model/zelvobi.h"
 #include "video/pages/playinfo.h"
@@ -284,6 +285,48 @@ TEST_F(PhonePlayerTest, DialogButtonsWithAndWithoutASession) {
     EXPECT_TRUE(jumped(u"mine/userWallet"_s));
     ZLV_WAIT_FOR(closed, 2000);
     EXPECT_EQ(*closed, std::nullopt);
+}
+
+// A double click and one more tap on "提交支付" place one order; its answer closes the dialog's own
+// route, although another page went over it meanwhile, and never the page under it.
+TEST_F(PhonePlayerTest, QuickTapsOnSubmitPlaceOneOrderAndCloseOnlyTheDialog) {
+    const QString order = u"/mer/createOrder"_s;
+    signIn();
+    VideoDetailVM &vm = *m_vm;
+    loadKnowledge(vm, u"KN0002"_s);
+    m_window = std::make_unique<ZlvNavigator>();
+    m_window->resize(640, 360);
+    m_window->setHome([](QWidget *context) { return new QWidget(context); });
+    m_window->start();
+    const auto plainPage = [](QWidget *context) { return new QWidget(context); };
+    ZlvRoute *under = m_window->push(plainPage, {}, ZlvRouteTransition::none());
+    m_window->show();
+    ZelvoBi bi;
+    bi.androidBal = ZlvNumber::integer(100);
+    std::optional<std::optional<bool>> closed;
+    VideoInfoUtils::showBuyVideoDialog(m_window.get(), PaidVideoPaymentInfo{true, 30.0, true}, bi, vm,
+                                       [&](std::optional<bool> result) { closed.emplace(result); });
+    settle();
+    BuyVideoDialog *buy = dialog();
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(buy->enough());
+
+    service().setFault(order, {.hold = true});
+    zlvDoubleClick(buy->submitButton());
+    tap(buy->submitButton());
+    ZLV_WAIT_FOR(service().heldCount(order) >= 1, 15000);
+    service().clearFault(order);
+    ZlvRoute *above = m_window->push(plainPage, {}, ZlvRouteTransition::none());
+    ASSERT_EQ(m_window->depth(), 4);
+    while (service().releaseHeld(order)) {
+    }
+    ZLV_WAIT_FOR(closed, 15000);
+    EXPECT_EQ(*closed, std::optional<bool>(true));
+    EXPECT_EQ(service().requests(order).size(), 1);
+    settle();
+    ASSERT_EQ(m_window->depth(), 3);
+    EXPECT_EQ(m_window->routes().at(1), under);
+    EXPECT_EQ(m_window->currentRoute(), above);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
 #include "video/pages/model/zelvobi.h"
@@ -91,6 +92,8 @@ BuyVideoDialog::BuyVideoDialog(const PaidVideoPaymentInfo &paymentInfo, const Ze
     column->addWidget(m_submit, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
+    ZlvTap::takeDoubleClickAsOneTap(m_recharge);
+    ZlvTap::takeDoubleClickAsOneTap(m_submit);
     connect(m_recharge, &QPushButton::clicked, this, [this] { recharge(); });
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
 }
@@ -119,19 +122,21 @@ void BuyVideoDialog::recharge() {
         return;
     }
     channel.excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + u"mine/userWallet"_s);
-    if (ZlvNavigator *navigator = ZlvNavigator::of(this))
-        navigator->pop();
+    ZlvNavigator::closeRouteOf(this);
 }
 
 void BuyVideoDialog::submit() {
-    if (!m_enough)
+    // One order at a time: a second press while the first is on its way sends nothing.
+    if (!m_enough || m_ordering)
         return;
+    m_ordering = true;
     const QPointer<BuyVideoDialog> self(this);
     m_viewModel.byEducationVideo(ZlvThemePlatform::targetPlatform(), this, [self](VideoResult<bool> bought) {
-        // Without an answer the dialog stays for another try.
-        if (!self || !bought.ok())
+        if (!self)
             return;
-        if (ZlvNavigator *navigator = ZlvNavigator::of(self))
-            navigator->pop(ZlvRouteArguments(ZlvJson(bought.value())));
+        self->m_ordering = false;
+        // Without an answer the dialog stays for another try.
+        if (bought.ok())
+            ZlvNavigator::closeRouteOf(self, ZlvRouteArguments(ZlvJson(bought.value())));
     });
 }

@@ -38,6 +38,7 @@ private:
     VideoDetailVM &m_viewModel;
     ZlvNumber m_balance;
     bool m_enough;
+    bool m_ordering = false;
     QLabel *m_price;
     QLabel *m_remainder;
     QPushButton *m_recharge;

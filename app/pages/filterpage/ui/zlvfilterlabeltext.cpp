@@ -3,8 +3,6 @@
 #include "platform/ui/zlvplaintext.h"
 #include "uikit/utils/zlvthememanager.h"
 
-#include <QMouseEvent>
-
 ZLVFilterLabelText::ZLVFilterLabelText(const QString &name, bool selected, std::function<void()> onTap,
                                        QWidget *parent)
     : QLabel(parent)
@@ -25,15 +23,11 @@ ZLVFilterLabelText::ZLVFilterLabelText(const QString &name, bool selected, std::
 ZLVFilterLabelText::~ZLVFilterLabelText() = default;
 
 void ZLVFilterLabelText::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVFilterLabelText::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tapped =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
+    const bool tapped = m_tap.release(event, rect());
     // The tap rebuilds the rows this text lies in (they go later, with deleteLater): run it last.
     if (tapped && m_onTap)
         m_onTap();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QLabel>
 #include <functional>
 
@@ -23,5 +25,5 @@ protected:
 private:
     std::function<void()> m_onTap;
     bool m_selected = false;
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

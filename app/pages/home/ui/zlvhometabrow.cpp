@@ -1,7 +1,6 @@
 #include "app/pages/home/ui/zlvhometabrow.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 
 ZLVHomeTabRow::ZLVHomeTabRow(QWidget *parent)
@@ -35,15 +34,10 @@ void ZLVHomeTabRow::paintEvent(QPaintEvent *) {
 }
 
 void ZLVHomeTabRow::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVHomeTabRow::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tap =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tap)
+    if (m_tap.release(event, rect()))
         Q_EMIT clicked();
 }

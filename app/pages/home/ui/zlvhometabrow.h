@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/home/model/homebaritem.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QWidget>
 
@@ -27,5 +28,5 @@ protected:
 
 private:
     HomeBarItem m_item;
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

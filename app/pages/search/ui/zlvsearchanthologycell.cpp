@@ -3,7 +3,6 @@
 #include "app/pages/search/model/searchprogramvideo.h"
 #include "uikit/utils/zlvthememanager.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -52,15 +51,10 @@ void ZLVSearchAnthologyCell::paintEvent(QPaintEvent *) {
 }
 
 void ZLVSearchAnthologyCell::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_tap.press(event);
 }
 
 void ZLVSearchAnthologyCell::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tapped =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tapped && m_onTap)
+    if (m_tap.release(event, rect()) && m_onTap)
         m_onTap();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvtap.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -28,5 +30,5 @@ private:
     QString m_tagText;
     QColor m_tagColor;
     std::function<void()> m_onTap;
-    bool m_pressed = false;
+    ZlvTap m_tap;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ protected:
     }
     void mousePressEvent(QMouseEvent *event) override {
         event->accept();
-        m_tapped();
+        if (!ZlvTap::isSecondPress(event))
+            m_tapped();
     }
 
 private:
@@ -68,12 +70,7 @@ OptionsDialog::OptionsDialog(QList<OptionItem> options, QWidget *parent)
     dividerRow->addWidget(divider);
     column->addLayout(dividerRow);
     auto *cancel = new OptionRow(
-        PavrikIcon::close, u"Cancel"_s,
-        [this] {
-            if (ZlvNavigator *navigator = ZlvNavigator::of(this))
-                navigator->pop();
-        },
-        this);
+        PavrikIcon::close, u"Cancel"_s, [this] { ZlvNavigator::closeRouteOf(this); }, this);
     m_rows.append(cancel);
     column->addWidget(cancel);
 }

@@ -1,6 +1,7 @@
 #include "video/pages/widget/player/pavrikbottomsheet.h"
 
 #include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvtap.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,8 +40,8 @@ void PavrikBottomSheet::paintEvent(QPaintEvent *) {
 
 void PavrikBottomSheet::mousePressEvent(QMouseEvent *event) {
     event->accept();
-    if (ZlvNavigator *navigator = ZlvNavigator::of(this))
-        navigator->pop();
+    if (!ZlvTap::isSecondPress(event))
+        ZlvNavigator::closeRouteOf(this);
 }
 
 void PavrikBottomSheet::resizeEvent(QResizeEvent *) {

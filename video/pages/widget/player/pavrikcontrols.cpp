@@ -3,6 +3,7 @@
 #include "platform/media/zlvphonevideocontroller.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvprovider.h"
+#include "platform/ui/zlvtap.h"
 #include "video/pages/widget/player/centerplaybutton.h"
 #include "video/pages/widget/player/materialvideoprogressbar.h"
 #include "video/pages/widget/player/pavrikbottomsheet.h"
@@ -32,7 +33,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override {
         event->accept();
-        m_tapped();
+        if (!ZlvTap::isSecondPress(event))
+            m_tapped();
     }
     void resizeEvent(QResizeEvent *) override {
         if (!button)

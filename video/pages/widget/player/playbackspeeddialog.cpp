@@ -3,6 +3,7 @@
 #include "platform/json/zlvnumber.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvtap.h"
 #include "uikit/utils/zlvthememanager.h"
 #include "video/pages/widget/player/pavrikicon.h"
 
@@ -46,8 +47,8 @@ protected:
     }
     void mousePressEvent(QMouseEvent *event) override {
         event->accept();
-        if (ZlvNavigator *navigator = ZlvNavigator::of(this))
-            navigator->pop(ZlvRouteArguments::fromValue(m_speed));
+        if (!ZlvTap::isSecondPress(event))
+            ZlvNavigator::closeRouteOf(this, ZlvRouteArguments::fromValue(m_speed));
     }
 
 private:
