@@ -137,7 +137,10 @@ QSize ZlvFitGrid::sizeHint() const {
     const QMargins margins = contentsMargins();
     const int width = int(std::ceil(columns * m_maxItemWidth + (columns - 1) * m_columnSpacing)) +
                       margins.left() + margins.right();
-    return {width, heightForWidth(width)};
+    // The grid is as high as its rows at the width it has: a layout takes a fixed height hint
+    // as its least height, and a hint for another column count would leave blank rows below.
+    const int placed = testAttribute(Qt::WA_Resized) ? this->width() : width;
+    return {width, heightForWidth(placed)};
 }
 
 QSize ZlvFitGrid::minimumSizeHint() const {

@@ -1,10 +1,12 @@
 #include "platform/ui/zlvscrollbar.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 ZlvScrollBar::ZlvScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent) {
@@ -42,10 +44,16 @@ void ZlvScrollBar::paintEvent(QPaintEvent *) {
     painter.drawRoundedRect(shape, radius, radius);
 }
 
-ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area) {
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScrollBar *own = area->verticalScrollBar();
-    auto *bar = new ZlvScrollBar(Qt::Vertical, area);
+ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area, Qt::Orientation orientation) {
+    QScrollBar *own = nullptr;
+    if (orientation == Qt::Vertical) {
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        own = area->verticalScrollBar();
+    } else {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        own = area->horizontalScrollBar();
+    }
+    auto *bar = new ZlvScrollBar(orientation, area);
     bar->setRange(own->minimum(), own->maximum());
     bar->setPageStep(own->pageStep());
     bar->setSingleStep(own->singleStep());
@@ -68,13 +76,24 @@ ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area) {
 
 void ZlvScrollBar::placeOver(const QAbstractScrollArea *area) {
     const QRect viewport = area->viewport()->geometry();
-    setGeometry(viewport.right() + 1 - kThickness, viewport.top(), kThickness, viewport.height());
+    if (orientation() == Qt::Vertical)
+        setGeometry(viewport.right() + 1 - kThickness, viewport.top(), kThickness, viewport.height());
+    else
+        setGeometry(viewport.left(), viewport.bottom() + 1 - kThickness, viewport.width(), kThickness);
 }
 
 bool ZlvScrollBar::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         if (auto *area = qobject_cast<QAbstractScrollArea *>(watched->parent()))
             placeOver(area);
+    }
+    // The area would give an upright turn of the wheel to its (idle) vertical bar.
+    if (event->type() == QEvent::Wheel && orientation() == Qt::Horizontal) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (qAbs(wheel->angleDelta().y()) >= qAbs(wheel->angleDelta().x())) {
+            QCoreApplication::sendEvent(this, event);
+            return true;
+        }
     }
     return QScrollBar::eventFilter(watched, event);
 }

@@ -17,10 +17,11 @@ public:
     explicit ZlvScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
     ~ZlvScrollBar() override;
 
-    // Lays a vertical bar over the right edge of `area`, in place of the area's own bar (which
-    // stays hidden and keeps the range and value): the two follow each other. Shown only while
-    // there is something to scroll.
-    static ZlvScrollBar *overlay(QAbstractScrollArea *area);
+    // Lays a vertical bar over the right edge of `area` (a horizontal one over its bottom edge),
+    // in place of the area's own bar of that direction (which stays hidden and keeps the range and
+    // value): the two follow each other. Shown only while there is something to scroll. Over a
+    // row that scrolls sideways the mouse wheel turns it sideways too.
+    static ZlvScrollBar *overlay(QAbstractScrollArea *area, Qt::Orientation orientation = Qt::Vertical);
 
     [[nodiscard]] QSize sizeHint() const override;
     // Where the thumb is drawn, in the bar's coordinates (empty when there is nothing to scroll).

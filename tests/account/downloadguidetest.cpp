@@ -9,6 +9,7 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -97,4 +98,20 @@ TEST_F(MineRouteTest, TheFourRoutesRegisterOnceAndEveryPushBuildsAFreshPage) {
     ASSERT_NE(two, nullptr);
     EXPECT_NE(one->page(), two->page());
     EXPECT_EQ(QString::fromUtf8(two->page()->metaObject()->className()), u"ZLVZelvoCoinsTaskCenterPage"_s);
+}
+
+TEST_F(DownloadGuideTest, ThePictureEndsAtItsRoundedCorners) {
+    ZLVDownloadGuide *guide = openGuide();
+    ASSERT_NE(guide, nullptr);
+    QCoreApplication::processEvents();
+    const QImage shot = guide->box()->grab().toImage();
+    const QRect picture = guide->picture()->geometry();
+    const QRgb boxColour = shot.pixel(5, 5);
+    // The very corners show the black box; the picture's blue shows just inside them.
+    for (const QPoint &corner :
+         {picture.topLeft(), picture.topRight(), picture.bottomLeft(), picture.bottomRight()})
+        EXPECT_EQ(shot.pixel(corner), boxColour) << corner.x() << "," << corner.y();
+    EXPECT_NE(shot.pixel(picture.topLeft() + QPoint(12, 12)), boxColour);
+    EXPECT_NE(shot.pixel(picture.topRight() + QPoint(-12, 12)), boxColour);
+    EXPECT_NE(shot.pixel(picture.bottomLeft() + QPoint(12, -12)), boxColour);
 }

@@ -283,3 +283,26 @@ TEST_F(FormLoginTest, NoConsoleLineOfAnyLoginHoldsASecret) {
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
     }
 }
+
+TEST_F(FormLoginTest, AMessageShowsWithoutMovingTheFields) {
+    ZLVPWDLogin *page = openPasswordPage();
+    ASSERT_NE(page, nullptr);
+    service().addPlainRoute(u"POST"_s, kPasswordLogin, [](const ZlvSampleRequest &) {
+        return ZlvSampleReply::envelope(nullptr, u"URM00002"_s, u"用户名或密码错误，请重新输入"_s);
+    });
+    QCoreApplication::processEvents();
+    auto placeOf = [page](QWidget *widget) { return QRect(widget->mapTo(page, QPoint()), widget->size()); };
+    const QRect name = placeOf(page->userNameField());
+    const QRect password = placeOf(page->passwordField());
+    const QRect button = placeOf(page->loginButton());
+    page->userNameField()->setText(u"zelvo"_s);
+    page->passwordField()->setText(u"nope"_s);
+    page->loginButton()->click();
+    ZLV_WAIT_FOR(!page->messageLabel()->text().isEmpty(), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placeOf(page->userNameField()), name);
+    EXPECT_EQ(placeOf(page->passwordField()), password);
+    EXPECT_EQ(placeOf(page->loginButton()), button);
+    EXPECT_TRUE(page->messageLabel()->isVisible());
+}

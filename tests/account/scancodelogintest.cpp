@@ -8,6 +8,7 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -229,4 +230,34 @@ TEST_F(ScanCodeLoginTest, OtherWaysOpensTheSmsPageAndBackFindsTheQrPageStillPoll
     EXPECT_EQ(currentPage<ZLVScanCodeLogin>(dialog), page);
     EXPECT_EQ(page->qrView()->text(), u"W-1"_s);
     EXPECT_TRUE(page->viewModel()->isPolling());
+}
+
+TEST_F(ScanCodeLoginTest, TheBoxCornersAreSmoothCurvesOverTheBackdrop) {
+    ZLVLoginRegister *login = openLogin();
+    ASSERT_NE(login, nullptr);
+    QCoreApplication::processEvents();
+    const QImage shot = login->grab().toImage();
+    const QRect box = login->box()->geometry();
+    // Each corner square of the rounded outline, from the backdrop in its very corner to the
+    // black inside: a smooth curve has pixels of its edge in between, a cut-out mask has none.
+    const QList<QPair<QPoint, QPoint>> corners = {
+        {box.topLeft(), QPoint(1, 1)},
+        {box.topRight(), QPoint(-1, 1)},
+        {box.bottomLeft(), QPoint(1, -1)},
+        {box.bottomRight(), QPoint(-1, -1)},
+    };
+    for (const auto &[corner, inward] : corners) {
+        const int outside = qGray(shot.pixel(corner));
+        const int inside = qGray(shot.pixel(corner + inward * 14));
+        ASSERT_GE(outside - inside, 40) << corner.x() << "," << corner.y();
+        int between = 0;
+        for (int dy = 0; dy < 15; ++dy) {
+            for (int dx = 0; dx < 15; ++dx) {
+                const int gray = qGray(shot.pixel(corner + QPoint(inward.x() * dx, inward.y() * dy)));
+                if (gray > inside + 10 && gray < outside - 10)
+                    ++between;
+            }
+        }
+        EXPECT_GE(between, 8) << corner.x() << "," << corner.y();
+    }
 }

@@ -9,8 +9,13 @@
 #include "tests/app/arttestfixture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -179,4 +184,45 @@ TEST_F(ArtDetailPageTest, TheIntroductionShowsItsCardsAndOnePicturePerRow) {
     // "全部" has no destination.
     child<QPushButton>(page, u"artIntroduceAll"_s)->click();
     EXPECT_EQ(m_root->currentRoute()->page(), page);
+}
+
+TEST_F(ArtDetailPageTest, AResizeKeepsTheColumnAndItsScrollPositionAndOnlyTheWidthsFollow) {
+    struct Case {
+        QString route;
+        // What follows the width: its name, and the width it should then have or be sized by.
+        QString follower;
+        std::function<int(QWidget *)> measure;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {u"ZLVArtTrainingDetailPage"_s, u"artCourseTitle"_s, [](QWidget *w) { return w->maximumWidth(); },
+         (1440 - 240) / 2 - 50},
+        {u"ZLVArtTrainingIntroducePage"_s, u"artIntroducePicture"_s, [](QWidget *w) { return w->height(); },
+         1440 / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.route.toStdString());
+        ZlvWindow::instance().setSizeForTesting(QSize(1280, 800));
+        if (m_window)
+            m_window->resize(1280, 800);
+        QWidget *page = open<QWidget>(c.route, Json{{"id", "57"}});
+        ASSERT_NE(page, nullptr);
+        auto *scroll = page->findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar *bar = scroll->verticalScrollBar();
+        ZLV_WAIT_FOR(scroll->widget()->objectName().endsWith(u"Column"_s) && bar->maximum() > 300, 10000);
+        const int at = bar->maximum() / 3;
+        bar->setValue(at);
+        const QPointer<QWidget> column = scroll->widget();
+
+        ZlvWindow::instance().setSizeForTesting(QSize(1440, 800));
+        m_window->resize(1440, 800);
+        QWidget *follower = page->findChild<QWidget *>(c.follower);
+        ASSERT_NE(follower, nullptr);
+        ZLV_WAIT_FOR(c.measure(follower) == c.expected, 5000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scroll->widget(), column.data());
+        EXPECT_EQ(bar->value(), at);
+        m_root->popUntilFirst();
+    }
 }

@@ -10,8 +10,11 @@
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "tests/app/arttestfixture.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Json = ZlvJson;
@@ -261,4 +264,42 @@ TEST(ArtSearchParametersTest, CategoryValuesThatAreNotPositiveNumbersCountAsAbse
             params.erase(fixed);
         EXPECT_EQ(params, c.expected) << c.item.value1.toStdString();
     }
+}
+
+namespace {
+// The contrast ratio of two colours by their relative luminance (1 for the same colour, 21 for
+// black on white).
+double contrast(const QColor &a, const QColor &b) {
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+} // namespace
+
+TEST_F(ArtSearchPageTest, ASearchWithoutResultsSaysSoInAColourThatReadsOnThePage) {
+    ZLVArtTrainingSearchPage *page = openSearch();
+    ASSERT_NE(page, nullptr);
+    page->searchField()->setText(u"没有这样的机构"_s);
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    ZLV_WAIT_FOR(page->results()->showsEmptyText(), 10000);
+    QLabel *empty = nullptr;
+    for (QLabel *label : page->results()->findChildren<QLabel *>()) {
+        if (label->text() == u"没有数据"_s && label->isVisible())
+            empty = label;
+    }
+    ASSERT_NE(empty, nullptr);
+    // The drawn glyphs against the background drawn around them.
+    const QImage shot = page->grab().toImage();
+    const QRect box(empty->mapTo(page, QPoint(0, 0)), empty->size());
+    const QColor background = shot.pixelColor(box.topLeft() + QPoint(1, 1));
+    double strongest = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            strongest = qMax(strongest, contrast(shot.pixelColor(x, y), background));
+    }
+    EXPECT_GE(strongest, 4.5) << background.name().toStdString();
 }

@@ -4,14 +4,18 @@
 #include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeotherviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/app/malltestfixture.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -149,4 +153,41 @@ TEST_F(MallHomePageTest, PageIsEmptyUntilTheTabsComeThenShowsHeaderTabsAndTheCho
     EXPECT_EQ(webLinks(), (QStringList{ZLVMallWebLink::pageAddress(u"/pages/goods/searchPage/search"_s),
                                        ZLVMallWebLink::pageAddress(u"/pages/goods/cart/cart"_s)}));
     EXPECT_TRUE(webLinks().front().endsWith(u"/pages/goods/searchPage/search?hideNav=1&hideShare=1"_s));
+}
+
+TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndStillAnswerATap) {
+    ZlvJson list = ZlvJson::array();
+    for (int i = 0; i < 16; ++i)
+        list.push_back(category(std::to_string(20 + i), "益智玩具" + std::to_string(i)));
+    answerCategories(list);
+    ZLVMallHomePage *page = show(new ZLVMallHomePage());
+    ZLV_WAIT_FOR(page->content() != nullptr, 10000);
+    ASSERT_EQ(page->tabButtons().size(), 17);
+    QScrollArea *row = page->tabRow();
+    ASSERT_NE(row, nullptr);
+    QScrollBar *bar = row->horizontalScrollBar();
+    ZLV_WAIT_FOR(row->isVisible() && row->viewport()->width() > 1000 && bar->maximum() > 0, 5000);
+    QCoreApplication::processEvents();
+    for (const QPushButton *tab : page->tabButtons())
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text()))
+            << tab->text().toStdString();
+
+    // An upright turn of the wheel over a tab moves the row sideways (the tab leaves the turn to the
+    // row's view, where it arrives); the row's thin bar drags it.
+    QPushButton *first = page->tabButtons().front();
+    const QPoint at = first->mapTo(row->viewport(), first->rect().center());
+    QWheelEvent wheel(at, row->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(row->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+    auto *thin = row->findChild<ZlvScrollBar *>();
+    ASSERT_NE(thin, nullptr);
+    EXPECT_TRUE(thin->isVisible());
+    thin->setValue(thin->maximum());
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    QPushButton *last = page->tabButtons().back();
+    ZLV_WAIT_FOR(last->visibleRegion().boundingRect().width() == last->width(), 5000);
+    QTest::mouseClick(last, Qt::LeftButton);
+    EXPECT_TRUE(page->viewModel()->tabItems().back()->selected);
 }

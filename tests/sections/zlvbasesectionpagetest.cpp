@@ -126,7 +126,7 @@ TEST(ZLVBaseSectionPageTest, ShowsNoDataWhileEmptyAndCallsExcuteInitOnce) {
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     EXPECT_EQ(label->font().pixelSize(), 18);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), ZLVThemeManager::shareInstance().fontColor());
     // A notification while still empty (a load still running) changes nothing.
     viewModel->notifyListeners();
     EXPECT_TRUE(page->showsEmptyText());

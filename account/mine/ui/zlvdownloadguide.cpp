@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kPictureWidth = 250;
+constexpr int kPictureRadius = 10;
 constexpr int kCodeSize = 150;
 constexpr int kCodeTop = 70;
 constexpr int kCodeRight = 13;
@@ -60,10 +62,19 @@ ZLVDownloadGuide::ZLVDownloadGuide(QWidget *parent)
     m_picture->setFixedSize(kPictureWidth, pictureHeight);
     if (!source.isNull()) {
         const qreal dpr = devicePixelRatioF();
-        QPixmap scaled = source.scaled((QSizeF(kPictureWidth, pictureHeight) * dpr).toSize(),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(dpr);
-        m_picture->setPixmap(scaled);
+        const QPixmap scaled = source.scaled((QSizeF(kPictureWidth, pictureHeight) * dpr).toSize(),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The picture's own rounded card: its decorations end at the rounded corners.
+        QPixmap rounded(scaled.size());
+        rounded.fill(Qt::transparent);
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(scaled));
+        painter.drawRoundedRect(QRectF(rounded.rect()), kPictureRadius * dpr, kPictureRadius * dpr);
+        painter.end();
+        rounded.setDevicePixelRatio(dpr);
+        m_picture->setPixmap(rounded);
     }
     m_qrView = new ZlvQrView(downloadAddress(), m_picture);
     m_qrView->setColors(Qt::black, Qt::transparent);

@@ -1,5 +1,6 @@
 #include "account/mine/ui/zlvloginregister.h"
 
+#include "account/mine/ui/zlvloginboxshape.h"
 #include "account/mine/ui/zlvloginstyle.h"
 #include "account/mine/ui/zlvphonenumberlogin.h"
 #include "account/mine/ui/zlvpwdlogin.h"
@@ -12,17 +13,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainterPath>
 #include <QPointer>
-#include <QRegion>
 #include <QVBoxLayout>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kCornerRadius = 15;
-
 // The box takes every press and release, so that nothing inside it reaches the backdrop.
 class LoginBox final : public QFrame {
 public:
@@ -31,13 +28,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
-    void resizeEvent(QResizeEvent *event) override {
-        QFrame::resizeEvent(event);
-        // Clips the pages to the rounded corners.
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-        setMask(QRegion(path.toFillPolygon().toPolygon()));
-    }
+    void paintEvent(QPaintEvent *) override { ZLVLoginBoxShape::paintNow(this); }
 };
 } // namespace
 
@@ -48,9 +39,8 @@ ZLVLoginRegister::ZLVLoginRegister(std::function<void()> closeCallback, QWidget 
     m_backdrop = new ZLVBackdropFilterBlur([this] { close(); }, this);
 
     m_box = new LoginBox(this);
-    m_box->setObjectName(u"loginBox"_s);
+    m_box->setObjectName(QLatin1String(ZLVLoginBoxShape::kBoxName));
     m_box->setFixedSize(kBoxWidth, kBoxHeight);
-    m_box->setStyleSheet(u"#loginBox { background: black; }"_s);
     auto *column = new QVBoxLayout(m_box);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);

@@ -1,5 +1,7 @@
 #include "account/mine/ui/zlvloginstyle.h"
 
+#include "account/mine/ui/zlvloginboxshape.h"
+
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
@@ -104,10 +106,7 @@ QWidget *ZLVLoginStyle::backBar(QWidget *page) {
 
 void ZLVLoginStyle::makeBlackPage(QWidget *page) {
     page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    page->setPalette(palette);
+    ZLVLoginBoxShape::paintBlack(page);
 }
 
 QWidget *ZLVLoginStyle::formColumn(QWidget *page) {
@@ -128,5 +127,9 @@ QLabel *ZLVLoginStyle::messageLine(const QString &objectName, QWidget *parent) {
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(u"QLabel { color: %1; font-size: 12px; }"_s.arg(rgba(kRed)));
+    // Room for two lines whether a message shows or not, so the fields above never move.
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFixedHeight(2 * QFontMetrics(font).lineSpacing());
     return label;
 }

@@ -29,8 +29,9 @@ ZLVBaseSectionPage::ZLVBaseSectionPage(ZLVBaseViewModel *viewModel, QWidget *par
     QFont font = m_emptyText->font();
     font.setPixelSize(18);
     m_emptyText->setFont(font);
+    // It shows on the page's own light background: white would not read there.
     QPalette textPalette = m_emptyText->palette();
-    textPalette.setColor(QPalette::WindowText, Qt::white);
+    textPalette.setColor(QPalette::WindowText, ZLVThemeManager::shareInstance().fontColor());
     m_emptyText->setPalette(textPalette);
     m_stack->addWidget(m_emptyText);
 
@@ -49,6 +50,8 @@ ZLVBaseSectionPage::ZLVBaseSectionPage(ZLVBaseViewModel *viewModel, QWidget *par
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
     m_columnLayout->setAlignment(Qt::AlignTop);
+    // A list shorter than the page leaves the rest below its end, not between its sections.
+    m_columnLayout->addStretch(1);
     m_scrollArea->setWidget(m_column);
     m_stack->addWidget(m_scrollArea);
 
@@ -152,11 +155,15 @@ void ZLVBaseSectionPage::rebuild() {
             entry.view->rebuild();
         else
             entry.view = ZLVSectionCenterMachine::sectionTemplateWithViewModel(entry.viewModel, m_column);
-        m_columnLayout->addWidget(entry.view);
+        appendToColumn(entry.view);
         entry.view->show();
     }
     buildUpTo(lastKept);
     buildVisible();
+}
+
+void ZLVBaseSectionPage::appendToColumn(QWidget *view) {
+    m_columnLayout->insertWidget(m_columnLayout->count() - 1, view);
 }
 
 std::size_t ZLVBaseSectionPage::builtCount() const {
@@ -170,11 +177,11 @@ void ZLVBaseSectionPage::buildUpTo(std::size_t count) {
     for (std::size_t i = builtCount(); i < count && i < m_entries.size(); ++i) {
         m_entries[i].view =
             ZLVSectionCenterMachine::sectionTemplateWithViewModel(m_entries[i].viewModel, m_column);
-        m_columnLayout->addWidget(m_entries[i].view);
+        appendToColumn(m_entries[i].view);
         m_entries[i].view->show();
     }
     if (builtCount() == m_entries.size() && m_columnLayout->indexOf(m_spacer) < 0) {
-        m_columnLayout->addWidget(m_spacer);
+        appendToColumn(m_spacer);
         m_spacer->show();
     }
 }

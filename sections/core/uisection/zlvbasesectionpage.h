@@ -53,6 +53,8 @@ private:
     };
 
     void buildUpTo(std::size_t count);
+    // Adds `view` at the end of the column, before its closing stretch.
+    void appendToColumn(QWidget *view);
     void buildVisible();
     [[nodiscard]] int builtHeight() const;
     [[nodiscard]] std::size_t builtCount() const;

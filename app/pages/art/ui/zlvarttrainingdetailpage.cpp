@@ -2,6 +2,7 @@
 
 #include "app/pages/art/ui/zlvartappbar.h"
 #include "app/pages/art/ui/zlvartcard.h"
+#include "app/pages/art/ui/zlvartwidthfits.h"
 #include "app/pages/art/viewmodel/zlvarttrainingdetailviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
@@ -95,7 +96,11 @@ ZLVArtTrainingDetailPage::ZLVArtTrainingDetailPage(QWidget *context)
     m_viewModel->addListener(this, [this] { rebuild(); });
     connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] {
         m_screenWidth = ZlvWindow::size().width();
-        rebuild();
+        // A shown column keeps its widgets and its scroll position: only the widths follow.
+        if (m_viewModel->detailModel())
+            m_widthFits.apply();
+        else
+            rebuild();
     });
     rebuild();
 }
@@ -119,8 +124,13 @@ QString ZLVArtTrainingDetailPage::serviceUri(const QString &routePath) {
     return ZLVNativeRouteUtils::routePrefix() + routePath;
 }
 
+int ZLVArtTrainingDetailPage::nameWidth() const {
+    return std::max(60, int((m_screenWidth - 240) / 2 - 50));
+}
+
 void ZLVArtTrainingDetailPage::rebuild() {
     const auto &model = m_viewModel->detailModel();
+    m_widthFits.clear();
     auto *content = new QWidget;
     content->setObjectName(model ? u"artDetailColumn"_s : u"artDetailLoading"_s);
     auto *column = new QVBoxLayout(content);
@@ -250,7 +260,8 @@ QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
     }
     ZlvElidedLabel *title = elided(course.title, 2, 14, cell);
     title->setObjectName(u"artCourseTitle"_s);
-    title->setMaximumWidth(std::max(60, int((m_screenWidth - 240) / 2 - 50)));
+    m_widthFits.follow<ZlvElidedLabel>(
+        title, [this](ZlvElidedLabel *shown) { shown->setMaximumWidth(nameWidth()); });
     titleRow->addWidget(title, 1);
     texts->addLayout(titleRow);
     ZlvElidedLabel *label = elided(course.courseLabel, 1, 11, cell);
@@ -324,7 +335,8 @@ QWidget *ZLVArtTrainingDetailPage::_buildRecommendMechanism(const ZlvArtTraining
     card->setObjectName(u"artDetailSimilar"_s);
     card->column()->addWidget(ZLVArtCard::text(u"更多同类培训机构"_s, 20, true, false, card));
     auto *grid = new ZlvFitGrid(card);
-    grid->setMaxItemWidth(std::max(1.0, m_screenWidth / 2));
+    m_widthFits.follow<ZlvFitGrid>(
+        grid, [this](ZlvFitGrid *half) { half->setMaxItemWidth(std::max(1.0, m_screenWidth / 2)); });
     grid->setSpacing(10, 20);
     grid->setItemHeight(125);
     grid->setItems(int(model.otherOrgList.size()),
@@ -347,7 +359,8 @@ QWidget *ZLVArtTrainingDetailPage::similarCell(const ZlvArtTrainingDetailModel &
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
     ZlvElidedLabel *name = elided(other.orgName, 2, 14, cell);
-    name->setMaximumWidth(std::max(60, int((m_screenWidth - 240) / 2 - 50)));
+    m_widthFits.follow<ZlvElidedLabel>(
+        name, [this](ZlvElidedLabel *shown) { shown->setMaximumWidth(nameWidth()); });
     texts->addWidget(name);
     ZlvElidedLabel *score =
         elided(other.orgScore == 0 ? u"暂无评分"_s : ZLVArtCard::amount(other.orgScore), 1, 12, cell);
@@ -365,7 +378,8 @@ QWidget *ZLVArtTrainingDetailPage::similarCell(const ZlvArtTrainingDetailModel &
 QWidget *ZLVArtTrainingDetailPage::_buildBottomInfoWidget() {
     auto *grid = new ZlvFitGrid;
     grid->setObjectName(u"artDetailServices"_s);
-    grid->setMaxItemWidth(std::max(1.0, m_screenWidth / 2));
+    m_widthFits.follow<ZlvFitGrid>(
+        grid, [this](ZlvFitGrid *half) { half->setMaxItemWidth(std::max(1.0, m_screenWidth / 2)); });
     grid->setSpacing(10, 10);
     grid->setItemHeight(100);
     const auto &items = m_viewModel->bottomItems();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/art/ui/zlvartwidthfits.h"
 #include "platform/core/zlvjson.h"
 
 #include <QLatin1String>
@@ -42,6 +43,8 @@ public:
 
 private:
     void rebuild();
+    // The widest a course or organisation name may be in the present window.
+    [[nodiscard]] int nameWidth() const;
     QWidget *_buildInfoWidget(const ZlvArtTrainingDetailModel &model);
     QWidget *_buildSellingCourses(const ZlvArtTrainingDetailModel &model);
     QWidget *courseCell(const CourseList &course);
@@ -57,4 +60,5 @@ private:
     double m_screenWidth = 0;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_content;
+    ZLVArtWidthFits m_widthFits;
 };

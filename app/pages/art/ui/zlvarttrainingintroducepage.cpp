@@ -2,6 +2,7 @@
 
 #include "app/pages/art/ui/zlvartappbar.h"
 #include "app/pages/art/ui/zlvartcard.h"
+#include "app/pages/art/ui/zlvartwidthfits.h"
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
@@ -56,7 +57,11 @@ ZLVArtTrainingIntroducePage::ZLVArtTrainingIntroducePage(QWidget *context)
     m_viewModel->addListener(this, [this] { rebuild(); });
     connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] {
         m_screenWidth = ZlvWindow::size().width();
-        rebuild();
+        // A shown column keeps its widgets and its scroll position: only the widths follow.
+        if (m_viewModel->introduceModel())
+            m_widthFits.apply();
+        else
+            rebuild();
     });
     rebuild();
 }
@@ -69,6 +74,7 @@ bool ZLVArtTrainingIntroducePage::showsLoadingText() const {
 
 void ZLVArtTrainingIntroducePage::rebuild() {
     const auto &model = m_viewModel->introduceModel();
+    m_widthFits.clear();
     auto *content = new QWidget;
     content->setObjectName(model ? u"artIntroduceColumn"_s : u"artIntroduceLoading"_s);
     auto *column = new QVBoxLayout(content);
@@ -122,7 +128,8 @@ QWidget *ZLVArtTrainingIntroducePage::_buildMechanismIntroduce(const ZlvArtIntro
     texts->addStretch(1);
     auto *textsHost = new QWidget(card);
     textsHost->setLayout(texts);
-    textsHost->setMaximumWidth(int(0.73 * m_screenWidth));
+    m_widthFits.follow<QWidget>(
+        textsHost, [this](QWidget *texts) { texts->setMaximumWidth(int(0.73 * m_screenWidth)); });
     row->addWidget(textsHost, 1);
     card->column()->addLayout(row);
     return card;
@@ -133,7 +140,8 @@ QWidget *ZLVArtTrainingIntroducePage::_buildMechanismIntroduce2(const ZlvArtIntr
     card->setObjectName(u"artIntroduceText"_s);
     card->column()->addWidget(ZLVArtCard::text(u"机构介绍"_s, 20, true, false, card));
     QLabel *intro = ZLVArtCard::text(model.orgIntro, 15, false, true, card);
-    intro->setMaximumWidth(int(m_screenWidth - 60));
+    m_widthFits.follow<QLabel>(intro,
+                               [this](QLabel *text) { text->setMaximumWidth(int(m_screenWidth - 60)); });
     card->column()->addWidget(intro);
     return card;
 }
@@ -145,7 +153,10 @@ QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel
     auto *grid = new ZlvFitGrid(card);
     grid->setColumnCount(1);
     grid->setSpacing(10, 10);
-    grid->setItemHeight(m_screenWidth * 0.5);
+    m_widthFits.follow<ZlvFitGrid>(grid, [this](ZlvFitGrid *pictures) {
+        pictures->setItemHeight(m_screenWidth * 0.5);
+        pictures->setMaximumWidth(int(m_screenWidth));
+    });
     grid->setItems(int(model.environmentPicsList.size()), [&model](int index) -> QWidget * {
         auto *image = new ZlvNetworkImage(model.environmentPicsList[std::size_t(index)],
                                           QString(ZLVSectionImages::kDefaultImage));
@@ -154,7 +165,6 @@ QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel
         image->setCornerRadius(10);
         return image;
     });
-    grid->setMaximumWidth(int(m_screenWidth));
     card->column()->addWidget(grid);
     return card;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/art/ui/zlvartwidthfits.h"
 #include "platform/core/zlvjson.h"
 
 #include <QPointer>
@@ -36,4 +37,5 @@ private:
     double m_screenWidth = 0;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_content;
+    ZLVArtWidthFits m_widthFits;
 };

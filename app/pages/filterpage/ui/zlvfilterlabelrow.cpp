@@ -33,7 +33,9 @@ QSize ZLVFilterLabelRow::sizeHint() const {
 }
 
 QSize ZLVFilterLabelRow::minimumSizeHint() const {
-    return {0, heightForWidth(width() > 0 ? width() : sizeHint().width())};
+    // The wrapped height comes from heightForWidth at the width given; a least height taken at
+    // some earlier, narrower width would stay in the layouts above as blank space.
+    return {0, sizeHint().height()};
 }
 
 void ZLVFilterLabelRow::resizeEvent(QResizeEvent *) {

@@ -2,6 +2,7 @@
 
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -116,12 +118,20 @@ void ZLVMallHomePage::buildContent() {
     header->addWidget(m_cartButton);
     column->addLayout(header);
 
-    auto *tabs = new QHBoxLayout();
+    // Tabs that do not fit the width scroll sideways rather than squeeze their labels.
+    m_tabRow = new QScrollArea(m_content);
+    m_tabRow->setObjectName(u"mallTabRow"_s);
+    m_tabRow->setFrameShape(QFrame::NoFrame);
+    m_tabRow->setWidgetResizable(true);
+    m_tabRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tabRow->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    auto *tabStrip = new QWidget;
+    auto *tabs = new QHBoxLayout(tabStrip);
     tabs->setContentsMargins(10, 10, 10, 0);
     tabs->setSpacing(10);
     const ZLVMallHomeItemList &items = m_viewModel->tabItems();
     for (int i = 0; i < int(items.size()); ++i) {
-        auto *entry = new QWidget(m_content);
+        auto *entry = new QWidget(tabStrip);
         auto *entryColumn = new QVBoxLayout(entry);
         entryColumn->setContentsMargins(0, 0, 0, 0);
         entryColumn->setSpacing(0);
@@ -146,7 +156,10 @@ void ZLVMallHomePage::buildContent() {
         m_tabBars.append(bar);
     }
     tabs->addStretch(1);
-    column->addLayout(tabs);
+    m_tabRow->setWidget(tabStrip);
+    m_tabRow->setFixedHeight(tabStrip->sizeHint().height());
+    ZlvScrollBar::overlay(m_tabRow, Qt::Horizontal);
+    column->addWidget(m_tabRow);
 
     m_pageArea = new QStackedWidget(m_content);
     m_pageArea->setObjectName(u"mallPageArea"_s);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class ZlvSectionTapArea;
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] ZlvSectionTapArea *searchBox() const { return m_searchBox; }
     [[nodiscard]] QPushButton *cartButton() const { return m_cartButton; }
     [[nodiscard]] const QList<QPushButton *> &tabButtons() const { return m_tabButtons; }
+    // The row of the tabs, scrolling sideways when they are wider than the page.
+    [[nodiscard]] QScrollArea *tabRow() const { return m_tabRow; }
     [[nodiscard]] QStackedWidget *pageArea() const { return m_pageArea; }
 
 private:
@@ -39,6 +42,7 @@ private:
     QWidget *m_content = nullptr;
     ZlvSectionTapArea *m_searchBox = nullptr;
     QPushButton *m_cartButton = nullptr;
+    QScrollArea *m_tabRow = nullptr;
     QList<QPushButton *> m_tabButtons;
     QList<QWidget *> m_tabBars;
     QStackedWidget *m_pageArea = nullptr;

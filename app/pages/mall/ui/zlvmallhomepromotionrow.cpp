@@ -1,5 +1,6 @@
 #include "app/pages/mall/ui/zlvmallhomepromotionrow.h"
 
+#include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/mall/ui/zlvmallhomegridviewwidget.h"
 #include "app/pages/mall/ui/zlvmallhomepromotioncell.h"
 #include "app/pages/mall/viewmodel/zlvmallhomerecommendviewmodel.h"
@@ -10,6 +11,7 @@
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "uikit/utils/hexcolor.h"
+#include "uikit/utils/zlvpatformview.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QHBoxLayout>
@@ -111,6 +113,18 @@ QString ZLVMallHomePromotionRow::promotionPath(const QString &name) {
             return path;
     }
     return QString();
+}
+
+int ZLVMallHomePromotionRow::sideColumnsForWindow(double windowWidth, bool withPromotions) {
+    const double w = ZLVMallHomeGridviewWidget::adWidth(windowWidth);
+    double side = windowWidth - (isDesktopApp() ? ZLVHomeTabColumn::kWidth : 0) - kMargin;
+    if (withPromotions)
+        side -= std::lround(w) + kBoxGap + std::lround(w * 2 + 10);
+    side -= 2 * ZLVMallHomeGridviewWidget::kMargin;
+    if (side <= 0)
+        return 0;
+    return ZlvFitGrid::fittedColumns(side, ZLVMallHomeGridviewWidget::kMaxCardWidth,
+                                     ZLVMallHomeGridviewWidget::kSpacing);
 }
 
 void ZLVMallHomePromotionRow::rebuild() {

@@ -27,6 +27,10 @@ public:
     // Sizes from the current window and the side goods from the view model.
     void rebuild();
 
+    // How many goods cards one row beside the member picture and the promotion box holds in a
+    // window that wide (the row spans the page: the window less the desktop menu).
+    [[nodiscard]] static int sideColumnsForWindow(double windowWidth, bool withPromotions);
+
     // Null while the positions brought no entries at all.
     [[nodiscard]] ZlvNetworkImage *memberEntry() const { return m_memberEntry; }
     [[nodiscard]] ZlvGradientBox *promotionBox() const { return m_box; }

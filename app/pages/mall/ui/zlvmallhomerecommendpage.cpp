@@ -48,8 +48,10 @@ void ZLVMallHomeRecommendPage::rebuild() {
         m_stack->setCurrentWidget(m_loading);
         return;
     }
+    const int windowWidth = ZlvWindow::size().width();
     m_viewModel->updateAdaptationGridView(
-        ZLVMallHomeRecommendViewModel::goodsWidthForWindow(ZlvWindow::size().width()));
+        ZLVMallHomeRecommendViewModel::goodsWidthForWindow(windowWidth),
+        ZLVMallHomePromotionRow::sideColumnsForWindow(windowWidth, !m_viewModel->recObjectList().empty()));
     QWidget *content = m_scroll->widget();
     if (!m_banner && m_viewModel->bannerViewModel()) {
         m_banner = new ZLVMallBannerWidget(m_viewModel->bannerViewModel(), content);

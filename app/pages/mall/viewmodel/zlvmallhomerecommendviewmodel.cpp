@@ -108,9 +108,10 @@ void ZLVMallHomeRecommendViewModel::_fetchPersonRecommendGoodsList() {
         });
 }
 
-void ZLVMallHomeRecommendViewModel::updateAdaptationGridView(double width) {
+void ZLVMallHomeRecommendViewModel::updateAdaptationGridView(double width, qsizetype room) {
     // A window too narrow for a single cell gets none beside the promotions.
-    const qsizetype n = width > 0 ? qsizetype(std::trunc(width / kGoodsCellWidth)) : 0;
+    const qsizetype n =
+        qMin(width > 0 ? qsizetype(std::trunc(width / kGoodsCellWidth)) : 0, qMax<qsizetype>(0, room));
     if (!m_goodsItems || qsizetype(m_goodsItems->size()) < n)
         return;
     // The same split again keeps its view models, so the grids keep their cards.

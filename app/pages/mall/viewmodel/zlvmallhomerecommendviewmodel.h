@@ -6,6 +6,7 @@
 #include "sections/core/uisection/viewmodel/zlvmallhomeitem.h"
 
 #include <QString>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,9 +58,10 @@ public:
     }
 
     // The goods beside the promotions for `width` (the window width less the row's fixed parts):
-    // trunc(width / 150) of them, none for a negative width; the rest go to the grid. With fewer
-    // goods than that, or none yet, the split stays as it was.
-    void updateAdaptationGridView(double width);
+    // trunc(width / 150) of them, none for a negative width, and never more than `room` (the
+    // cards one row beside them holds: more would stand under the row, out of sight); the rest go
+    // to the grid. With fewer goods than that, or none yet, the split stays as it was.
+    void updateAdaptationGridView(double width, qsizetype room = std::numeric_limits<qsizetype>::max());
     // The width the page splits by: the window width less 462, less 120 more on a desktop system.
     [[nodiscard]] static double goodsWidthForWindow(double windowWidth);
 
