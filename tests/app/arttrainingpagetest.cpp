@@ -13,6 +13,7 @@
 #include "tests/app/arttestfixture.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -208,7 +209,19 @@ TEST_F(ArtTrainingPageTest, TheCityAsksNativeCodeAndTheSearchBoxOpensTheSearchPa
               (QStringList{u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_notfound_key"_s}));
     EXPECT_TRUE(m_console->contains(u"/home/selectLocationPage"_s));
 
+    // The search page opens in the pane without arguments; its back arrow returns to the tab with
+    // the home top bar still hidden.
     QTest::mouseClick(page->searchBox(), Qt::LeftButton);
-    EXPECT_EQ(m_home->paneNavigator()->currentRoute()->name(), u"kZLVArtTrainingSearchPage"_s);
+    ZlvNavigator *pane = m_home->paneNavigator();
+    EXPECT_EQ(pane->currentRoute()->name(), u"kZLVArtTrainingSearchPage"_s);
+    EXPECT_TRUE(pane->currentRoute()->arguments().json.is_null());
+    QWidget *search = pane->currentRoute()->page();
+    ASSERT_NE(search, nullptr);
+    auto *back = search->findChild<QToolButton *>(u"artBackButton"_s);
+    ASSERT_NE(back, nullptr);
+    ZLV_WAIT_FOR(back->isVisible(), 5000);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(pane->depth(), 1);
     EXPECT_EQ(m_home->topBar(), nullptr);
+    EXPECT_FALSE(m_home->topBarViewModel()->topBarVisible());
 }

@@ -237,7 +237,10 @@ class ZlvRequestFailureTest : public ZlvShellTest, public ::testing::WithParamIn
 TEST_P(ZlvRequestFailureTest, ShowsTheToastHidesTheIndicatorAndYieldsNothing) {
     addEcho(service(), u"/test/echo"_s);
     service().setFault(u"/test/echo"_s, GetParam().fault);
-    ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
+    // Only the stalled answer needs the time-out to come first; every other answer gets the
+    // pipeline's own time-outs, so a slow machine cannot turn it into a time-out.
+    if (GetParam().fault.stallMs > 0)
+        ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
 
     const auto response = postAndWait(u"/test/echo"_s, ZlvJson{{"phone", "13800000000"}});
     EXPECT_FALSE(response);
