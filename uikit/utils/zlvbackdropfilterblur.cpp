@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -137,6 +139,14 @@ ZLVBackdropFilterBlur::ZLVBackdropFilterBlur(std::function<void()> onTap, QWidge
     , m_onTap(std::move(onTap)) {
     if (parent)
         parent->installEventFilter(this);
+    connect(&m_blur, &QFutureWatcherBase::finished, this, [this] {
+        m_blurring = false;
+        const QFuture<QImage> future = m_blur.future();
+        if (future.resultCount() == 0)
+            return;
+        m_backdrop = future.result();
+        update();
+    });
     fillParent();
 }
 
@@ -145,9 +155,22 @@ ZLVBackdropFilterBlur::~ZLVBackdropFilterBlur() = default;
 void ZLVBackdropFilterBlur::refreshBackdrop() {
     m_refreshPending = false;
     const qreal dpr = devicePixelRatioF();
-    m_backdrop = gaussianBlur(captureBehind(), kSigma * dpr);
-    m_backdrop.setDevicePixelRatio(dpr);
-    update();
+    const QImage behind = captureBehind();
+    // The worker owns only its copy of the picture; a page gone by then drops the result.
+    auto promise = std::make_shared<QPromise<QImage>>();
+    m_blurring = true;
+    m_blur.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, behind, dpr] {
+        promise->start();
+        QImage blurred = gaussianBlur(behind, kSigma * dpr);
+        blurred.setDevicePixelRatio(dpr);
+        promise->addResult(std::move(blurred));
+        promise->finish();
+    });
+}
+
+bool ZLVBackdropFilterBlur::isBlurring() const {
+    return m_refreshPending || m_blurring;
 }
 
 QImage ZLVBackdropFilterBlur::gaussianBlur(const QImage &image, double sigma) {
