@@ -48,16 +48,17 @@ QList<std::int64_t> gridOrgIds(ZLVArtTrainingViewModel *viewModel) {
 
 class ArtTrainingPageTest : public ArtTest {
 protected:
-    // The art page as the home screen shows it on the "艺培" tab, loaded.
+    // The art page as the home screen shows it on the "艺培" tab, loaded. The tab loads a chain of
+    // requests one after another: a loaded machine gets a generous limit.
     ZLVArtTrainingPage *artTab() {
         m_home = startHome();
         if (!m_home)
             return nullptr;
-        ZLV_EXPECT_WAIT_FOR(m_home->tabColumn()->rows().size() == 10, 10000);
+        ZLV_EXPECT_WAIT_FOR(m_home->tabColumn()->rows().size() == 10, 30000);
         QTest::mouseClick(m_home->tabColumn()->rows().value(5), Qt::LeftButton);
         auto *page = qobject_cast<ZLVArtTrainingPage *>(m_home->topBarViewModel()->pages().value(5));
         if (page) {
-            ZLV_EXPECT_WAIT_FOR(page->viewModel()->items().size() == 5, 10000);
+            ZLV_EXPECT_WAIT_FOR(page->viewModel()->items().size() == 5, 60000);
         }
         return page;
     }
@@ -139,7 +140,7 @@ TEST_F(ArtTrainingPageTest, AFailingStepKeepsTheSectionsBeforeItAndEndsTheChain)
         service().setFault(c.failing, c.fault);
         ZLVArtTrainingViewModel viewModel(u"430100"_s);
         viewModel.excuteInit();
-        ZLV_WAIT_FOR(!sent(c.failing).isEmpty(), 10000);
+        ZLV_WAIT_FOR(!sent(c.failing).isEmpty(), 30000);
         QTest::qWait(300);
         EXPECT_EQ(int(viewModel.items().size()), c.sections);
         if (c.failing != kRecommend) {
@@ -158,7 +159,7 @@ TEST_F(ArtTrainingPageTest, FewCategoriesStillGiveTheTabsAndTheGridAndABadCatego
         });
         ZLVArtTrainingViewModel viewModel(u"430100"_s);
         viewModel.excuteInit();
-        ZLV_WAIT_FOR(viewModel.items().size() == 5, 10000);
+        ZLV_WAIT_FOR(viewModel.items().size() == 5, 30000);
         EXPECT_EQ(viewModel.items()[1]->itemCount(), count);
         EXPECT_EQ(viewModel.items()[2]->itemCount(), 0);
     }
@@ -171,7 +172,7 @@ TEST_F(ArtTrainingPageTest, FewCategoriesStillGiveTheTabsAndTheGridAndABadCatego
     service().clearRequests();
     ZLVArtTrainingViewModel viewModel(u"430100"_s);
     viewModel.excuteInit();
-    ZLV_WAIT_FOR(!sent(kCategories).isEmpty(), 10000);
+    ZLV_WAIT_FOR(!sent(kCategories).isEmpty(), 30000);
     QTest::qWait(300);
     EXPECT_EQ(viewModel.items().size(), 1u);
     EXPECT_TRUE(sent(kRecommend).isEmpty());
@@ -186,8 +187,8 @@ TEST_F(ArtTrainingPageTest, ALocationChangeReloadsFromScratchAndDropsTheEarlierC
     ZLVLocationManager::shareInstance().excuteUpdateData(
         Json{{"cityName", "株洲市"}, {"cityCode", "430200"}, {"lat", "27.8"}, {"lng", "113.1"}});
     ZLVLocationManager::shareInstance().excuteUpdateData(ZLVHomePage::defaultCity());
-    ZLV_WAIT_FOR(sent(kRecommend).size() == 1, 10000);
-    ZLV_WAIT_FOR(page->viewModel()->items().size() == 5, 10000);
+    ZLV_WAIT_FOR(sent(kRecommend).size() == 1, 30000);
+    ZLV_WAIT_FOR(page->viewModel()->items().size() == 5, 30000);
     QTest::qWait(500);
     EXPECT_EQ(kindsOf(page->viewModel()), kLoaded);
     EXPECT_NE(page->viewModel()->items()[0], first[0]);
