@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kMessageMs = 2000;
+constexpr std::chrono::milliseconds kMessageTime{2000};
 constexpr int kIconSide = 32;
 
 // Live overlays, newest last: the newest one is the hub's sink.
@@ -58,8 +57,7 @@ ZlvOverlay::ZlvOverlay(QWidget *parent)
     , m_spinner(new ZlvOverlaySpinner(this))
     , m_message(new QWidget(this))
     , m_icon(new QLabel(m_message))
-    , m_text(new QLabel(m_message))
-    , m_messageTimer(new QTimer(this)) {
+    , m_text(new QLabel(m_message)) {
     m_spinner->hide();
 
     m_message->setObjectName(u"zlvOverlayMessage"_s);
@@ -77,13 +75,6 @@ ZlvOverlay::ZlvOverlay(QWidget *parent)
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addWidget(m_text);
     m_message->hide();
-
-    m_messageTimer->setSingleShot(true);
-    m_messageTimer->setInterval(kMessageMs);
-    connect(m_messageTimer, &QTimer::timeout, this, [this] {
-        m_message->hide();
-        Q_EMIT messageHidden();
-    });
 
     liveOverlays().push_back(this);
     ZlvOverlayHub::setSink(this);
@@ -112,7 +103,7 @@ void ZlvOverlay::setContent(QWidget *content) {
 }
 
 void ZlvOverlay::showLoading() {
-    m_messageTimer->stop();
+    m_messageTimer.cancel();
     m_message->hide();
     place();
     m_spinner->show();
@@ -137,7 +128,10 @@ void ZlvOverlay::showToast(ZlvToastKind kind, const QString &text) {
     m_message->show();
     m_message->raise();
     place();
-    m_messageTimer->start();
+    m_messageTimer.start(kMessageTime, [this] {
+        m_message->hide();
+        Q_EMIT messageHidden();
+    });
 }
 
 bool ZlvOverlay::isLoadingShown() const {
@@ -148,12 +142,6 @@ bool ZlvOverlay::isMessageShown() const {
 }
 QString ZlvOverlay::messageText() const {
     return isMessageShown() ? m_text->text() : QString();
-}
-void ZlvOverlay::setMessageDuration(int ms) {
-    m_messageTimer->setInterval(ms);
-}
-int ZlvOverlay::messageDuration() const {
-    return m_messageTimer->interval();
 }
 
 void ZlvOverlay::resizeEvent(QResizeEvent *event) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/zlvoverlayhub.h"
+#include "platform/core/zlvtimer.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class QTimer;
 class ZlvOverlaySpinner;
 
 // The global overlay over the window content: one loading indicator and the 2 s messages, both
@@ -32,8 +32,6 @@ public:
     [[nodiscard]] bool isMessageShown() const;
     [[nodiscard]] QString messageText() const;
     [[nodiscard]] ZlvToastKind messageKind() const { return m_kind; }
-    void setMessageDuration(int ms);
-    [[nodiscard]] int messageDuration() const;
 
 Q_SIGNALS:
     void messageHidden();
@@ -49,6 +47,6 @@ private:
     QWidget *m_message = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;
-    QTimer *m_messageTimer = nullptr;
+    ZlvTimer m_messageTimer;
     ZlvToastKind m_kind = ZlvToastKind::toast;
 };

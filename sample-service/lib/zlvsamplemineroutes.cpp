@@ -21,6 +21,18 @@ QString isoDate(const QDate &date) {
     return date.toString(u"yyyy-MM-dd"_s);
 }
 
+// Tests pin the service's day with state()["today"] ("yyyy-MM-dd"), as they pin the client's clock.
+QDate today(ZlvSampleService &service) {
+    const Json &state = service.state();
+    const auto pinned = state.find("today");
+    if (pinned != state.end() && pinned->is_string()) {
+        const QDate date = QDate::fromString(QString::fromStdString(pinned->get<std::string>()), Qt::ISODate);
+        if (date.isValid())
+            return date;
+    }
+    return QDate::currentDate();
+}
+
 Json &listIn(Json &state, const char *key) {
     Json &value = state[key];
     if (!value.is_array())
@@ -50,8 +62,8 @@ QString postedDate(const ZlvSampleRequest &request) {
 }
 
 Json weekDays(ZlvSampleService &service) {
-    const QDate today = QDate::currentDate();
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const QDate now = today(service);
+    const QDate monday = now.addDays(1 - now.dayOfWeek());
     Json days = Json::array();
     for (int i = 0; i < 7; ++i) {
         const QDate day = monday.addDays(i);
@@ -64,12 +76,12 @@ Json weekDays(ZlvSampleService &service) {
 }
 
 Json signIn(ZlvSampleService &service, const QString &date) {
-    const QDate today = QDate::currentDate();
-    if (date != isoDate(today))
+    const QDate day = today(service);
+    if (date != isoDate(day))
         return Json{{"result", ZlvSampleMineRoutes::kNotToday}};
     if (signedIn(service, date))
         return Json{{"result", ZlvSampleMineRoutes::kAlreadySignedIn}};
-    const int reward = kWeekRewards[today.dayOfWeek() - 1];
+    const int reward = kWeekRewards[day.dayOfWeek() - 1];
     listIn(service.state(), kSignedKey).push_back(date.toStdString());
     const std::int64_t after = balance(service) + reward;
     service.state()[kBalanceKey] = after;

@@ -4,12 +4,14 @@
 #include "account/mine/viewmodel/zlvphonenumberloginviewmodel.h"
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "platform/core/zlvjson.h"
+#include "platform/core/zlvtimer.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "sample-service/lib/zlvsampleaccountroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvtestwait.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -17,15 +19,19 @@
 
 using namespace std::chrono_literals;
 
-// The account dialogs' tests: the shell's fresh state, short poll and countdown periods, and a
-// 1280 x 800 window whose root navigator shows the dialogs as the home screen does (over the whole
-// window; the login dialog's close callback counted and removing exactly its route).
+// The account dialogs' tests: the shell's fresh state, the poll and the countdown on the manual
+// clock (they tick only when a test moves it), and a 1280 x 800 window whose root navigator shows the dialogs
+// as the home screen does (over the whole window; the login dialog's close callback counted and removing
+// exactly its route).
 class AccountTest : public ZlvShellTest {
 protected:
+    // How long a test waits for the service: past the pipeline's own 10 s send and 10 s receive
+    // time-outs, so that only a request the pipeline gives up on fails a test.
+    static constexpr int kAnswerMs = 30000;
+
     void SetUp() override {
         ZlvShellTest::SetUp();
-        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(20ms);
-        ZLVPhoneNumberLoginViewModel::setTickIntervalForTesting(5ms);
+        ZlvTimer::setManualClockForTesting(true);
         m_window = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(m_window.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -38,9 +44,24 @@ protected:
     }
     void TearDown() override {
         m_window.reset();
-        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(std::nullopt);
-        ZLVPhoneNumberLoginViewModel::setTickIntervalForTesting(std::nullopt);
+        ZlvTimer::setManualClockForTesting(false);
         ZlvShellTest::TearDown();
+    }
+
+    // Moves the manual clock; the requests that its ticks send are then on their way.
+    static void advance(std::chrono::milliseconds time) {
+        ZlvTimer::advanceForTesting(time);
+        QCoreApplication::processEvents();
+    }
+    // Every request the client sent to `path` has had its answer (or its failure): the pipeline
+    // writes the address (and the parameters' names) once when it sends and once when the answer
+    // comes.
+    [[nodiscard]] bool allAnswered(const QString &path) const {
+        qsizetype lines = 0;
+        for (const QString &line : m_console->lines())
+            lines += line.startsWith(QStringLiteral("uri: ")) &&
+                     (line.endsWith(path) || line.contains(path + QStringLiteral(" (parameters: ")));
+        return lines == 2 * requestsTo(path);
     }
 
     // The scan codes that "/urm/createScanCode" hands out from now on, in turn.
@@ -86,14 +107,14 @@ protected:
     }
     // Waits for the session to take a login and its token to be stored.
     void waitForLogin() {
-        ZLV_WAIT_FOR(ZLVUserInfoViewModel::shareInstance().isSignedIn(), 10000);
+        ZLV_WAIT_FOR(ZLVUserInfoViewModel::shareInstance().isSignedIn(), kAnswerMs);
         bool read = false;
         ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, nullptr,
                                          [this, &read](const ZlvStoreResult &result) {
                                              storedToken = result.value.value_or(QString());
                                              read = true;
                                          });
-        ZLV_WAIT_FOR(read, 5000);
+        ZLV_WAIT_FOR(read, kAnswerMs);
     }
 
     std::unique_ptr<QWidget> m_window;

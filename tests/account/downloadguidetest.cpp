@@ -2,7 +2,6 @@
 // package's named routes.
 #include "account/mine/ui/zlvdownloadguide.h"
 #include "account/mine/viewmodel/zelvomineroute.h"
-#include "platform/core/zlvservicehosts.h"
 #include "platform/ui/zlvqrview.h"
 #include "routes/zlvroutes.h"
 #include "tests/account/accounttestfixture.h"
@@ -30,9 +29,8 @@ protected:
 TEST_F(DownloadGuideTest, TheCodeOfTheDownloadPageLiesOnItsPictureAboveTheTwoLines) {
     ZLVDownloadGuide *guide = openGuide();
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(ZLVDownloadGuide::downloadAddress(), ZlvServiceHosts::webBase() + u"/app/download/"_s);
-    EXPECT_TRUE(ZLVDownloadGuide::downloadAddress().startsWith(u"https://"_s));
-    EXPECT_EQ(guide->qrView()->text(), ZLVDownloadGuide::downloadAddress());
+    // The download page on the web host, which the tests point at the sample service.
+    EXPECT_EQ(guide->qrView()->text(), u"https://127.0.0.1:%1/app/download/"_s.arg(service().port()));
     EXPECT_GT(guide->qrView()->moduleCount(), 0);
     EXPECT_EQ(guide->qrView()->background(), QColor(Qt::transparent));
     EXPECT_EQ(guide->qrView()->foreground(), QColor(Qt::black));

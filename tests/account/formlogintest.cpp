@@ -27,8 +27,8 @@ class FormLoginTest : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
-        // The QR page under these pages must not log in by itself.
-        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(1h);
+        // The QR page under these pages must not log in by itself when the clock moves.
+        scriptScanCodes(Json::array({Json{{"code", "W"}, {"waitPolls", 1000}, {"then", "expire"}}}));
     }
     ZLVPhoneNumberLogin *openSmsPage() {
         dialog = openLogin();
@@ -75,8 +75,8 @@ TEST_F(FormLoginTest, AnInvalidNumberSendsNothingAndChangesNothing) {
     page->phoneField()->setText(u"12012345678"_s);
     page->sendButton()->click();
     EXPECT_TRUE(m_console->contains(u"手机号正则检测结果：false"_s));
-    QTest::qWait(50);
-    EXPECT_EQ(requestsTo(kSend), 0);
+    // The pipeline writes every request to the console as it sends it.
+    EXPECT_FALSE(m_console->contains(kSend));
     EXPECT_TRUE(page->sendButton()->isEnabled());
     EXPECT_EQ(page->sendButton()->text(), u"获取验证码"_s);
     EXPECT_TRUE(page->messageLabel()->text().isEmpty());
@@ -94,18 +94,30 @@ TEST_F(FormLoginTest, AnAcceptedSendCountsDownFrom1To59ThenOffersTheButtonAgain)
     page->sendButton()->click();
     // Disabled at once, while the request is still out.
     EXPECT_FALSE(page->sendButton()->isEnabled());
-    ZLV_WAIT_FOR(labels.contains(u"发送验证码"_s), 10000);
+    ZLV_WAIT_FOR(page->viewModel()->isCountingDown(), kAnswerMs);
     EXPECT_EQ(lastBody(kSend),
               Json({{"phoneAreaCode", "86"}, {"mobile", kPhone.toStdString()}, {"smsTempCode", "SMS0008"}}));
     // The first change is the button turning grey under its first label.
+    EXPECT_EQ(labels, QStringList{u"获取验证码"_s});
+    advance(999ms);
+    EXPECT_EQ(labels, QStringList{u"获取验证码"_s});
+
+    // One label a second: 59 ticks keep the button grey, the 60th offers it again.
     QStringList expected = {u"获取验证码"_s};
     for (int n = 1; n <= 59; ++n)
         expected << u"已发送(%1)"_s.arg(n);
+    advance(59s);
+    EXPECT_EQ(labels, expected);
+    EXPECT_FALSE(page->sendButton()->isEnabled());
+    EXPECT_TRUE(page->viewModel()->isCountingDown());
+    advance(1s);
     expected << u"发送验证码"_s;
     EXPECT_EQ(labels, expected);
     EXPECT_TRUE(page->sendButton()->isEnabled());
     EXPECT_EQ(page->sendButton()->text(), u"发送验证码"_s);
     EXPECT_FALSE(page->viewModel()->isCountingDown());
+    advance(10s);
+    EXPECT_EQ(labels, expected);
     EXPECT_EQ(requestsTo(kSend), 1);
 }
 
@@ -133,7 +145,7 @@ TEST_F(FormLoginTest, ASendThatFailsOrIsRefusedEnablesTheButtonAgain) {
         page->sendButton()->click();
         EXPECT_FALSE(page->sendButton()->isEnabled());
         page->sendButton()->click(); // ignored while the first is out
-        ZLV_WAIT_FOR(page->sendButton()->isEnabled(), 10000);
+        ZLV_WAIT_FOR(page->sendButton()->isEnabled(), kAnswerMs);
         EXPECT_EQ(requestsTo(kSend), before + 1);
         EXPECT_EQ(page->sendButton()->text(), u"获取验证码"_s);
         EXPECT_FALSE(page->viewModel()->isCountingDown());
@@ -149,13 +161,12 @@ TEST_F(FormLoginTest, SmsLoginChecksItsInputShowsARejectionAndLogsInWithTheSentC
     page->loginButton()->click();
     EXPECT_EQ(page->messageLabel()->text(), u"请输入正确的手机号和验证码"_s);
     EXPECT_TRUE(m_console->contains(u"手机号或验证码输入有误"_s));
-    QTest::qWait(50);
-    EXPECT_EQ(requestsTo(kSmsLogin), 0);
+    EXPECT_FALSE(m_console->contains(kSmsLogin));
 
     // A code the service never sent.
     page->codeField()->setText(u"000000"_s);
     page->loginButton()->click();
-    ZLV_WAIT_FOR(page->messageLabel()->text() == u"验证码错误或已过期"_s, 10000);
+    ZLV_WAIT_FOR(page->messageLabel()->text() == u"验证码错误或已过期"_s, kAnswerMs);
     EXPECT_EQ(page->codeField()->text(), u"000000"_s);
     EXPECT_FALSE(ZLVUserInfoViewModel::shareInstance().isSignedIn());
     EXPECT_EQ(keysOf(lastBody(kSmsLogin)),
@@ -170,11 +181,11 @@ TEST_F(FormLoginTest, SmsLoginChecksItsInputShowsARejectionAndLogsInWithTheSentC
                                          {"phoneAreaCode", "86"}}));
 
     page->sendButton()->click();
-    ZLV_WAIT_FOR(page->viewModel()->isCountingDown() || page->sendButton()->text() == u"发送验证码"_s, 10000);
+    ZLV_WAIT_FOR(page->viewModel()->isCountingDown(), kAnswerMs);
     page->codeField()->setText(kSmsCode);
     page->loginButton()->click();
     // The page lives on through the dialog's exit.
-    ZLV_WAIT_FOR(closeCount == 1, 10000);
+    ZLV_WAIT_FOR(closeCount == 1, kAnswerMs);
     EXPECT_TRUE(page->viewModel()->msgInfo().isEmpty());
     EXPECT_TRUE(page->messageLabel()->text().isEmpty());
     waitForLogin();
@@ -199,12 +210,12 @@ TEST_F(FormLoginTest, PasswordsGoOutAsTheirUtf8Md5WithClientType1) {
         page->passwordField()->setText(password);
         page->loginButton()->click();
         ++sent;
-        ZLV_WAIT_FOR(requestsTo(kPasswordLogin) == sent, 10000);
+        ZLV_WAIT_FOR(requestsTo(kPasswordLogin) == sent, kAnswerMs);
         EXPECT_EQ(ZlvMd5::hex(password).toStdString(), digest);
         EXPECT_EQ(lastBody(kPasswordLogin),
                   Json({{"userName", "zelvo"}, {"userPwd", digest}, {"clientType", "1"}}));
     }
-    ZLV_WAIT_FOR(page->messageLabel()->text() == u"用户名或密码错误"_s, 10000);
+    ZLV_WAIT_FOR(page->messageLabel()->text() == u"用户名或密码错误"_s, kAnswerMs);
 }
 
 TEST_F(FormLoginTest, ARejectedPasswordShowsTheServiceTextAndASuccessClearsIt) {
@@ -217,7 +228,7 @@ TEST_F(FormLoginTest, ARejectedPasswordShowsTheServiceTextAndASuccessClearsIt) {
     page->userNameField()->setText(u"zelvo"_s);
     page->passwordField()->setText(u"nope"_s);
     page->loginButton()->click();
-    ZLV_WAIT_FOR(!page->messageLabel()->text().isEmpty(), 10000);
+    ZLV_WAIT_FOR(!page->messageLabel()->text().isEmpty(), kAnswerMs);
     EXPECT_EQ(page->messageLabel()->text(), u"<b>密码错误</b>"_s);
     EXPECT_EQ(page->messageLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(closeCount, 0);
@@ -226,7 +237,7 @@ TEST_F(FormLoginTest, ARejectedPasswordShowsTheServiceTextAndASuccessClearsIt) {
     ZlvSampleAccountRoutes::registerOn(service());
     page->passwordField()->setText(u"zelvo123"_s);
     page->loginButton()->click();
-    ZLV_WAIT_FOR(closeCount == 1, 10000);
+    ZLV_WAIT_FOR(closeCount == 1, kAnswerMs);
     EXPECT_TRUE(page->viewModel()->msgInfo().isEmpty());
     EXPECT_TRUE(page->messageLabel()->text().isEmpty());
     waitForLogin();
@@ -237,26 +248,38 @@ TEST_F(FormLoginTest, NoConsoleLineOfAnyLoginHoldsASecret) {
     ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
     QStringList secrets = {kPhone,
                            kSmsCode,
+                           u"zelvo123"_s,
                            ZlvMd5::hex(u"zelvo123"_s),
                            u"accessKeySecret"_s,
                            u"securityToken"_s,
                            u"sample-access-key-secret"_s,
                            u"sample-security-token"_s,
                            u"13800138000"_s};
+    // Each login is followed by the profile query and, for a member with VIP, the VIP query;
+    // their answers are written to the console too.
+    const auto waitForProfile = [&session] {
+        return QTest::qWaitFor(
+            [&session] { return session.mesUserInfo() && (!session.isVip() || session.vipInfo()); },
+            kAnswerMs);
+    };
+    const auto signOut = [&session] {
+        bool out = false;
+        session.excuteExitAndUpdate([&out] { out = true; });
+        return QTest::qWaitFor([&out] { return out; }, kAnswerMs);
+    };
 
     // SMS, then the password after signing out, then the QR code.
     ZLVPhoneNumberLogin *sms = openSmsPage();
     ASSERT_NE(sms, nullptr);
     sms->phoneField()->setText(kPhone);
     sms->sendButton()->click();
-    ZLV_WAIT_FOR(sms->viewModel()->isCountingDown() || sms->sendButton()->text() == u"发送验证码"_s, 10000);
+    ZLV_WAIT_FOR(sms->viewModel()->isCountingDown(), kAnswerMs);
     sms->codeField()->setText(kSmsCode);
     sms->loginButton()->click();
     waitForLogin();
     secrets << session.token();
-    bool out = false;
-    session.excuteExitAndUpdate([&out] { out = true; });
-    ZLV_WAIT_FOR(out, 5000);
+    ASSERT_TRUE(waitForProfile());
+    ASSERT_TRUE(signOut());
 
     ZLVPWDLogin *password = openPasswordPage();
     ASSERT_NE(password, nullptr);
@@ -265,18 +288,20 @@ TEST_F(FormLoginTest, NoConsoleLineOfAnyLoginHoldsASecret) {
     password->loginButton()->click();
     waitForLogin();
     secrets << session.token();
-    out = false;
-    session.excuteExitAndUpdate([&out] { out = true; });
-    ZLV_WAIT_FOR(out, 5000);
+    ASSERT_TRUE(waitForProfile());
+    ASSERT_TRUE(signOut());
 
     scriptScanCodes(Json::array({Json{{"code", "Q"}, {"waitPolls", 1}, {"then", "login"}}}));
-    ZLVScanCodeLoginViewModel::setPollIntervalForTesting(20ms);
     ZLVLoginRegister *qr = openLogin();
     ASSERT_NE(qr, nullptr);
+    auto *qrPage = currentPage<ZLVScanCodeLogin>(qr);
+    ASSERT_NE(qrPage, nullptr);
+    ZLV_WAIT_FOR(qrPage->viewModel()->scanCode().has_value(), kAnswerMs);
+    advance(6s);
     waitForLogin();
     secrets << session.token();
-    ZLV_WAIT_FOR(closeCount == 3, 5000);
-    QTest::qWait(100); // the profile query that follows a login
+    ZLV_WAIT_FOR(closeCount == 3, kAnswerMs);
+    ASSERT_TRUE(waitForProfile());
 
     for (const QString &line : m_console->lines()) {
         for (const QString &secret : std::as_const(secrets))

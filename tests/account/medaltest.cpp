@@ -11,6 +11,7 @@
 #include "platform/channels/zlveventchannel.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvwindow.h"
+#include "routes/zlvappmessenger.h"
 #include "tests/routes/bridgetestfixture.h"
 #include "tests/support/zlvdoubleclick.h"
 #include "tests/support/zlvtestwait.h"
@@ -230,11 +231,24 @@ TEST_F(MedalPageTest, WearingPageSharesTheMedalsAndReturnsTheWornOne) {
         return r.queryValue(u"pg"_s) == u"ZLVMedalWearPage"_s && r.queryValue(u"tg"_s) == u"clickmedalitem"_s;
     }));
 
+    // The flags are shared, but the wall's cells show them only once the wall takes the result.
+    const auto wallBadges = [wall] {
+        std::vector<std::int64_t> worn;
+        for (int i = 0; i < wall->grid()->cellCount(); ++i) {
+            ZLVMedalCell *cell = wall->grid()->cellAt(i);
+            if (cell->wearingBadge()->isVisibleTo(cell))
+                worn.push_back(cell->medal()->seq.value_or(-1));
+        }
+        return worn;
+    };
+    EXPECT_EQ(wallBadges(), std::vector<std::int64_t>{2});
+
     // Esc leaves through the page's own back, which hands the worn medal to the wall.
     EXPECT_TRUE(m_navigator->handleBackRequest());
     ZLV_WAIT_FOR(m_navigator->currentRoute()->page() == wall, 5000);
     for (const auto &medal : wall->viewModel()->ownedMedals())
         EXPECT_EQ(medal->isWearing.value_or(false), medal->seq == 3);
+    EXPECT_EQ(wallBadges(), std::vector<std::int64_t>{3});
     EXPECT_EQ(m_navigator->depth(), 2);
 }
 
@@ -282,23 +296,38 @@ TEST_F(MedalPageTest, EmptyAndFailedWallsChangeNothing) {
 }
 
 TEST_F(MedalPageTest, WearingEventsReachTheWallBesideOtherListeners) {
-    // The native side answers both medal channels.
+    // The native side answers the wall's channel; one stream serves everyone listening on it.
     std::unique_ptr<ZlvEventSink> &wallSink = m_nativeSink;
     ZlvEventChannel(&m_native.native, ZLVMedalPage::medalWearChannelName())
         .setStreamHandler(std::make_unique<RecordingStream>(&wallSink));
+    const ZlvEventChannel channel(ZLVAppMessenger::messenger(), ZLVMedalPage::medalWearChannelName());
+    QList<ZlvCodecValue> before;
+    QList<ZlvCodecValue> after;
+    // One listener that came before the wall and one that comes after it.
+    auto first = channel.receiveBroadcastStream([&before](const ZlvCodecValue &event) { before << event; });
     ZLVMedalPage *page = openWall();
     ZLV_WAIT_FOR(page->viewModel()->isInit(), 10000);
+    auto second = channel.receiveBroadcastStream([&after](const ZlvCodecValue &event) { after << event; });
     ASSERT_TRUE(wallSink);
     wallSink->success(ZlvCodecValue(std::int64_t(8)));
     for (const auto &medal : page->viewModel()->ownedMedals())
         EXPECT_EQ(medal->isWearing.value_or(false), medal->seq == 8);
+    EXPECT_EQ(before.size(), 1);
+    EXPECT_EQ(after.size(), 1);
     // Events that are not numbers are not for the medal pages.
     wallSink->success(ZlvCodecValue(u"5"_s));
     EXPECT_EQ(page->viewModel()->ownedMedals().back()->isWearing, true);
+
+    // Another listener leaving keeps the stream of the wall.
+    first.reset();
+    second.reset();
+    ASSERT_TRUE(wallSink);
     // A number that names no owned medal leaves none worn.
     wallSink->success(ZlvCodecValue(std::int32_t(99)));
     for (const auto &medal : page->viewModel()->ownedMedals())
         EXPECT_FALSE(medal->isWearing.value_or(false));
+    EXPECT_EQ(before.size(), 2);
+    EXPECT_EQ(after.size(), 2);
 }
 
 // A double click is one tap: an owned, unworn medal is picked and not handed over as well; a

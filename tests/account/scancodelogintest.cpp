@@ -29,7 +29,8 @@ protected:
             return nullptr;
         auto *page = currentPage<ZLVScanCodeLogin>(dialog);
         if (page) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page->viewModel()->scanCode().has_value(); }, 10000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return page->viewModel()->scanCode().has_value(); }, kAnswerMs));
         }
         return page;
     }
@@ -64,8 +65,6 @@ TEST_F(ScanCodeLoginTest, TheDialogIsABoxOverTheBackdropWithTheQrPageFirst) {
 
 TEST_F(ScanCodeLoginTest, ACodeIsPolledQuietlyUntilItLogsInThenTheDialogClosesOnce) {
     scriptScanCodes(Json::array({Json{{"code", "A"}, {"waitPolls", 3}, {"then", "login"}}}));
-    // Slow enough that every answer is in before the next poll.
-    ZLVScanCodeLoginViewModel::setPollIntervalForTesting(100ms);
     m_overlay.calls.clear();
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
@@ -75,66 +74,94 @@ TEST_F(ScanCodeLoginTest, ACodeIsPolledQuietlyUntilItLogsInThenTheDialogClosesOn
     EXPECT_EQ(page->qrView()->size(), QSize(150, 150));
     EXPECT_FALSE(page->expiredCover()->isVisible());
     EXPECT_TRUE(m_console->contains(u"二维码是：A-1"_s));
+    QPointer<ZLVScanCodeLoginViewModel> viewModel(page->viewModel());
+
+    // Every 3 s one poll; the three waiting answers change nothing.
+    advance(2999ms);
+    EXPECT_EQ(viewModel->pollCount(), 0);
+    for (int poll = 1; poll <= 3; ++poll) {
+        SCOPED_TRACE(poll);
+        advance(poll == 1 ? 1ms : 3s);
+        EXPECT_EQ(viewModel->pollCount(), poll);
+        ZLV_WAIT_FOR(requestsTo(kPoll) == poll && allAnswered(kPoll), kAnswerMs);
+        EXPECT_TRUE(viewModel->isPolling());
+        EXPECT_EQ(closeCount, 0);
+    }
+    EXPECT_TRUE(m_console->contains(u"scanCodeResult: URM00006"_s));
     // The code request shows the overlay; the polls do not.
     EXPECT_EQ(m_overlay.count(u"loading"_s), 1);
 
+    advance(3s);
     waitForLogin();
     ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
     EXPECT_TRUE(service().knowsToken(session.token()));
     EXPECT_EQ(storedToken, session.token());
     EXPECT_EQ(session.babyName(), u"小柚子"_s);
     EXPECT_EQ(lastBody(kPoll), Json({{"scanCode", "A-1"}}));
-    ZLV_WAIT_FOR(closeCount == 1, 5000);
-    EXPECT_EQ(requestsTo(kPoll), 4);
+    ZLV_WAIT_FOR(closeCount == 1, kAnswerMs);
+    EXPECT_EQ(m_root->depth(), 1);
     EXPECT_TRUE(m_console->contains(u"登录成功了：小柚子"_s));
-    EXPECT_TRUE(m_console->contains(u"scanCodeResult: URM00006"_s));
 
-    // No poll of that code after the login, and the dialog went.
-    QTest::qWait(150);
+    // No poll of that code after the login.
+    EXPECT_TRUE(!viewModel || !viewModel->isPolling());
+    advance(30s);
+    EXPECT_TRUE(!viewModel || viewModel->pollCount() == 4);
+    EXPECT_FALSE(m_console->contains(u"Tick: 5"_s));
     EXPECT_EQ(requestsTo(kPoll), 4);
     EXPECT_EQ(closeCount, 1);
-    EXPECT_EQ(m_root->depth(), 1);
 }
 
 TEST_F(ScanCodeLoginTest, AnExpiredCodeShowsTheCoverStopsPollingAndRefreshesToANewCode) {
     scriptScanCodes(Json::array({Json{{"code", "OLD"}, {"waitPolls", 1}, {"then", "expire"}},
                                  Json{{"code", "NEW"}, {"waitPolls", 1000}, {"then", "login"}}}));
-    ZLVScanCodeLoginViewModel::setPollIntervalForTesting(100ms);
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->viewModel()->isExpired(), 5000);
+    // The waiting answer, then the expiry.
+    advance(3s);
+    ZLV_WAIT_FOR(requestsTo(kPoll) == 1 && allAnswered(kPoll), kAnswerMs);
+    EXPECT_FALSE(page->viewModel()->isExpired());
+    advance(3s);
+    ZLV_WAIT_FOR(page->viewModel()->isExpired(), kAnswerMs);
     EXPECT_TRUE(page->expiredCover()->isVisible());
     EXPECT_TRUE(page->refreshButton()->isVisible());
     EXPECT_EQ(page->refreshButton()->text(), u"点击刷新"_s);
     EXPECT_FALSE(page->viewModel()->isPolling());
-    // The waiting answer and the expiry; a slow answer may let one more poll start before the expiry.
-    const qsizetype polls = requestsTo(kPoll);
-    EXPECT_GE(polls, 2);
-    QTest::qWait(250);
-    EXPECT_EQ(requestsTo(kPoll), polls);
+    advance(30s);
+    EXPECT_EQ(page->viewModel()->pollCount(), 2);
+    EXPECT_EQ(requestsTo(kPoll), 2);
 
     page->refreshButton()->click();
     // The cover stays until the new code is there.
     EXPECT_TRUE(page->expiredCover()->isVisible());
-    ZLV_WAIT_FOR(page->viewModel()->scanCode() == u"NEW-2"_s, 5000);
+    ZLV_WAIT_FOR(page->viewModel()->scanCode() == u"NEW-2"_s, kAnswerMs);
     EXPECT_FALSE(page->expiredCover()->isVisible());
     EXPECT_EQ(page->qrView()->text(), u"NEW-2"_s);
-    ZLV_WAIT_FOR(requestsTo(kPoll) >= polls + 2, 5000);
+    // Polling starts again from tick 1, 3 s after the new code.
+    EXPECT_EQ(page->viewModel()->pollCount(), 0);
+    advance(3s);
+    EXPECT_EQ(page->viewModel()->pollCount(), 1);
+    ZLV_WAIT_FOR(requestsTo(kPoll) == 3, kAnswerMs);
     EXPECT_EQ(lastBody(kPoll), Json({{"scanCode", "NEW-2"}}));
-    EXPECT_TRUE(m_console->contains(u"Tick: 1"_s));
+    EXPECT_EQ(m_console->lines().filter(u"Tick: 1"_s).size(), 2);
     EXPECT_EQ(closeCount, 0);
 }
 
 TEST_F(ScanCodeLoginTest, SixtyUnansweredPollsAreTheLastAndTheCodeThenShowsAsExpired) {
     scriptScanCodes(Json::array({Json{{"code", "W"}, {"waitPolls", 1000}, {"then", "login"}}}));
-    ZLVScanCodeLoginViewModel::setPollIntervalForTesting(5ms);
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->viewModel()->isExpired(), 20000);
-    EXPECT_EQ(requestsTo(kPoll), 60);
+    advance(179999ms);
+    EXPECT_EQ(page->viewModel()->pollCount(), 59);
+    EXPECT_TRUE(page->viewModel()->isPolling());
+    advance(1ms);
     EXPECT_EQ(page->viewModel()->pollCount(), 60);
+    EXPECT_FALSE(page->viewModel()->isPolling());
+    // The last poll's waiting answer ends the code.
+    ZLV_WAIT_FOR(page->viewModel()->isExpired(), kAnswerMs);
     EXPECT_TRUE(page->expiredCover()->isVisible());
-    QTest::qWait(100);
+    advance(30s);
+    EXPECT_EQ(page->viewModel()->pollCount(), 60);
+    ZLV_WAIT_FOR(allAnswered(kPoll), kAnswerMs);
     EXPECT_EQ(requestsTo(kPoll), 60);
     EXPECT_TRUE(m_console->contains(u"Tick: 60"_s));
     EXPECT_FALSE(m_console->contains(u"Tick: 61"_s));
@@ -144,21 +171,24 @@ TEST_F(ScanCodeLoginTest, AnAnswerForAnOlderCodeIsIgnored) {
     // The first code's one poll is held back and answers "expired" only after a new code came.
     scriptScanCodes(Json::array({Json{{"code", "OLD"}, {"waitPolls", 0}, {"then", "expire"}},
                                  Json{{"code", "NEW"}, {"waitPolls", 1000}, {"then", "login"}}}));
-    ZLVScanCodeLoginViewModel::setPollIntervalForTesting(200ms);
     service().setFault(kPoll, {.stallMs = 500});
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(requestsTo(kPoll) == 1, 5000);
+    advance(3s);
+    ZLV_WAIT_FOR(requestsTo(kPoll) == 1, kAnswerMs);
     service().clearFault(kPoll);
     page->viewModel()->createNewScanCode();
-    ZLV_WAIT_FOR(page->viewModel()->scanCode() == u"NEW-2"_s, 5000);
+    ZLV_WAIT_FOR(page->viewModel()->scanCode() == u"NEW-2"_s, kAnswerMs);
 
-    QTest::qWait(800); // past the held-back answer
+    ZLV_WAIT_FOR(allAnswered(kPoll), kAnswerMs); // the held-back answer is in
     EXPECT_FALSE(page->viewModel()->isExpired());
     EXPECT_FALSE(page->expiredCover()->isVisible());
     EXPECT_TRUE(page->viewModel()->isPolling());
-    EXPECT_TRUE(m_console->contains(u"scanCodeResult: URM00006"_s));
     EXPECT_FALSE(m_console->contains(u"scanCodeResult: URM00007"_s));
+    // The new code's own answers count.
+    advance(3s);
+    ZLV_WAIT_FOR(requestsTo(kPoll) == 2 && allAnswered(kPoll), kAnswerMs);
+    EXPECT_TRUE(m_console->contains(u"scanCodeResult: URM00006"_s));
 }
 
 TEST_F(ScanCodeLoginTest, ALoginBodyTheSessionCannotReadKeepsTheDialogOpen) {
@@ -167,7 +197,8 @@ TEST_F(ScanCodeLoginTest, ALoginBodyTheSessionCannotReadKeepsTheDialogOpen) {
     });
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->viewModel()->isExpired(), 5000);
+    advance(3s);
+    ZLV_WAIT_FOR(page->viewModel()->isExpired(), kAnswerMs);
     EXPECT_FALSE(ZLVUserInfoViewModel::shareInstance().isSignedIn());
     EXPECT_TRUE(m_overlay.errors.contains(u"登录失败，请稍后重试"_s));
     EXPECT_TRUE(page->expiredCover()->isVisible());
@@ -176,38 +207,56 @@ TEST_F(ScanCodeLoginTest, ALoginBodyTheSessionCannotReadKeepsTheDialogOpen) {
     EXPECT_EQ(m_root->depth(), 2);
 }
 
-TEST_F(ScanCodeLoginTest, TappingTheBackdropClosesTheDialogAndItsPolling) {
-    scriptScanCodes(Json::array({Json{{"code", "W"}, {"waitPolls", 1000}, {"then", "login"}}}));
-    ZLVScanCodeLogin *page = openWithCode();
-    ASSERT_NE(page, nullptr);
-    QPointer<ZLVScanCodeLogin> alive(page);
-    ZLV_WAIT_FOR(requestsTo(kPoll) >= 1, 5000);
-    QTest::mouseClick(dialog->backdrop(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(dialog->backdrop(), Qt::LeftButton, {}, QPoint(20, 20));
+TEST_F(ScanCodeLoginTest, DismissingTheDialogStopsItsPollingAtOnce) {
+    // The backdrop, and Esc (a back request on the window's navigator).
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"backdrop",
+         [this] {
+             QTest::mouseClick(dialog->backdrop(), Qt::LeftButton, {}, QPoint(20, 20));
+             QTest::mouseClick(dialog->backdrop(), Qt::LeftButton, {}, QPoint(20, 20));
+         }},
+        {"Esc", [this] { QTest::keyClick(dialog->box(), Qt::Key_Escape); }},
+    };
+    for (const auto &[name, dismiss] : ways) {
+        SCOPED_TRACE(name);
+        scriptScanCodes(Json::array({Json{{"code", "W"}, {"waitPolls", 1000}, {"then", "login"}}}));
+        ZLVScanCodeLogin *page = openWithCode();
+        ASSERT_NE(page, nullptr);
+        QPointer<ZLVScanCodeLogin> alive(page);
+        ZLVScanCodeLoginViewModel *viewModel = page->viewModel();
+        advance(3s);
+        const qsizetype polls = requestsTo(kPoll) + 1;
+        ZLV_WAIT_FOR(requestsTo(kPoll) == polls, kAnswerMs);
+        dismiss();
+        EXPECT_EQ(m_root->depth(), 1);
+        // The page is still there while the dialog fades out, and polls no more.
+        ASSERT_FALSE(alive.isNull());
+        EXPECT_FALSE(viewModel->isPolling());
+        advance(9s);
+        EXPECT_EQ(viewModel->pollCount(), 1);
+        ZLV_WAIT_FOR(alive.isNull(), kAnswerMs);
+        EXPECT_TRUE(m_console->contains(u"_ZLVScanCodeLoginState----dispose"_s));
+        EXPECT_TRUE(m_console->contains(u"_loginViewModel!.cancelTimer()"_s));
+        ZLV_WAIT_FOR(allAnswered(kPoll), kAnswerMs);
+        EXPECT_EQ(requestsTo(kPoll), polls);
+    }
+    // Only the backdrop calls the dialog's close callback, once however often it is tapped.
     EXPECT_EQ(closeCount, 1);
-    EXPECT_EQ(m_root->depth(), 1);
-    ZLV_WAIT_FOR(alive.isNull(), 5000);
-    EXPECT_TRUE(m_console->contains(u"_ZLVScanCodeLoginState----dispose"_s));
-    EXPECT_TRUE(m_console->contains(u"_loginViewModel!.cancelTimer()"_s));
-    // Polls sent before may still be on their way; then nothing more comes.
-    QTest::qWait(500);
-    const qsizetype polls = requestsTo(kPoll);
-    QTest::qWait(300);
-    EXPECT_EQ(requestsTo(kPoll), polls);
 }
 
 TEST_F(ScanCodeLoginTest, ALoginThatArrivesAfterTheDialogWentStillBindsTheSession) {
     scriptScanCodes(Json::array({Json{{"code", "L"}, {"waitPolls", 0}, {"then", "login"}}}));
-    service().setFault(kPoll, {.stallMs = 400});
     ZLVScanCodeLogin *page = openWithCode();
     ASSERT_NE(page, nullptr);
     QPointer<ZLVScanCodeLogin> alive(page);
-    ZLV_WAIT_FOR(requestsTo(kPoll) >= 1, 5000);
+    // The poll goes out and the dialog is dismissed before its answer can come.
+    advance(3s);
     m_root->removeRoute(m_root->currentRoute());
-    ZLV_WAIT_FOR(alive.isNull(), 5000);
     waitForLogin();
     EXPECT_EQ(storedToken, ZLVUserInfoViewModel::shareInstance().token());
+    ZLV_WAIT_FOR(alive.isNull(), kAnswerMs);
     EXPECT_EQ(closeCount, 0);
+    EXPECT_EQ(m_root->depth(), 1);
 }
 
 TEST_F(ScanCodeLoginTest, OtherWaysOpensTheSmsPageAndBackFindsTheQrPageStillPolling) {
@@ -220,8 +269,9 @@ TEST_F(ScanCodeLoginTest, OtherWaysOpensTheSmsPageAndBackFindsTheQrPageStillPoll
     auto *sms = currentPage<ZLVPhoneNumberLogin>(dialog);
     ASSERT_NE(sms, nullptr);
     // The QR page keeps polling underneath.
-    const qsizetype polls = requestsTo(kPoll);
-    ZLV_WAIT_FOR(requestsTo(kPoll) >= polls + 2, 5000);
+    advance(6s);
+    EXPECT_EQ(page->viewModel()->pollCount(), 2);
+    ZLV_WAIT_FOR(requestsTo(kPoll) == 2, kAnswerMs);
 
     auto *back = sms->findChild<QPushButton *>(u"loginBack"_s);
     ASSERT_NE(back, nullptr);

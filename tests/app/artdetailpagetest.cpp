@@ -86,8 +86,7 @@ TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShoul
     QStringList texts;
     for (QLabel *label : page->findChildren<QLabel *>())
         texts << label->text();
-    for (const QString &fixed :
-         QStringList{u"暂无评分"_s, u"0条点评"_s, model.orgName, model.addrCounty + u" >"_s})
+    for (const QString &fixed : QStringList{model.orgName, model.addrCounty + u" >"_s})
         EXPECT_TRUE(texts.contains(fixed)) << fixed.toStdString();
     // Whole amounts keep one decimal place; only "1" is the recommendation flag.
     EXPECT_EQ(child<QLabel>(page, u"artCoursePrice"_s)->text(), u"99.0"_s);
@@ -125,6 +124,36 @@ TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShoul
     QTest::mouseClick(child<QWidget>(page, u"artDetailIntroduceTap"_s), Qt::LeftButton);
     EXPECT_EQ(m_root->currentRoute()->name(), u"ZLVArtTrainingIntroducePage"_s);
     EXPECT_EQ(m_root->currentRoute()->arguments().json, (Json{{"id", "57"}}));
+}
+
+TEST_F(ArtDetailPageTest, OnlySimilarOrganisationsShowTheirScore) {
+    // The head block shows its fixed texts whatever the record holds.
+    Json org = service().data(u"art-orgs"_s)[0];
+    org.erase("environmentPicsList");
+    org["orgScore"] = 4.8;
+    org["commentsCount"] = 12;
+    Json others = Json::array();
+    for (const double score : {0.0, 4.5, 4.0}) {
+        Json other = org;
+        other["orgScore"] = score;
+        others.push_back(other);
+    }
+    org["otherOrgList"] = others;
+    service().addPlainRoute(u"POST"_s, kDetail,
+                            [org](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(org); });
+    ZLVArtTrainingDetailPage *page = openDetail(Json{{"id", "57"}});
+    ASSERT_NE(page, nullptr);
+
+    QStringList scores;
+    for (QWidget *cell : page->findChildren<QWidget *>(u"artSimilarCell"_s))
+        scores << cell->findChild<ZlvElidedLabel *>(u"artSimilarScore"_s)->text();
+    EXPECT_EQ(scores, (QStringList{u"暂无评分"_s, u"4.5"_s, u"4.0"_s}));
+    QStringList head;
+    for (QLabel *label : child<QWidget>(page, u"artDetailHead"_s)->findChildren<QLabel *>())
+        head << label->text();
+    EXPECT_TRUE(head.contains(u"暂无评分"_s));
+    EXPECT_TRUE(head.contains(u"0条点评"_s));
+    EXPECT_FALSE(head.contains(u"4.8"_s));
 }
 
 TEST_F(ArtDetailPageTest, PhoneNumbersGoIntoTheRouteUriEncoded) {

@@ -13,6 +13,7 @@
 #include "tests/app/arttestfixture.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -47,16 +48,17 @@ QList<std::int64_t> gridOrgIds(ZLVArtTrainingViewModel *viewModel) {
 
 class ArtTrainingPageTest : public ArtTest {
 protected:
-    // The art page as the home screen shows it on the "艺培" tab, loaded.
+    // The art page as the home screen shows it on the "艺培" tab, loaded. The tab loads a chain of
+    // requests one after another: a loaded machine gets a generous limit.
     ZLVArtTrainingPage *artTab() {
         m_home = startHome();
         if (!m_home)
             return nullptr;
-        ZLV_EXPECT_WAIT_FOR(m_home->tabColumn()->rows().size() == 10, 10000);
+        ZLV_EXPECT_WAIT_FOR(m_home->tabColumn()->rows().size() == 10, 30000);
         QTest::mouseClick(m_home->tabColumn()->rows().value(5), Qt::LeftButton);
         auto *page = qobject_cast<ZLVArtTrainingPage *>(m_home->topBarViewModel()->pages().value(5));
         if (page) {
-            ZLV_EXPECT_WAIT_FOR(page->viewModel()->items().size() == 5, 10000);
+            ZLV_EXPECT_WAIT_FOR(page->viewModel()->items().size() == 5, 60000);
         }
         return page;
     }
@@ -138,7 +140,7 @@ TEST_F(ArtTrainingPageTest, AFailingStepKeepsTheSectionsBeforeItAndEndsTheChain)
         service().setFault(c.failing, c.fault);
         ZLVArtTrainingViewModel viewModel(u"430100"_s);
         viewModel.excuteInit();
-        ZLV_WAIT_FOR(!sent(c.failing).isEmpty(), 10000);
+        ZLV_WAIT_FOR(!sent(c.failing).isEmpty(), 30000);
         QTest::qWait(300);
         EXPECT_EQ(int(viewModel.items().size()), c.sections);
         if (c.failing != kRecommend) {
@@ -157,7 +159,7 @@ TEST_F(ArtTrainingPageTest, FewCategoriesStillGiveTheTabsAndTheGridAndABadCatego
         });
         ZLVArtTrainingViewModel viewModel(u"430100"_s);
         viewModel.excuteInit();
-        ZLV_WAIT_FOR(viewModel.items().size() == 5, 10000);
+        ZLV_WAIT_FOR(viewModel.items().size() == 5, 30000);
         EXPECT_EQ(viewModel.items()[1]->itemCount(), count);
         EXPECT_EQ(viewModel.items()[2]->itemCount(), 0);
     }
@@ -170,7 +172,7 @@ TEST_F(ArtTrainingPageTest, FewCategoriesStillGiveTheTabsAndTheGridAndABadCatego
     service().clearRequests();
     ZLVArtTrainingViewModel viewModel(u"430100"_s);
     viewModel.excuteInit();
-    ZLV_WAIT_FOR(!sent(kCategories).isEmpty(), 10000);
+    ZLV_WAIT_FOR(!sent(kCategories).isEmpty(), 30000);
     QTest::qWait(300);
     EXPECT_EQ(viewModel.items().size(), 1u);
     EXPECT_TRUE(sent(kRecommend).isEmpty());
@@ -185,8 +187,8 @@ TEST_F(ArtTrainingPageTest, ALocationChangeReloadsFromScratchAndDropsTheEarlierC
     ZLVLocationManager::shareInstance().excuteUpdateData(
         Json{{"cityName", "株洲市"}, {"cityCode", "430200"}, {"lat", "27.8"}, {"lng", "113.1"}});
     ZLVLocationManager::shareInstance().excuteUpdateData(ZLVHomePage::defaultCity());
-    ZLV_WAIT_FOR(sent(kRecommend).size() == 1, 10000);
-    ZLV_WAIT_FOR(page->viewModel()->items().size() == 5, 10000);
+    ZLV_WAIT_FOR(sent(kRecommend).size() == 1, 30000);
+    ZLV_WAIT_FOR(page->viewModel()->items().size() == 5, 30000);
     QTest::qWait(500);
     EXPECT_EQ(kindsOf(page->viewModel()), kLoaded);
     EXPECT_NE(page->viewModel()->items()[0], first[0]);
@@ -208,7 +210,19 @@ TEST_F(ArtTrainingPageTest, TheCityAsksNativeCodeAndTheSearchBoxOpensTheSearchPa
               (QStringList{u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_notfound_key"_s}));
     EXPECT_TRUE(m_console->contains(u"/home/selectLocationPage"_s));
 
+    // The search page opens in the pane without arguments; its back arrow returns to the tab with
+    // the home top bar still hidden.
     QTest::mouseClick(page->searchBox(), Qt::LeftButton);
-    EXPECT_EQ(m_home->paneNavigator()->currentRoute()->name(), u"kZLVArtTrainingSearchPage"_s);
+    ZlvNavigator *pane = m_home->paneNavigator();
+    EXPECT_EQ(pane->currentRoute()->name(), u"kZLVArtTrainingSearchPage"_s);
+    EXPECT_TRUE(pane->currentRoute()->arguments().json.is_null());
+    QWidget *search = pane->currentRoute()->page();
+    ASSERT_NE(search, nullptr);
+    auto *back = search->findChild<QToolButton *>(u"artBackButton"_s);
+    ASSERT_NE(back, nullptr);
+    ZLV_WAIT_FOR(back->isVisible(), 5000);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(pane->depth(), 1);
     EXPECT_EQ(m_home->topBar(), nullptr);
+    EXPECT_FALSE(m_home->topBarViewModel()->topBarVisible());
 }

@@ -296,19 +296,6 @@ TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
 }
 
 TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
-    struct Case {
-        std::size_t cards;
-        double relationHeight;
-        double likeHeight;
-    };
-    for (const Case &c :
-         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 380, 360}, {6, 380, 360}}) {
-        SCOPED_TRACE(c.cards);
-        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight + 20,
-                  c.relationHeight);
-        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight,
-                  c.likeHeight);
-    }
     ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
     ZLVSearchGridView *grid = page->gridView();
@@ -319,6 +306,39 @@ TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
     EXPECT_EQ(grid->viewModel()->likeHeight(), 360);
     EXPECT_EQ(grid->likeBox()->height(), 365);
     ZLV_WAIT_FOR(grid->likeGrid()->height() == 365, 5000);
+    m_navigator->pop();
+
+    struct Case {
+        int cards;
+        double relationHeight;
+        double likeHeight;
+    };
+    // Three cards a row, 180 each; the related grid has 20 more.
+    for (const Case &c :
+         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 380, 360}, {7, 560, 540}}) {
+        SCOPED_TRACE(c.cards);
+        Json videos = Json::array();
+        for (int n = 1; n <= c.cards; ++n)
+            videos.push_back(video(n));
+        answerSearchWith(dataText(Json{{"totalCount", c.cards},
+                                       {"videoCount", c.cards},
+                                       {"programs", Json::array()},
+                                       {"videos", videos}}));
+        service().addFirstBaseRoute(kRecommend, [videos](const ZlvSampleRequest &) {
+            return Json{{"data", videos.dump()}};
+        });
+        const qsizetype asked = service().requests(kRecommend).size();
+        ZLVSearchPage *scripted = openSearch(Json{{"searchText", "Zelvo"}});
+        ASSERT_NE(scripted, nullptr);
+        SearchGridViewViewModel *model = scripted->gridView()->viewModel();
+        ZLV_WAIT_FOR(service().requests(kRecommend).size() == asked + 1 &&
+                         model->likeItems().size() == std::size_t(c.cards),
+                     10000);
+        ZLV_WAIT_FOR(model->relationItems().size() == std::size_t(c.cards), 10000);
+        EXPECT_EQ(model->relationHeight(), c.relationHeight);
+        EXPECT_EQ(model->likeHeight(), c.likeHeight);
+        m_navigator->pop();
+    }
 }
 
 TEST_F(SearchPageTest, AnUnreadableRecommendationLeavesItsGridEmpty) {

@@ -238,7 +238,11 @@ class ZlvRequestFailureTest : public ZlvShellTest, public ::testing::WithParamIn
 TEST_P(ZlvRequestFailureTest, ShowsTheToastHidesTheIndicatorAndYieldsNothing) {
     addEcho(service(), u"/test/echo"_s);
     service().setFault(u"/test/echo"_s, GetParam().fault);
-    ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
+    // Only the stalled answer needs the time-out to come first; every other answer gets the
+    // pipeline's own time-outs, so a slow machine cannot turn it into a time-out. The shorter one
+    // still leaves a loaded machine the time to deliver the request.
+    if (GetParam().fault.stallMs > 0)
+        ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(3000));
 
     const auto response = postAndWait(u"/test/echo"_s, ZlvJson{{"phone", "13800000000"}});
     EXPECT_FALSE(response);
@@ -258,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ResultAsText", {401, R"({"result": "401"})", 0, false}, "服务器繁忙"},
                       FailureCase{"ResultAsReal", {401, R"({"result": 401.0})", 0, false}, "服务器繁忙"},
                       FailureCase{"NotJson", {502, "<html>bad gateway</html>", 0, false}, "服务器繁忙"},
-                      FailureCase{"Stall", {0, {}, 3000, false}, "服务器繁忙"},
+                      FailureCase{"Stall", {0, {}, 60000, false}, "服务器繁忙"},
                       FailureCase{"GarbageJson", {0, {}, 0, true}, "服务器繁忙"}),
     [](const auto &info) { return std::string(info.param.name); });
 

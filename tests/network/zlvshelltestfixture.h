@@ -110,6 +110,8 @@ inline std::optional<ZLVResponse> ZlvShellTest::postAndWait(const QString &path,
             finished = true;
         },
         options);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 15000));
+    // Past the pipeline's own send and receive time-outs: only a request it gives up on ends here
+    // without an answer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
     return got;
 }

@@ -215,16 +215,15 @@ TEST_F(VideoDetailPageTest, EpisodeTapLoadsTheNextVideoInTheSamePlayer) {
     ZLV_WAIT_FOR(player->state()->openedUrl() != first, 10000);
     EXPECT_EQ(desktopPlayer(state), player);
     EXPECT_EQ(player->state()->player()->addresses(), QStringList{*player->state()->openedUrl()});
-    // The strip marks the new episode.
-    ZLV_WAIT_FOR(
-        [&] {
-            const auto now = state->findChildren<ZlvSectionTapArea *>(u"episodeCell"_s);
-            for (ZlvSectionTapArea *cell : now)
-                if (cell->isVisible() && cell->property("playing").toBool())
-                    return now.indexOf(cell) >= 0 && cell != cells[0];
-            return false;
-        }(),
-        5000);
+    // The strip marks the new episode, and only it.
+    const auto marked = [state] {
+        QList<bool> playing;
+        for (ZlvSectionTapArea *cell : state->findChildren<ZlvSectionTapArea *>(u"episodeCell"_s))
+            if (cell->isVisible())
+                playing << cell->property("playing").toBool();
+        return playing;
+    };
+    ZLV_WAIT_FOR(marked() == (QList<bool>{false, true, false, false}), 10000);
 }
 
 TEST_F(VideoDetailPageTest, CollectionIconAsksSignedOutUsersToLogInAndTogglesForMembers) {

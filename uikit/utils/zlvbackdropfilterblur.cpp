@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,28 +26,85 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
-// One pass along x (horizontal) or y, reading src and writing dst (both premultiplied ARGB).
-void blurPass(const QImage &src, QImage &dst, const std::vector<float> &kernel, bool horizontal) {
+int channelOf(float v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
+
+// The four channels of a row as floats, in the order a, r, g, b, with `pad` copies of the first
+// and last pixels on either side (the clamped edges).
+void unpackRow(const QRgb *row, int width, int pad, std::vector<float> &out) {
+    out.resize(static_cast<size_t>(width + 2 * pad) * 4);
+    float *o = out.data();
+    for (int i = -pad; i < width + pad; ++i) {
+        const QRgb p = row[std::clamp(i, 0, width - 1)];
+        *o++ = static_cast<float>(qAlpha(p));
+        *o++ = static_cast<float>(qRed(p));
+        *o++ = static_cast<float>(qGreen(p));
+        *o++ = static_cast<float>(qBlue(p));
+    }
+}
+
+void packRow(const float *sums, int width, QRgb *out) {
+    for (int x = 0; x < width; ++x, sums += 4)
+        out[x] = qRgba(channelOf(sums[1]), channelOf(sums[2]), channelOf(sums[3]), channelOf(sums[0]));
+}
+
+// The two passes, reading src and writing dst (both premultiplied ARGB). The blur runs on the UI
+// thread while a dialog opens, so the inner loops touch only plain arrays: each output value is
+// still the sum over the kernel in order, as a direct loop would make it.
+void blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &kernel) {
+    const int radius = static_cast<int>(kernel.size() / 2);
+    const int width = src.width();
+    const float *weights = kernel.data();
+    const int taps = static_cast<int>(kernel.size());
+    std::vector<float> row;
+    std::vector<float> sums(static_cast<size_t>(width) * 4);
+    for (int y = 0; y < src.height(); ++y) {
+        unpackRow(reinterpret_cast<const QRgb *>(src.constScanLine(y)), width, radius, row);
+        const float *in = row.data();
+        float *sum = sums.data();
+        for (int x = 0; x < width; ++x, sum += 4) {
+            float a = 0, r = 0, g = 0, b = 0;
+            const float *p = in + static_cast<ptrdiff_t>(x) * 4;
+            for (int k = 0; k < taps; ++k, p += 4) {
+                const float w = weights[k];
+                a += w * p[0];
+                r += w * p[1];
+                g += w * p[2];
+                b += w * p[3];
+            }
+            sum[0] = a;
+            sum[1] = r;
+            sum[2] = g;
+            sum[3] = b;
+        }
+        packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
+    }
+}
+
+void blurVertically(const QImage &src, QImage &dst, const std::vector<float> &kernel) {
     const int radius = static_cast<int>(kernel.size() / 2);
     const int width = src.width();
     const int height = src.height();
+    const size_t values = static_cast<size_t>(width) * 4;
+    // Every row once as floats; the sums then run over rows in kernel order.
+    std::vector<float> rows(values * static_cast<size_t>(height));
+    std::vector<float> row;
     for (int y = 0; y < height; ++y) {
-        auto *out = reinterpret_cast<QRgb *>(dst.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            float a = 0, r = 0, g = 0, b = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                const int sx = horizontal ? std::clamp(x + k, 0, width - 1) : x;
-                const int sy = horizontal ? y : std::clamp(y + k, 0, height - 1);
-                const QRgb p = reinterpret_cast<const QRgb *>(src.constScanLine(sy))[sx];
-                const float w = kernel[static_cast<size_t>(k + radius)];
-                a += w * static_cast<float>(qAlpha(p));
-                r += w * static_cast<float>(qRed(p));
-                g += w * static_cast<float>(qGreen(p));
-                b += w * static_cast<float>(qBlue(p));
-            }
-            const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
-            out[x] = qRgba(channel(r), channel(g), channel(b), channel(a));
+        unpackRow(reinterpret_cast<const QRgb *>(src.constScanLine(y)), width, 0, row);
+        std::copy(row.begin(), row.end(), rows.begin() + static_cast<ptrdiff_t>(values) * y);
+    }
+    std::vector<float> sums(values);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (int k = -radius; k <= radius; ++k) {
+            const float w = kernel[static_cast<size_t>(k + radius)];
+            const float *in = rows.data() + values * static_cast<size_t>(std::clamp(y + k, 0, height - 1));
+            float *sum = sums.data();
+            for (size_t i = 0; i < values; ++i)
+                sum[i] += w * in[i];
         }
+        packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
     }
 }
 
@@ -79,6 +138,14 @@ ZLVBackdropFilterBlur::ZLVBackdropFilterBlur(std::function<void()> onTap, QWidge
     , m_onTap(std::move(onTap)) {
     if (parent)
         parent->installEventFilter(this);
+    connect(&m_blur, &QFutureWatcherBase::finished, this, [this] {
+        m_blurring = false;
+        const QFuture<QImage> future = m_blur.future();
+        if (future.resultCount() == 0)
+            return;
+        m_backdrop = future.result();
+        update();
+    });
     fillParent();
 }
 
@@ -87,9 +154,22 @@ ZLVBackdropFilterBlur::~ZLVBackdropFilterBlur() = default;
 void ZLVBackdropFilterBlur::refreshBackdrop() {
     m_refreshPending = false;
     const qreal dpr = devicePixelRatioF();
-    m_backdrop = gaussianBlur(captureBehind(), kSigma * dpr);
-    m_backdrop.setDevicePixelRatio(dpr);
-    update();
+    const QImage behind = captureBehind();
+    // The worker owns only its copy of the picture; a page gone by then drops the result.
+    auto promise = std::make_shared<QPromise<QImage>>();
+    m_blurring = true;
+    m_blur.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, behind, dpr] {
+        promise->start();
+        QImage blurred = gaussianBlur(behind, kSigma * dpr);
+        blurred.setDevicePixelRatio(dpr);
+        promise->addResult(std::move(blurred));
+        promise->finish();
+    });
+}
+
+bool ZLVBackdropFilterBlur::isBlurring() const {
+    return m_refreshPending || m_blurring;
 }
 
 QImage ZLVBackdropFilterBlur::gaussianBlur(const QImage &image, double sigma) {
@@ -98,9 +178,9 @@ QImage ZLVBackdropFilterBlur::gaussianBlur(const QImage &image, double sigma) {
     const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const std::vector<float> kernel = gaussianKernel(sigma);
     QImage pass(src.size(), QImage::Format_ARGB32_Premultiplied);
-    blurPass(src, pass, kernel, true);
+    blurHorizontally(src, pass, kernel);
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
-    blurPass(pass, out, kernel, false);
+    blurVertically(pass, out, kernel);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvtap.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -9,7 +10,8 @@
 // The backdrop of the account dialogs: fills its parent, shows a Gaussian blur (sigma 3, clamped
 // edges) of everything that lies behind it, covers that with black at 54 % painted at 70 %
 // opacity, and calls onTap when tapped. Widgets stacked above it (the dialog's box) are not
-// part of what it blurs.
+// part of what it blurs. What lies behind is captured on the UI thread and blurred on a worker
+// thread, so opening a dialog does not hold up the event loop (and the requests in flight).
 class ZLVBackdropFilterBlur final : public QWidget {
     Q_OBJECT
 public:
@@ -20,10 +22,13 @@ public:
     explicit ZLVBackdropFilterBlur(std::function<void()> onTap, QWidget *parent = nullptr);
     ~ZLVBackdropFilterBlur() override;
 
-    // Captures and blurs again what lies behind (the backdrop is captured when shown and resized).
+    // Captures what lies behind again and blurs it (the backdrop is captured when shown and
+    // resized); the picture follows once the blur is done.
     void refreshBackdrop();
     // The blurred picture of what lies behind, in device pixels.
     [[nodiscard]] const QImage &backdrop() const { return m_backdrop; }
+    // A capture or its blur is still to come.
+    [[nodiscard]] bool isBlurring() const;
 
     // Separable Gaussian blur with clamped edges; `sigma` in pixels of `image`.
     [[nodiscard]] static QImage gaussianBlur(const QImage &image, double sigma);
@@ -44,5 +49,8 @@ private:
     std::function<void()> m_onTap;
     QImage m_backdrop;
     ZlvTap m_tap;
+    // The latest blur only: a new capture replaces the future it watches.
+    QFutureWatcher<QImage> m_blur;
     bool m_refreshPending = false;
+    bool m_blurring = false;
 };

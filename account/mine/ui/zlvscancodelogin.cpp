@@ -4,6 +4,7 @@
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvqrview.h"
+#include "platform/ui/zlvroute.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -77,6 +78,12 @@ ZLVScanCodeLogin::ZLVScanCodeLogin(std::function<void()> loginCallback, QWidget 
     m_viewModel = new ZLVScanCodeLoginViewModel(m_loginCallback, this);
     m_viewModel->addListener(this, [this] { rebuild(); });
     connect(m_refresh, &QPushButton::clicked, m_viewModel, &ZLVScanCodeLoginViewModel::createNewScanCode);
+    // A route leaves its stack at once but goes only after its exit transition: polling stops
+    // when the dialog (or this page) is dismissed, not when the fade has ended.
+    for (QWidget *widget = parent; widget; widget = widget->parentWidget()) {
+        if (auto *route = qobject_cast<ZlvRoute *>(widget))
+            connect(route, &ZlvRoute::popped, m_viewModel, &ZLVScanCodeLoginViewModel::stop);
+    }
     connect(m_otherWays, &QPushButton::clicked, this, [this] {
         if (ZlvNavigator *nav = ZlvNavigator::of(this))
             nav->pushNamed(u"/phonenumber"_s);

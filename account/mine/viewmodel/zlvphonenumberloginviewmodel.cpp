@@ -5,19 +5,8 @@
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
-
-namespace {
-std::optional<std::chrono::milliseconds> g_tickInterval;
-} // namespace
-
-void ZLVPhoneNumberLoginViewModel::setTickIntervalForTesting(
-    std::optional<std::chrono::milliseconds> interval) {
-    g_tickInterval = interval;
-}
 
 ZLVPhoneNumberLoginViewModel::ZLVPhoneNumberLoginViewModel(std::function<void()> loginCallback,
                                                            QObject *parent)
@@ -36,7 +25,7 @@ bool ZLVPhoneNumberLoginViewModel::isPhoneNumber(const QString &text) {
 }
 
 bool ZLVPhoneNumberLoginViewModel::isCountingDown() const {
-    return m_timer && m_timer->isActive();
+    return m_timer.isActive();
 }
 
 void ZLVPhoneNumberLoginViewModel::setSmsButtonEnabled(bool enabled) {
@@ -74,21 +63,22 @@ void ZLVPhoneNumberLoginViewModel::_scheduleTimeout() {
     cancelTimer();
     m_isSmsButtonEnabled = false;
     m_tick = 0;
-    auto *timer = new QTimer(this);
-    timer->setInterval(g_tickInterval.value_or(1s));
-    connect(timer, &QTimer::timeout, this, [this] {
+    _scheduleTick();
+}
+
+void ZLVPhoneNumberLoginViewModel::_scheduleTick() {
+    m_timer.start(kTickInterval, [this] {
         const int tick = ++m_tick;
         QString label = u"已发送("_s + QString::number(tick) + u')';
         if (tick >= kCountdownTicks) {
-            cancelTimer();
             m_isSmsButtonEnabled = true;
             label = u"发送验证码"_s;
+        } else {
+            _scheduleTick();
         }
         qInfo().noquote() << u"Tick: "_s + QString::number(tick);
         _handleTimeout(label);
     });
-    m_timer = timer;
-    timer->start();
 }
 
 void ZLVPhoneNumberLoginViewModel::_handleTimeout(const QString &label) {
@@ -97,11 +87,7 @@ void ZLVPhoneNumberLoginViewModel::_handleTimeout(const QString &label) {
 }
 
 void ZLVPhoneNumberLoginViewModel::cancelTimer() {
-    if (!m_timer)
-        return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    m_timer.cancel();
 }
 
 void ZLVPhoneNumberLoginViewModel::excuteLogin(const QString &phone, const QString &code) {

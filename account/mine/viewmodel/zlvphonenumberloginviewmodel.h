@@ -1,14 +1,11 @@
 #pragma once
 
 #include "account/mine/viewmodel/zlvloginformviewmodel.h"
+#include "platform/core/zlvtimer.h"
 
-#include <QPointer>
 #include <QString>
 #include <chrono>
 #include <functional>
-#include <optional>
-
-class QTimer;
 
 // The SMS-code login: a mainland mobile number, a code sent by SMS with a 60 s countdown before the
 // next one, and the login with number and code. The send button is disabled while its request is
@@ -18,6 +15,7 @@ class ZLVPhoneNumberLoginViewModel final : public ZLVLoginFormViewModel {
     Q_OBJECT
 public:
     static constexpr int kCountdownTicks = 60;
+    static constexpr std::chrono::milliseconds kTickInterval{1000};
     static inline const QString kSmsTempCode = QStringLiteral("SMS0008");
     static inline const QString kPhoneAreaCode = QStringLiteral("86");
     static inline const QString kInvalidInputText = QStringLiteral("请输入正确的手机号和验证码");
@@ -35,17 +33,15 @@ public:
     void excuteRequestSendSmsCode(const QString &phone);
     void excuteLogin(const QString &phone, const QString &code);
 
-    // Test-only: the countdown's tick (1 s otherwise).
-    static void setTickIntervalForTesting(std::optional<std::chrono::milliseconds> interval);
-
 private:
     void _scheduleTimeout();
+    void _scheduleTick();
     void _handleTimeout(const QString &label);
     void cancelTimer();
     void setSmsButtonEnabled(bool enabled);
 
     QString m_smsButtonText = QStringLiteral("获取验证码");
     bool m_isSmsButtonEnabled = true;
-    QPointer<QTimer> m_timer;
+    ZlvTimer m_timer;
     int m_tick = 0;
 };

@@ -5,22 +5,14 @@
 #include "platform/core/zlvoverlayhub.h"
 
 #include <QDebug>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
-std::optional<std::chrono::milliseconds> g_pollInterval;
-
 std::optional<ZLVLoginAnswer> answerOf(const std::optional<ZLVResponse> &response) {
     return response ? ZLVLoginAnswer::fromJson(response->data) : std::nullopt;
 }
 } // namespace
-
-void ZLVScanCodeLoginViewModel::setPollIntervalForTesting(std::optional<std::chrono::milliseconds> interval) {
-    g_pollInterval = interval;
-}
 
 ZLVScanCodeLoginViewModel::ZLVScanCodeLoginViewModel(std::function<void()> loginCallback, QObject *parent)
     : ZlvChangeNotifier(parent)
@@ -34,10 +26,17 @@ ZLVScanCodeLoginViewModel::~ZLVScanCodeLoginViewModel() {
 }
 
 bool ZLVScanCodeLoginViewModel::isPolling() const {
-    return m_timer && m_timer->isActive();
+    return m_timer.isActive();
+}
+
+void ZLVScanCodeLoginViewModel::stop() {
+    m_stopped = true;
+    cancelTimer();
 }
 
 void ZLVScanCodeLoginViewModel::createNewScanCode() {
+    if (m_stopped)
+        return;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/urm/createScanCode"_s, std::nullopt, this,
                                                    [this](std::optional<ZLVResponse> response) {
                                                        const auto answer = answerOf(response);
@@ -47,7 +46,7 @@ void ZLVScanCodeLoginViewModel::createNewScanCode() {
 }
 
 void ZLVScanCodeLoginViewModel::handleCode(const std::optional<QString> &code) {
-    if (!code)
+    if (!code || m_stopped)
         return;
     // Polls still out for the previous code no longer count.
     ++*m_generation;
@@ -61,25 +60,22 @@ void ZLVScanCodeLoginViewModel::handleCode(const std::optional<QString> &code) {
 
 void ZLVScanCodeLoginViewModel::_scheduleTimeout() {
     m_tick = 0;
-    auto *timer = new QTimer(this);
-    timer->setInterval(g_pollInterval.value_or(3s));
-    connect(timer, &QTimer::timeout, this, [this] {
+    _scheduleTick();
+}
+
+void ZLVScanCodeLoginViewModel::_scheduleTick() {
+    m_timer.start(kPollInterval, [this] {
         const int tick = ++m_tick;
-        if (tick >= kMaxPolls)
-            cancelTimer();
+        // The 60th poll still goes out, and is the last.
+        if (tick < kMaxPolls)
+            _scheduleTick();
         qInfo().noquote() << u"Tick: "_s + QString::number(tick);
         _scanResult(tick);
     });
-    m_timer = timer;
-    timer->start();
 }
 
 void ZLVScanCodeLoginViewModel::cancelTimer() {
-    if (!m_timer)
-        return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    m_timer.cancel();
 }
 
 void ZLVScanCodeLoginViewModel::_scanResult(int tick) {
@@ -102,6 +98,9 @@ void ZLVScanCodeLoginViewModel::handlePollAnswer(QPointer<ZLVScanCodeLoginViewMo
                                                  const std::optional<ZLVLoginAnswer> &answer) {
     if (*poll.generation != poll.asked || binding.isBound())
         return;
+    // A stopped model belongs to a dialog on its way out: the answer finds no page.
+    if (self && self->m_stopped)
+        self = nullptr;
     // The answer holds the token and storage credentials: only its code is written.
     if (answer)
         qInfo().noquote() << u"scanCodeResult: "_s + answer->msgCd;

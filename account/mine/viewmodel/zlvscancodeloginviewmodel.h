@@ -2,6 +2,7 @@
 
 #include "account/mine/viewmodel/zlvloginbinding.h"
 #include "platform/core/zlvchangenotifier.h"
+#include "platform/core/zlvtimer.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,13 +11,13 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
 struct ZLVLoginAnswer;
 
 // The QR-code login: asks for a login code, then polls it every 3 s (at most 60 times) until the
 // phone app confirms it (a login body: the session is bound and the login callback runs) or the
 // service declares it unusable (isExpired; a new code is asked for on refresh). A code whose polls
-// ran out without a decision expires too.
+// ran out without a decision expires too. Once stopped (the dialog is going away) it polls no more
+// and takes no new code; answers are then handled as if the page were already gone.
 //
 // Every poll belongs to the code it asks about: answers for an older code are dropped. Answers
 // outlive the view model: one with a login body still binds the session (once) after the page is
@@ -25,6 +26,7 @@ class ZLVScanCodeLoginViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
     static constexpr int kMaxPolls = 60;
+    static constexpr std::chrono::milliseconds kPollInterval{3000};
     static inline const QString kWaitingCode = QStringLiteral("URM00006");
 
     // Asks for the first code at once.
@@ -41,9 +43,8 @@ public:
 
     void createNewScanCode();
     void cancelTimer();
-
-    // Test-only: the poll period (3 s otherwise).
-    static void setPollIntervalForTesting(std::optional<std::chrono::milliseconds> interval);
+    // For good: the dialog was dismissed and only its exit is still showing.
+    void stop();
 
 private:
     struct Poll {
@@ -54,6 +55,7 @@ private:
     };
 
     void _scheduleTimeout();
+    void _scheduleTick();
     void _scanResult(int tick);
     void handleCode(const std::optional<QString> &code);
     static void handlePollAnswer(QPointer<ZLVScanCodeLoginViewModel> self, ZLVLoginBinding binding,
@@ -63,8 +65,9 @@ private:
     std::function<void()> m_loginCallback;
     std::optional<QString> m_scanCode;
     bool m_isExpired = false;
-    QPointer<QTimer> m_timer;
+    ZlvTimer m_timer;
     int m_tick = 0;
+    bool m_stopped = false;
     QString m_failureText;
     std::shared_ptr<quint64> m_generation;
     ZLVLoginBinding m_binding;

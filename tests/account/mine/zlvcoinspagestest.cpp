@@ -19,12 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kSignin = u"/api/v1/task/signin"_s;
-}
+// A Wednesday: the week the service hands out runs from Monday 14 to Sunday 20.
+const QDate kToday(2026, 12, 16);
+} // namespace
 
 class CoinsPagesTest : public BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
+        // The client and the service agree on the day, whatever the machine's date.
+        ZlvClock::setNowForTesting(QDateTime(kToday, QTime(10, 0)));
+        service().state()["today"] = kToday.toString(Qt::ISODate).toStdString();
         ZlvWindow::instance().setSizeForTesting(QSize(1280, 800));
         signIn();
         m_frame->resize(1280, 800);
@@ -33,6 +38,7 @@ protected:
     void TearDown() override {
         m_frame.reset();
         ZlvWindow::instance().setSizeForTesting(QSize());
+        ZlvClock::setNowForTesting(std::nullopt);
         BridgeTest::TearDown();
     }
 
@@ -83,12 +89,12 @@ TEST_F(CoinsPagesTest, TaskCentreSignsTodayInAndShowsThePopupOnce) {
                  15000);
     ZLV_WAIT_FOR(balance(page) == QString::number(page->viewModel()->coinCount()->amount), 5000);
 
-    const QDate tomorrow = ZlvClock::today().addDays(1);
     const auto &items = page->viewModel()->signinItems();
     const auto expected =
         std::find_if(items.begin(), items.end(), [](const auto &item) { return item.isTomorrow; });
     ASSERT_NE(expected, items.end());
-    EXPECT_EQ(expected->date == tomorrow.toString(u"yyyy-MM-dd"_s) || tomorrow.dayOfWeek() == 1, true);
+    EXPECT_EQ(expected->date, u"2026-12-17"_s);
+    EXPECT_EQ(expected->rewardCoinAmount, 10);
     EXPECT_EQ(page->popup()->findChild<QLabel *>(u"signinSuccessReward"_s)->text(),
               u"明日签到可以获得%1积分"_s.arg(expected->rewardCoinAmount));
     EXPECT_EQ(find(page, u"coinsSigninCell"_s) != nullptr, true);

@@ -1,7 +1,8 @@
 // The global overlay: one uncounted loading indicator and the centred messages, driven through
 // the hub as the request pipeline drives it.
-#include "platform/core/zlvoverlayhub.h"
 #include "platform/ui/zlvoverlay.h"
+#include "platform/core/zlvoverlayhub.h"
+#include "platform/core/zlvtimer.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,16 +12,23 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
 class OverlayTest : public ::testing::Test {
 protected:
+    // The messages' time runs on the manual clock.
     void SetUp() override {
+        ZlvTimer::setManualClockForTesting(true);
         m_overlay = std::make_unique<ZlvOverlay>();
         m_overlay->resize(800, 600);
         m_overlay->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_overlay.get()));
+    }
+    void TearDown() override {
+        m_overlay.reset();
+        ZlvTimer::setManualClockForTesting(false);
     }
     [[nodiscard]] QWidget *messageBox() const {
         return m_overlay->findChild<QWidget *>(u"zlvOverlayMessage"_s);
@@ -51,8 +59,7 @@ TEST_F(OverlayTest, LoadingIsNotCounted) {
     EXPECT_FALSE(m_overlay->isLoadingShown());
 }
 
-TEST_F(OverlayTest, EachKindShowsItsTextCentredAndGoesAfterItsTime) {
-    m_overlay->setMessageDuration(60);
+TEST_F(OverlayTest, EachKindShowsItsTextCentredForTwoSeconds) {
     const struct {
         void (*show)(const QString &);
         ZlvToastKind kind;
@@ -63,6 +70,7 @@ TEST_F(OverlayTest, EachKindShowsItsTextCentredAndGoesAfterItsTime) {
         {&ZlvOverlayHub::error, ZlvToastKind::error, u"服务器繁忙"_s},
         {&ZlvOverlayHub::info, ZlvToastKind::info, u"请先登录"_s},
     };
+    QSignalSpy hidden(m_overlay.get(), &ZlvOverlay::messageHidden);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         c.show(c.text);
@@ -70,13 +78,13 @@ TEST_F(OverlayTest, EachKindShowsItsTextCentredAndGoesAfterItsTime) {
         EXPECT_EQ(m_overlay->messageText(), c.text);
         EXPECT_EQ(m_overlay->messageKind(), c.kind);
         EXPECT_LE((messageBox()->geometry().center() - m_overlay->rect().center()).manhattanLength(), 2);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_overlay->isMessageShown(); }));
+        ZlvTimer::advanceForTesting(1999ms);
+        EXPECT_TRUE(m_overlay->isMessageShown());
+        ZlvTimer::advanceForTesting(1ms);
+        EXPECT_FALSE(m_overlay->isMessageShown());
         EXPECT_EQ(m_overlay->messageText(), QString());
     }
-}
-
-TEST_F(OverlayTest, MessagesShowForTwoSecondsByDefault) {
-    EXPECT_EQ(m_overlay->messageDuration(), 2000);
+    EXPECT_EQ(hidden.count(), 4);
 }
 
 TEST_F(OverlayTest, AMessageReplacesTheIndicatorAndLoadingReplacesAMessage) {
@@ -93,12 +101,15 @@ TEST_F(OverlayTest, AMessageReplacesTheIndicatorAndLoadingReplacesAMessage) {
 }
 
 TEST_F(OverlayTest, ANewMessageRunsItsOwnTime) {
-    m_overlay->setMessageDuration(300);
     QSignalSpy hidden(m_overlay.get(), &ZlvOverlay::messageHidden);
     ZlvOverlayHub::toast(u"一"_s);
-    QTest::qWait(200);
+    ZlvTimer::advanceForTesting(1500ms);
     ZlvOverlayHub::toast(u"二"_s);
-    ASSERT_TRUE(hidden.wait(2000));
+    ZlvTimer::advanceForTesting(1999ms);
+    EXPECT_EQ(m_overlay->messageText(), u"二"_s);
+    EXPECT_EQ(hidden.count(), 0);
+    ZlvTimer::advanceForTesting(1ms);
+    EXPECT_FALSE(m_overlay->isMessageShown());
     EXPECT_EQ(hidden.count(), 1);
 }
 

@@ -328,8 +328,13 @@ TEST_F(MaterialControlsTest, PayOverlayForASignedOutUserHasTheLoginLink) {
     EXPECT_EQ(controls->payOverlay()->link()->text(), u"已购买？请登录观看 >"_s);
     tap(controls->payOverlay()->link());
     EXPECT_TRUE(jumped(u"mine/tologin"_s));
-    // Without a buy action the button does nothing.
+    // Without a buy action the button does nothing: no jump, the hint stays, the video waits.
+    const qsizetype jumps = m_console->lines().filter(u"执行跳转---："_s).size();
     tap(controls->payOverlay()->button());
+    EXPECT_EQ(m_console->lines().filter(u"执行跳转---："_s).size(), jumps);
+    EXPECT_TRUE(controls->showPayOverlay());
+    EXPECT_TRUE(controls->payOverlay()->isVisibleTo(controls));
+    EXPECT_FALSE(m_video->value().isPlaying);
 
     PavrikController::Options bought;
     bought.videoType = u"PAYVIDEO"_s;

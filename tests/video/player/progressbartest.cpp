@@ -45,11 +45,41 @@ protected:
 TEST_F(ProgressBarTest, ATapSeeksToItsShareOfTheDuration) {
     ZlvFakePhoneVideoController *video = newVideo(10min);
     MaterialVideoProgressBar *b = bar(video);
-    EXPECT_EQ(b->style().barHeight, 2);
-    EXPECT_EQ(b->style().handleHeight, 4);
-    EXPECT_TRUE(b->style().drawShadow);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(300, 10));
     EXPECT_EQ(video->value().position, 7min + 30s);
+}
+
+TEST_F(ProgressBarTest, TheBarIsTwoHighWithAShadowedHandleOfRadiusFour) {
+    ZlvFakePhoneVideoController *video = newVideo(10min);
+    video->seekTo(7min + 30s);
+    QWidget host;
+    MaterialVideoProgressBar b(video, PavrikProgressColors(Qt::red, Qt::yellow, Qt::blue, Qt::green), &host);
+    b.setGeometry(0, 0, 400, 20);
+    QImage image(b.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    b.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto is = [&image](int x, int y, QColor expected) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - expected.red()) <= 24 && std::abs(c.green() - expected.green()) <= 24 &&
+               std::abs(c.blue() - expected.blue()) <= 24;
+    };
+    // The bar: rows 9 and 10 of 20, played to 300 of 400.
+    for (const auto &[x, colour] : {std::pair{100, QColor(Qt::red)}, std::pair{360, QColor(Qt::green)}}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(is(x, 8, Qt::white));
+        EXPECT_TRUE(is(x, 9, colour));
+        EXPECT_TRUE(is(x, 10, colour));
+        EXPECT_TRUE(is(x, 11, Qt::white));
+    }
+    // The handle, centred on the bar at 300, is solid to 4 around its centre; its shadow darkens
+    // the ground just below it and fades out further off.
+    for (const QPoint inside : {QPoint(300, 7), QPoint(300, 12), QPoint(297, 10), QPoint(302, 10)})
+        EXPECT_TRUE(is(inside.x(), inside.y(), Qt::blue)) << inside.x() << ',' << inside.y();
+    for (const QPoint outside : {QPoint(300, 14), QPoint(294, 10), QPoint(305, 10)})
+        EXPECT_FALSE(is(outside.x(), outside.y(), Qt::blue)) << outside.x() << ',' << outside.y();
+    EXPECT_LT(qGray(image.pixel(300, 14)), 235);
+    EXPECT_TRUE(is(300, 2, Qt::white));
+    EXPECT_TRUE(is(300, 18, Qt::white));
 }
 
 TEST_F(ProgressBarTest, DragsPauseSeekEveryMoveAndResume) {

@@ -10,6 +10,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
 #include "platform/ui/zlvwindowmanager.h"
+#include "uikit/utils/zlvbackdropfilterblur.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 
 #include <QAbstractScrollArea>
@@ -76,6 +77,10 @@ bool ZlvScreenShotDriver::busy() const {
         return false;
     for (const ZlvOverlay *overlay : m_window->findChildren<ZlvOverlay *>()) {
         if (overlay->isLoadingShown())
+            return true;
+    }
+    for (const ZLVBackdropFilterBlur *backdrop : m_window->findChildren<ZLVBackdropFilterBlur *>()) {
+        if (backdrop->isVisible() && backdrop->isBlurring())
             return true;
     }
     for (const ZlvNetworkImage *image : m_window->findChildren<ZlvNetworkImage *>()) {
