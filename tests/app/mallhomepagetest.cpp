@@ -4,11 +4,14 @@
 #include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeotherviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/app/malltestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -149,4 +152,36 @@ TEST_F(MallHomePageTest, PageIsEmptyUntilTheTabsComeThenShowsHeaderTabsAndTheCho
     EXPECT_EQ(webLinks(), (QStringList{ZLVMallWebLink::pageAddress(u"/pages/goods/searchPage/search"_s),
                                        ZLVMallWebLink::pageAddress(u"/pages/goods/cart/cart"_s)}));
     EXPECT_TRUE(webLinks().front().endsWith(u"/pages/goods/searchPage/search?hideNav=1&hideShare=1"_s));
+}
+
+// 10,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
+// the row scrolls to the last tab.
+TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
+    zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getChantCategoryList"_s,
+                           zlv::test::hugeAnswer("mallCategories", [this] {
+                               return zlv::test::mallCategories(service(), zlv::test::kTestCount);
+                           }));
+    ZLVMallHomePage *page = show(new ZLVMallHomePage());
+    ZLV_WAIT_FOR(page->content() != nullptr, 60000);
+    ZlvHorizontalStrip *row = page->tabRow();
+    EXPECT_EQ(row->count(), zlv::test::kTestCount + 1);
+    // Tabs are at least a character wide: the view and its margins hold few of them.
+    const int least = row->itemRect(0).width();
+    EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
+    // One placeholder view for all the categories not yet chosen.
+    EXPECT_LE(page->pageArea()->count(), 2);
+
+    ZLV_WAIT_FOR(page->tabButtons().size() > 2, 5000);
+    QTest::mouseClick(page->tabButtons()[2], Qt::LeftButton);
+    auto *other = qobject_cast<ZLVMallHomeOtherPage *>(page->pageArea()->currentWidget());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->cateId(), 1001);
+
+    // Dragged to the end (again while the row is still being laid out).
+    QScrollBar *bar = row->horizontalScrollBar();
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kTestCount) != nullptr), 10000);
+    QWidget *last = row->itemAt(zlv::test::kTestCount);
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_EQ(row->itemAt(0), nullptr);
+    EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 10000"_s);
 }
