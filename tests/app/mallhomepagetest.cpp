@@ -132,7 +132,8 @@ TEST_F(MallHomePageTest, PageIsEmptyUntilTheTabsComeThenShowsHeaderTabsAndTheCho
     EXPECT_EQ(page->content(), nullptr);
     ZLV_WAIT_FOR(page->content() != nullptr, 10000);
 
-    ASSERT_EQ(page->tabButtons().size(), 3);
+    // The tabs are made once the row is laid out.
+    ZLV_WAIT_FOR(page->tabButtons().size() == 3, 5000);
     EXPECT_EQ(page->tabButtons()[2]->text(), u"玩&&具"_s); // shown as written, no shortcut
     EXPECT_EQ(page->pageArea()->currentWidget(), page->viewModel()->pages()[0]);
     EXPECT_EQ(page->pageArea()->count(), 2);
