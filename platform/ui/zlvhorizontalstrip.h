@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
-#include <vector>
 
-// A horizontal row of equally wide items that scrolls sideways and builds each item only when it
-// comes near the view (within the cache extent). Built items stay until the items are replaced.
-// Items are as high as the view. Nothing is built while the strip is hidden.
+class ZlvVirtualList;
+
+// A horizontal row of equally wide items that scrolls sideways and keeps widgets only for the
+// items near the view (within the cache extent): an item is built when it comes near and dropped
+// when it leaves. Items are as high as the view. Nothing is built while the strip is hidden.
 class ZlvHorizontalStrip final : public QScrollArea {
     Q_OBJECT
 public:
@@ -21,7 +21,11 @@ public:
     // Replaces every item; none is built before it comes near the view.
     void setItems(int count, Builder builder);
     void setItemExtent(int width);
+    // Each item its own width instead (given the view height).
+    void setExtentRule(std::function<int(int index, int height)> rule);
     [[nodiscard]] int itemExtent() const { return m_extent; }
+    // While all items fit, they share the view's width (the item extent is then their least).
+    void setFillsView(bool fills);
     void setSpacing(int spacing);
     [[nodiscard]] int spacing() const { return m_spacing; }
     // Room before the first and after the last item.
@@ -30,7 +34,7 @@ public:
     void setCacheExtent(int pixels);
     [[nodiscard]] int cacheExtent() const { return m_cacheExtent; }
 
-    [[nodiscard]] int count() const { return int(m_items.size()); }
+    [[nodiscard]] int count() const;
     [[nodiscard]] int builtCount() const;
     // The built item, or nullptr while it is not built.
     [[nodiscard]] QWidget *itemAt(int index) const;
@@ -47,14 +51,12 @@ protected:
 
 private:
     void relayout();
-    void buildNearView();
 
-    QWidget *m_content;
-    Builder m_builder;
-    std::vector<QPointer<QWidget>> m_items;
+    ZlvVirtualList *m_content;
     int m_extent = 180;
     int m_spacing = 0;
     int m_padLeft = 0;
     int m_padRight = 0;
     int m_cacheExtent = 250;
+    bool m_fills = false;
 };

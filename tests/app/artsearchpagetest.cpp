@@ -5,15 +5,19 @@
 #include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttrainingsearchviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "tests/app/arttestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -302,4 +306,43 @@ TEST_F(ArtSearchPageTest, ASearchWithoutResultsSaysSoInAColourThatReadsOnThePage
             strongest = qMax(strongest, contrast(shot.pixelColor(x, y), background));
     }
     EXPECT_GE(strongest, 4.5) << background.name().toStdString();
+}
+
+// 10,000 categories and sort orders: the panel's left list makes only the entries near its view,
+// scrolls to the last one and answers a tap.
+TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
+    using namespace zlv::test;
+    serveAnswer(service(), u"POST"_s, kFirstList,
+                hugeAnswer("artCategories", [this] { return artCategories(service(), kTestCount); }));
+    serveAnswer(service(), u"POST"_s, kOrders,
+                hugeAnswer("artOrders", [this] { return artOrders(service(), kTestCount); }));
+    ZLVArtTrainingSearchPage *page = openSearch();
+    ASSERT_NE(page, nullptr);
+    ZlvVirtualList *entries = page->panel()->entryList();
+    auto *scroll = qobject_cast<QScrollArea *>(entries->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    const auto fewEnough = [&] {
+        return entries->builtCount() <=
+               3 * scroll->viewport()->height() / ZLVArtTrainingAllSelectedPage::kEntryHeight + 2;
+    };
+    tapTab(page, 0);
+    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 10000);
+    EXPECT_TRUE(fewEnough());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QWidget *last = entries->itemAt(zlv::test::kTestCount - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(fewEnough());
+
+    scroll->verticalScrollBar()->setValue(0);
+    tapTab(page, 2);
+    ZLV_WAIT_FOR(panelOf(page)->showItems.size() == std::size_t(zlv::test::kTestCount) &&
+                     !page->panel()->entryButtons().isEmpty() &&
+                     page->panel()->entryButtons().front()->text() == u"综合排序 1"_s,
+                 30000);
+    EXPECT_TRUE(fewEnough());
+    // A sort order completes the choice: the results show again and are searched for.
+    tapEntry(page, u"综合排序 2"_s);
+    ZLV_WAIT_FOR(sent(kSearch).size() == 2, 10000);
+    EXPECT_EQ(page->viewModel()->shownIndex(), 0);
 }

@@ -15,8 +15,9 @@
 #include "platform/json/zlvrecordlist.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "tests/app/browsetestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvjsonkeys.h"
 
 #include <QLabel>
@@ -503,4 +504,39 @@ TEST_F(FilterPageTest, RecordsAreReadStrictlyAndWrittenInTheirKeyOrder) {
     EXPECT_EQ(zlvJsonKeys(model->toJson()), zlvJsonKeys(card));
     card["video"] = nullptr;
     EXPECT_FALSE(ZlvLableSearchModel::fromJson(card));
+}
+
+// A page of 10,000 cards: tiles only near the page's view, a label tap answered, the last card
+// reached by scrolling.
+TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
+    // The first page only: the next pages are the service's own.
+    const QByteArray &cards = zlv::test::hugeAnswer(
+        "filterCards", [this] { return zlv::test::filterCards(service(), zlv::test::kTestCount); });
+    service().setFault(kCards, {.status = 200, .body = cards});
+    auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "all"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->gridView()->grid()->count() == zlv::test::kTestCount, 120000);
+    ZlvVirtualList *grid = page->gridView()->grid();
+    QScrollBar *scroll = page->scrollController();
+    const int lines = 3 * scroll->pageStep() / ZLVFilterGridTile::kHeight + 2;
+    EXPECT_LE(grid->builtCount(), lines * grid->columns());
+
+    // To the end, as a user drags the bar: the last card shows (the next page is the service's own).
+    service().clearFault(kCards);
+    ZLV_WAIT_FOR((scroll->setValue(scroll->maximum()), grid->itemAt(zlv::test::kTestCount - 1) != nullptr),
+                 10000);
+    QWidget *last = grid->itemAt(zlv::test::kTestCount - 1);
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_LE(grid->builtCount(), lines * grid->columns());
+
+    // A label tap is answered: the selection changes and asks the service again.
+    ZLVFilterLabelText *sort = nullptr;
+    for (ZLVFilterLabelText *text : page->labelSelector()->findChildren<ZLVFilterLabelText *>())
+        if (text->text() == u"最新上线"_s)
+            sort = text;
+    ASSERT_NE(sort, nullptr);
+    scroll->setValue(0);
+    QTest::mouseClick(sort, Qt::LeftButton);
+    EXPECT_EQ(page->viewModel()->selectedLabelValue(), u"最新上线"_s);
+    ZLV_WAIT_FOR(service().requests(kCards).constLast().queryValue(u"order"_s) == u"createTime"_s, 10000);
 }

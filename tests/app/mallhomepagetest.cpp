@@ -4,13 +4,14 @@
 #include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeotherviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvscrollbar.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/app/malltestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -133,7 +134,8 @@ TEST_F(MallHomePageTest, PageIsEmptyUntilTheTabsComeThenShowsHeaderTabsAndTheCho
     EXPECT_EQ(page->content(), nullptr);
     ZLV_WAIT_FOR(page->content() != nullptr, 10000);
 
-    ASSERT_EQ(page->tabButtons().size(), 3);
+    // The tabs are made once the row is laid out.
+    ZLV_WAIT_FOR(page->tabButtons().size() == 3, 5000);
     EXPECT_EQ(page->tabButtons()[2]->text(), u"玩&&具"_s); // shown as written, no shortcut
     EXPECT_EQ(page->pageArea()->currentWidget(), page->viewModel()->pages()[0]);
     EXPECT_EQ(page->pageArea()->count(), 2);
@@ -162,9 +164,9 @@ TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndSti
     answerCategories(list);
     ZLVMallHomePage *page = show(new ZLVMallHomePage());
     ZLV_WAIT_FOR(page->content() != nullptr, 10000);
-    ASSERT_EQ(page->tabButtons().size(), 17);
-    QScrollArea *row = page->tabRow();
+    ZlvHorizontalStrip *row = page->tabRow();
     ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->count(), 17);
     QScrollBar *bar = row->horizontalScrollBar();
     ZLV_WAIT_FOR(row->isVisible() && row->viewport()->width() > 1000 && bar->maximum() > 0, 5000);
     QCoreApplication::processEvents();
@@ -190,4 +192,36 @@ TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndSti
     ZLV_WAIT_FOR(last->visibleRegion().boundingRect().width() == last->width(), 5000);
     QTest::mouseClick(last, Qt::LeftButton);
     EXPECT_TRUE(page->viewModel()->tabItems().back()->selected);
+}
+
+// 10,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
+// the row scrolls to the last tab.
+TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
+    zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getChantCategoryList"_s,
+                           zlv::test::hugeAnswer("mallCategories", [this] {
+                               return zlv::test::mallCategories(service(), zlv::test::kTestCount);
+                           }));
+    ZLVMallHomePage *page = show(new ZLVMallHomePage());
+    ZLV_WAIT_FOR(page->content() != nullptr, 60000);
+    ZlvHorizontalStrip *row = page->tabRow();
+    EXPECT_EQ(row->count(), zlv::test::kTestCount + 1);
+    // Tabs are at least a character wide: the view and its margins hold few of them.
+    const int least = row->itemRect(0).width();
+    EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
+    // One placeholder view for all the categories not yet chosen.
+    EXPECT_LE(page->pageArea()->count(), 2);
+
+    ZLV_WAIT_FOR(page->tabButtons().size() > 2, 5000);
+    QTest::mouseClick(page->tabButtons()[2], Qt::LeftButton);
+    auto *other = qobject_cast<ZLVMallHomeOtherPage *>(page->pageArea()->currentWidget());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->cateId(), 1001);
+
+    // Dragged to the end (again while the row is still being laid out).
+    QScrollBar *bar = row->horizontalScrollBar();
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kTestCount) != nullptr), 10000);
+    QWidget *last = row->itemAt(zlv::test::kTestCount);
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_EQ(row->itemAt(0), nullptr);
+    EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 10000"_s);
 }

@@ -14,12 +14,15 @@
 #include "platform/core/zlvjson.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "tests/app/browsetestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvjsonkeys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -279,7 +282,7 @@ TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
     QTest::mouseClick(card->picture(), Qt::LeftButton);
     // The knowledge programme opens by "itemId".
     QTest::mouseClick(page->programCards()[2]->playButton(), Qt::LeftButton);
-    auto tapCard = [](ZlvFitGrid *grid, int index) {
+    auto tapCard = [](ZlvVirtualList *grid, int index) {
         QWidget *cardWidget = grid->itemAt(index);
         QTest::mouseClick(cardWidget->findChild<QWidget *>(), Qt::LeftButton);
     };
@@ -424,4 +427,46 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     ZLV_WAIT_FOR(consoleCount(u"丢弃过期的搜索结果"_s) > dropped || shownName() != u"巴塔木流行儿歌"_s,
                  10000);
     EXPECT_EQ(shownName(), u"巴塔木流行儿歌"_s);
+}
+
+// 10,000 programmes, then (searched again from the title field) 10,000 related videos: cards only
+// near the page's view, a tap answered, far programmes reached by scrolling.
+TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
+    const auto answer = [](const char *name, int programs, int videos) -> const QByteArray & {
+        return zlv::test::hugeAnswer(name, [=] { return zlv::test::searchResult(programs, videos); });
+    };
+    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchPrograms", zlv::test::kTestCount, 3));
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->programList()->count() == zlv::test::kTestCount, 60000);
+    QScrollBar *bar = page->scrollArea()->verticalScrollBar();
+    const int view = page->scrollArea()->viewport()->height();
+    ZlvVirtualList *programs = page->programList();
+    const int card = programs->itemRect(0).height();
+    // Within the view and about one more on either side.
+    EXPECT_LE(programs->builtCount(), 3 * view / card + 2);
+
+    // The first programme's button is answered.
+    posts.clear();
+    QTest::mouseClick(page->programCards().front()->playButton(), Qt::LeftButton);
+    EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_route_key"_s});
+
+    const int far = zlv::test::kTestCount - 1000;
+    // Dragged there (again while the column is still being laid out): the card shows.
+    const auto farShown = [&] {
+        bar->setValue(programs->y() + programs->itemRect(far).y());
+        return programs->itemAt(far) && !programs->itemAt(far)->visibleRegion().isEmpty();
+    };
+    ZLV_WAIT_FOR(farShown(), 10000);
+    EXPECT_LE(programs->builtCount(), 3 * view / card + 2);
+
+    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchVideos", 0, zlv::test::kTestCount));
+    page->searchField()->setText(u"两只老虎"_s);
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    ZlvVirtualList *related = page->gridView()->relationGrid();
+    ZLV_WAIT_FOR(related->count() == zlv::test::kTestCount && programs->count() == 0, 60000);
+    // At the end of the page (the related box's own height decides how much of the grid shows).
+    bar->setValue(bar->maximum());
+    EXPECT_GT(related->builtCount(), 0);
+    EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
 }

@@ -2,7 +2,10 @@
 // maximised state, the region refusal, the right-hand list with the session, an episode tap in
 // the same player, the collection icon and the page's "desktop_fullscreen" handler.
 #include "platform/media/zlvvlcplayer.h"
+#include "platform/ui/zlvhorizontalstrip.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
@@ -12,6 +15,7 @@
 
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -277,4 +281,47 @@ TEST_F(VideoDetailPageTest, OnPhonesTheSlotHoldsThePhonePlayerAndMaximisingChang
     EXPECT_TRUE(state->rightFrame()->isVisible());
     EXPECT_EQ(state->leftFrame()->width(), 768);
     EXPECT_EQ(state->infoColumn()->height(), 280);
+}
+
+// 10,000 episodes and recommendations: the strip and the right-hand list make only the entries
+// near their views, the page answers a tap, and both scroll to their last entry.
+TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
+    const QByteArray &answer = zlv::test::hugeAnswer(
+        "videos", [this] { return zlv::test::programmeVideos(service(), zlv::test::kTestCount); });
+    zlv::test::serveAnswer(service(), u"POST"_s, u"/common/queryResItems"_s, answer);
+    zlv::test::serveAnswer(service(), u"POST"_s, u"/common/copyright/watchEveryDay"_s, answer);
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    const auto works = [state] { return state->viewModel().notifier().selectedWorks().value(); };
+    ZLV_WAIT_FOR(state->rightFrame() && works() && works()->size() == std::size_t(zlv::test::kTestCount) &&
+                     state->rightFrame()->entryList()->count() > zlv::test::kTestCount &&
+                     state->findChild<QWidget *>(u"episodeStrip"_s),
+                 120000);
+    ZlvVirtualList *entries = state->rightFrame()->entryList();
+    QScrollArea *list = state->rightFrame()->list();
+    auto *strip = state->findChild<QWidget *>(u"episodeStrip"_s)->findChild<ZlvHorizontalStrip *>();
+    ASSERT_NE(strip, nullptr);
+    // The view and about one more on either side: items of 112, cells of 60.
+    const int view = list->viewport()->height();
+    EXPECT_LE(entries->builtCount(), 3 * view / 112 + 3);
+    EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
+
+    // The page answers a tap while the lists are there.
+    auto *toggle = state->findChild<ZlvSectionTapArea *>(u"introductionToggle"_s);
+    ASSERT_NE(toggle, nullptr);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ZLV_WAIT_FOR(state->findChild<QWidget *>(u"introduction"_s), 5000);
+
+    // To the end of both, as a user drags the bar or swipes the strip.
+    QScrollBar *bar = list->verticalScrollBar();
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), entries->itemAt(entries->count() - 1) != nullptr), 10000);
+    QWidget *last = entries->itemAt(entries->count() - 1);
+    EXPECT_TRUE(
+        list->viewport()->rect().contains(QRect(last->mapTo(list->viewport(), QPoint()), last->size())));
+    EXPECT_LE(entries->builtCount(), 3 * view / 112 + 3);
+    QScrollBar *sideways = strip->horizontalScrollBar();
+    ZLV_WAIT_FOR(
+        (sideways->setValue(sideways->maximum()), strip->itemAt(zlv::test::kTestCount - 1) != nullptr),
+        10000);
+    EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -19,6 +20,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -98,9 +101,13 @@ VideoDetailRightFrame::VideoDetailRightFrame(VideoDetailVM &viewModel, QWidget *
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new QWidget();
     m_content->setAutoFillBackground(false);
-    m_column = new QVBoxLayout(m_content);
-    m_column->setContentsMargins(10, 10, 29, 30);
-    m_column->setSpacing(0);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_entries = new ZlvVirtualList(Qt::Vertical, m_content);
+    m_entries->setContentsMargins(10, 10, 29, 30);
+    column->addWidget(m_entries);
+    column->addStretch(1);
     m_scroll->setWidget(m_content);
     m_scroll->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
@@ -119,48 +126,47 @@ void VideoDetailRightFrame::_buildRightFrame() {
 
 QList<QWidget *> VideoDetailRightFrame::entries() const {
     QList<QWidget *> out;
-    for (int i = 0; i < m_column->count(); ++i)
-        if (QWidget *widget = m_column->itemAt(i)->widget())
+    for (int i = 0; i < m_entries->count(); ++i)
+        if (QWidget *widget = m_entries->itemAt(i))
             out << widget;
     return out;
 }
 
 void VideoDetailRightFrame::_buildRightList() {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            // A tap inside an entry may be what changed the list.
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // Only the entries near the view are drawn; each kind has a known height.
     const auto list = m_viewModel.notifier().rightList().value();
-    if (list) {
-        for (const auto &entry : *list) {
-            if (!entry)
-                continue;
-            QWidget *drawn = nullptr;
-            switch (entry->getItemType()) {
-            case -1:
-                drawn = _buildOpenVipWidget();
-                break;
-            case -2:
-                drawn = _buildItemsTitle(static_cast<const ItemSummary &>(*entry).title());
-                break;
-            case 0:
-                drawn = _buildRecommendItem(static_cast<const ItemRecommend &>(*entry));
-                break;
-            case 1:
-                drawn = _buildRecommendVideoItem(static_cast<const VideoInfo &>(*entry));
-                break;
-            default:
-                break; // takes no room
-            }
-            if (drawn)
-                m_column->addWidget(drawn);
+    const std::unique_ptr<QWidget> probe(text(u"猜你喜欢"_s, 18, fontColor(), 1, nullptr));
+    const int titleHeight = probe->sizeHint().height() + 18;
+    m_entries->setItems(0, nullptr);
+    m_entries->setExtentRule([list, titleHeight](int index, int width) {
+        const auto &entry = (*list)[std::size_t(index)];
+        switch (entry ? entry->getItemType() : 2) {
+        case -1:
+            return width * 89 / 211;
+        case -2:
+            return titleHeight;
+        case 0:
+        case 1:
+            return 15 + kCoverHeight;
+        default:
+            return 0; // takes no room
         }
-    }
-    m_column->addStretch(1);
+    });
+    m_entries->setItems(list ? int(list->size()) : 0, [this, list](int index) -> QWidget * {
+        const auto &entry = (*list)[std::size_t(index)];
+        switch (entry ? entry->getItemType() : 2) {
+        case -1:
+            return _buildOpenVipWidget();
+        case -2:
+            return _buildItemsTitle(static_cast<const ItemSummary &>(*entry).title());
+        case 0:
+            return _buildRecommendItem(static_cast<const ItemRecommend &>(*entry));
+        case 1:
+            return _buildRecommendVideoItem(static_cast<const VideoInfo &>(*entry));
+        default:
+            return nullptr;
+        }
+    });
 }
 
 QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QScrollArea;
-class QVBoxLayout;
+class ZlvVirtualList;
 class VideoDetailVM;
 class ItemRecommend;
 class VideoInfo;
@@ -19,7 +19,8 @@ public:
     ~VideoDetailRightFrame() override;
 
     [[nodiscard]] QScrollArea *list() const { return m_scroll; }
-    // The entries as drawn, top to bottom.
+    [[nodiscard]] ZlvVirtualList *entryList() const { return m_entries; }
+    // The entries drawn (those near the view), top to bottom.
     [[nodiscard]] QList<QWidget *> entries() const;
 
 private:
@@ -33,5 +34,5 @@ private:
     VideoDetailVM &m_viewModel;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
-    QVBoxLayout *m_column = nullptr;
+    ZlvVirtualList *m_entries = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "uikit/utils/zlvreportutil.h"
 
 #include <QDebug>
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kRecordRowHeight = 90;
+} // namespace
 
 ZLVCoinsDetailPage::ZLVCoinsDetailPage(QWidget *parent)
     : QWidget(parent) {
@@ -147,39 +152,48 @@ QWidget *ZLVCoinsDetailPage::buildRecordsBox() {
     }
     column->addLayout(tabs);
 
-    for (const auto &record : m_viewModel->records()) {
-        auto *row = new QFrame(box);
-        row->setObjectName(u"coinsRecordRow"_s);
-        row->setFixedHeight(90);
-        row->setStyleSheet(u"#coinsRecordRow { border-bottom: 1px solid #F3E3E0; }"_s);
-        auto *rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(8, 0, 8, 0);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(6);
-        texts->addStretch(1);
-        texts->addWidget(
-            ZLVCoinsPageKit::label(record.description, u"color: black; font-size: 16px;"_s, row));
-        texts->addWidget(ZLVCoinsPageKit::label(record.date, u"color: #8D8D8D; font-size: 12px;"_s, row));
-        texts->addStretch(1);
-        rowLayout->addLayout(texts, 1);
-        auto *amount = new QFrame(row);
-        amount->setObjectName(u"coinsRecordAmount"_s);
-        amount->setStyleSheet(u"#coinsRecordAmount { background: #fef6ef; border-radius: 12px; }"_s);
-        auto *amountRow = new QHBoxLayout(amount);
-        amountRow->setContentsMargins(8, 2, 10, 2);
-        amountRow->setSpacing(3);
-        auto *coin = new QLabel(amount);
-        coin->setPixmap(ZlvAssets::pixmap(u"assets/account/images/coins/zelvocoins.png"_s)
-                            .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        coin->setFixedSize(20, 20);
-        amountRow->addWidget(coin);
-        QLabel *variate =
-            ZLVCoinsPageKit::label(shownVariate(record.variate, record.hasVariate),
-                                   u"color: #FFA59A; font-size: 14px; font-weight: bold;"_s, amount);
-        variate->setObjectName(u"coinsRecordVariate"_s);
-        amountRow->addWidget(variate);
-        rowLayout->addWidget(amount, 0, Qt::AlignVCenter);
-        column->addWidget(row);
-    }
+    // The page scrolls as a whole; only the rows near its view are made.
+    auto *rows = new ZlvVirtualList(Qt::Vertical, box);
+    rows->setObjectName(u"coinsRecordRows"_s);
+    rows->setItemExtent(kRecordRowHeight);
+    rows->setItems(int(m_viewModel->records().size()), [this](int index) -> QWidget * {
+        const auto &records = m_viewModel->records();
+        return std::size_t(index) < records.size() ? buildRecordRow(records[std::size_t(index)]) : nullptr;
+    });
+    column->addWidget(rows);
     return box;
+}
+
+QWidget *ZLVCoinsDetailPage::buildRecordRow(const ZlvZelvoCoinsDetailListModel &record) {
+    auto *row = new QFrame;
+    row->setObjectName(u"coinsRecordRow"_s);
+    row->setFixedHeight(kRecordRowHeight);
+    row->setStyleSheet(u"#coinsRecordRow { border-bottom: 1px solid #F3E3E0; }"_s);
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(8, 0, 8, 0);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addStretch(1);
+    texts->addWidget(ZLVCoinsPageKit::label(record.description, u"color: black; font-size: 16px;"_s, row));
+    texts->addWidget(ZLVCoinsPageKit::label(record.date, u"color: #8D8D8D; font-size: 12px;"_s, row));
+    texts->addStretch(1);
+    rowLayout->addLayout(texts, 1);
+    auto *amount = new QFrame(row);
+    amount->setObjectName(u"coinsRecordAmount"_s);
+    amount->setStyleSheet(u"#coinsRecordAmount { background: #fef6ef; border-radius: 12px; }"_s);
+    auto *amountRow = new QHBoxLayout(amount);
+    amountRow->setContentsMargins(8, 2, 10, 2);
+    amountRow->setSpacing(3);
+    auto *coin = new QLabel(amount);
+    coin->setPixmap(ZlvAssets::pixmap(u"assets/account/images/coins/zelvocoins.png"_s)
+                        .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    coin->setFixedSize(20, 20);
+    amountRow->addWidget(coin);
+    QLabel *variate =
+        ZLVCoinsPageKit::label(shownVariate(record.variate, record.hasVariate),
+                               u"color: #FFA59A; font-size: 14px; font-weight: bold;"_s, amount);
+    variate->setObjectName(u"coinsRecordVariate"_s);
+    amountRow->addWidget(variate);
+    rowLayout->addWidget(amount, 0, Qt::AlignVCenter);
+    return row;
 }

@@ -6,6 +6,7 @@
 
 class QScrollArea;
 class ZLVCoinsDetailViewModel;
+struct ZlvZelvoCoinsDetailListModel;
 
 // The coin records page (route "zelvocoinsdetail"): the balance, three server-configured buttons
 // and the coin records in three tabs (all, income, expense).
@@ -25,6 +26,7 @@ private:
     void rebuild();
     [[nodiscard]] QWidget *buildBody();
     [[nodiscard]] QWidget *buildRecordsBox();
+    [[nodiscard]] static QWidget *buildRecordRow(const ZlvZelvoCoinsDetailListModel &record);
 
     std::unique_ptr<ZLVCoinsDetailViewModel> m_viewModel;
     QScrollArea *m_scroll = nullptr;

@@ -9,9 +9,11 @@
 #include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
 #include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "uikit/utils/zlvreportutil.h"
 
@@ -30,6 +32,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kHeaderHeight = 400;
+constexpr int kTaskRowHeight = 83;
+constexpr int kSigninCellLeast = 64;
 const QString kCoin = u"assets/account/images/coins/zelvocoins.png"_s;
 
 QLabel *asset(const QString &path, const QSize &size, QWidget *parent) {
@@ -165,16 +169,22 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildHeader() {
     signinColumn->setSpacing(6);
     signinColumn->addWidget(ZLVCoinsPageKit::label(
         u"每日签到赢Zelvo币"_s, u"color: #F58677; font-size: 18px; font-weight: bold;"_s, signin));
-    auto *cells = new QWidget(signin);
+    // The days share the row; a long list keeps a least width per day and scrolls sideways.
+    auto *cells = new ZlvHorizontalStrip(signin);
     cells->setObjectName(u"coinsSigninRow"_s);
     cells->setFixedHeight(110);
-    auto *cellRow = new QHBoxLayout(cells);
-    cellRow->setContentsMargins(0, 0, 0, 0);
-    cellRow->setSpacing(8);
-    for (const ZlvZelvoCoinsSigninItem &item : m_viewModel->signinItems())
-        cellRow->addWidget(buildSigninCell(item), 1);
-    if (m_viewModel->signinItems().empty())
-        cellRow->addStretch(1);
+    cells->setItemExtent(kSigninCellLeast);
+    cells->setSpacing(8);
+    cells->setFillsView(true);
+    const auto &days = m_viewModel->signinItems();
+    for (const ZlvZelvoCoinsSigninItem &item : days) {
+        if (item.isTomorrow)
+            m_tomorrowItem = item;
+    }
+    cells->setItems(int(days.size()), [this](int index) -> QWidget * {
+        const auto &items = m_viewModel->signinItems();
+        return std::size_t(index) < items.size() ? buildSigninCell(items[std::size_t(index)]) : nullptr;
+    });
     signinColumn->addWidget(cells);
     ZLVCoinsPageKit::placeAt(signin, QMargins(10, 0, 10, 10), Qt::AlignBottom, stack);
 
@@ -210,8 +220,6 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildHeader() {
 }
 
 QWidget *ZLVZelvoCoinsTaskCenterPage::buildSigninCell(const ZlvZelvoCoinsSigninItem &item) {
-    if (item.isTomorrow)
-        m_tomorrowItem = item;
     auto *cell = new QWidget;
     cell->setObjectName(u"coinsSigninCell"_s);
     auto *column = new QVBoxLayout(cell);
@@ -266,15 +274,22 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildTasks() {
     column->setSpacing(0);
     column->addWidget(
         ZLVCoinsPageKit::label(u"今日任务"_s, u"color: #FFA59A; font-size: 18px; font-weight: bold;"_s, box));
-    for (const ZlvZelvoCoinsTaskListModel &task : m_viewModel->taskList())
-        column->addWidget(buildTaskRow(task));
+    // The page scrolls as a whole; only the rows near its view are made.
+    auto *rows = new ZlvVirtualList(Qt::Vertical, box);
+    rows->setObjectName(u"coinsTaskRows"_s);
+    rows->setItemExtent(kTaskRowHeight);
+    rows->setItems(int(m_viewModel->taskList().size()), [this](int index) -> QWidget * {
+        const auto &tasks = m_viewModel->taskList();
+        return std::size_t(index) < tasks.size() ? buildTaskRow(tasks[std::size_t(index)]) : nullptr;
+    });
+    column->addWidget(rows);
     return wrapper;
 }
 
 QWidget *ZLVZelvoCoinsTaskCenterPage::buildTaskRow(const ZlvZelvoCoinsTaskListModel &task) {
     auto *slot = new QWidget;
     slot->setObjectName(u"coinsTaskRow"_s);
-    slot->setFixedHeight(83);
+    slot->setFixedHeight(kTaskRowHeight);
     auto *slotLayout = new QVBoxLayout(slot);
     slotLayout->setContentsMargins(0, 6, 0, 7);
     auto *card = new QFrame(slot);

@@ -6,14 +6,18 @@
 #include "account/mine/viewmodel/zlvcoinsdetailviewmodel.h"
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 #include "platform/services/zlvclock.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "tests/routes/bridgetestfixture.h"
 #include "tests/support/zlvdoubleclick.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -269,4 +273,44 @@ TEST_F(CoinsPagesTest, ATabTapShowsNoRowsOfThePreviousTab) {
     ASSERT_TRUE(service().releaseHeld(records));
     ZLV_WAIT_FOR(m_overlay.count(u"error:服务器繁忙"_s) == 1, 15000);
     EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
+}
+
+// 10,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
+// and scrolls to the last of each.
+TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
+    using namespace zlv::test;
+    serveAnswer(service(), u"GET"_s, u"/api/v1/task/center"_s,
+                hugeAnswer("tasks", [this] { return coinTasks(service(), kTestCount); }), true);
+    serveAnswer(service(), u"GET"_s, u"/api/v1/task/signin"_s,
+                hugeAnswer("days", [] { return signinDays(kTestCount); }), true);
+    auto *page = open<ZLVZelvoCoinsTaskCenterPage>();
+    ZLV_WAIT_FOR(page->viewModel()->taskList().size() == std::size_t(zlv::test::kTestCount) &&
+                     page->viewModel()->signinItems().size() == std::size_t(zlv::test::kTestCount) &&
+                     find<ZlvVirtualList>(page, u"coinsTaskRows"_s),
+                 30000);
+    auto *scroll = page->findChild<QScrollArea *>();
+    auto *rows = find<ZlvVirtualList>(page, u"coinsTaskRows"_s);
+    auto *days = find<ZlvHorizontalStrip>(page, u"coinsSigninRow"_s);
+    ASSERT_NE(days, nullptr);
+    const int view = scroll->viewport()->height();
+    // The view and about one more on either side, in rows of 83 and cells of at least 64.
+    EXPECT_EQ(rows->count(), zlv::test::kTestCount);
+    EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
+    EXPECT_GT(days->builtCount(), 0);
+    EXPECT_LE(days->builtCount(), (days->viewport()->width() + 2 * days->cacheExtent()) / 64 + 2);
+
+    // A tap on the page is answered while the list is there.
+    tap(find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 1"_s));
+    ZLV_WAIT_FOR(m_posts.size() == 1, 5000);
+
+    // To the end, as a user drags the bar: the last task shows; the rows made stay few.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 10000"_s);
+    ASSERT_NE(last, nullptr);
+    const QRect shown(last->mapTo(scroll->viewport(), QPoint()), last->size());
+    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
+    EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
+    days->horizontalScrollBar()->setValue(days->horizontalScrollBar()->maximum());
+    EXPECT_NE(days->itemAt(zlv::test::kTestCount - 1), nullptr);
+    EXPECT_EQ(days->itemAt(0), nullptr);
 }

@@ -39,13 +39,20 @@ TEST(HorizontalStripTest, BuildsOnlyTheItemsNearTheView) {
     ASSERT_NE(strip.itemAt(2), nullptr);
     EXPECT_EQ(strip.itemAt(2)->geometry(), QRect(220, 0, 100, strip.viewport()->height()));
 
+    QPointer<QWidget> first = strip.itemAt(0);
+    QPointer<QWidget> kept = strip.itemAt(3);
+    strip.horizontalScrollBar()->setValue(330);  // items 3 .. 6 in view
+    EXPECT_EQ(strip.itemAt(3), kept.data());     // an item that stays keeps its widget
     strip.horizontalScrollBar()->setValue(1100); // items 10 .. 13 in view
-    EXPECT_EQ(probe.built, (std::set<int>{0, 1, 2, 3, 10, 11, 12, 13}));
+    EXPECT_EQ(probe.built, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13}));
     EXPECT_EQ(strip.itemAt(99), nullptr);
+    // Items that left the view are dropped.
+    EXPECT_EQ(strip.itemAt(0), nullptr);
+    ZLV_WAIT_FOR(first.isNull() && kept.isNull(), 2000);
 
     strip.setCacheExtent(120); // one more item on each side
     EXPECT_TRUE(probe.built.count(9) && probe.built.count(14));
-    EXPECT_EQ(strip.builtCount(), 10);
+    EXPECT_EQ(strip.builtCount(), 6);
     EXPECT_EQ(strip.widget()->width(), 100 * 100 + 99 * 10);
 }
 
@@ -62,7 +69,7 @@ TEST(HorizontalStripTest, ReplacingTheItemsStartsOverAndHandlesNone) {
     EXPECT_EQ(old->x(), 13);
 
     strip.setItems(0, first.builder());
-    EXPECT_TRUE(old.isNull());
+    ZLV_WAIT_FOR(old.isNull(), 2000);
     EXPECT_EQ(strip.count(), 0);
     EXPECT_EQ(strip.builtCount(), 0);
 

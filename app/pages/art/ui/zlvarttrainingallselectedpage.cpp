@@ -2,6 +2,7 @@
 
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -39,12 +40,11 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     leftScroll->setWidgetResizable(true);
     leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     leftScroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    auto *left = new QWidget;
-    m_leftColumn = new QVBoxLayout(left);
-    m_leftColumn->setContentsMargins(0, 0, 0, 0);
-    m_leftColumn->setSpacing(0);
-    m_leftColumn->setAlignment(Qt::AlignTop);
-    leftScroll->setWidget(left);
+    // Only the entries near the list's view are made.
+    m_left = new ZlvVirtualList(Qt::Vertical);
+    m_left->setObjectName(u"artPanelEntries"_s);
+    m_left->setItemExtent(kEntryHeight);
+    leftScroll->setWidget(m_left);
     row->addWidget(leftScroll);
 
     auto *rightScroll = new QScrollArea(m_content);
@@ -94,43 +94,70 @@ void ZLVArtTrainingAllSelectedPage::rebuild() {
     rebuildRight();
 }
 
+QList<QPushButton *> ZLVArtTrainingAllSelectedPage::entryButtons() const {
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < m_left->count(); ++i)
+        if (QWidget *cell = m_left->itemAt(i))
+            buttons << cell->findChild<QPushButton *>(u"artPanelEntry"_s);
+    return buttons;
+}
+
 void ZLVArtTrainingAllSelectedPage::rebuildLeft() {
-    // The tapped button may still be inside its click handler: old entries go later.
-    for (QPushButton *button : std::as_const(m_entryButtons)) {
-        m_leftColumn->removeWidget(button->parentWidget());
-        button->parentWidget()->hide();
-        button->parentWidget()->deleteLater();
+    const auto &items = m_viewModel->showItems;
+    std::vector<const ZLVArtCategoryWidgetViewModelItem *> shown;
+    shown.reserve(items.size());
+    for (const auto &entry : items)
+        shown.push_back(entry.get());
+    if (shown == m_shownEntries) {
+        // The same entries: a selection changed. The made ones keep their widgets.
+        for (int i = 0; i < m_left->count(); ++i)
+            if (QWidget *cell = m_left->itemAt(i))
+                paintEntry(cell, *items[std::size_t(i)]);
+        return;
     }
-    m_entryButtons.clear();
+    m_shownEntries = std::move(shown);
+    m_left->setItems(int(items.size()), [this](int index) { return buildEntry(index); });
+}
+
+QWidget *ZLVArtTrainingAllSelectedPage::buildEntry(int index) {
+    if (!m_viewModel || std::size_t(index) >= m_viewModel->showItems.size())
+        return nullptr;
+    const auto entry = m_viewModel->showItems[std::size_t(index)];
+    auto *cell = new QWidget;
+    cell->setFixedSize(kLeftWidth, kEntryHeight);
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(0);
+    auto *button = new QPushButton(cell);
+    button->setObjectName(u"artPanelEntry"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    ZlvPlainText::setText(button, entry->itemTitle.value_or(QString()));
+    column->addWidget(button, 1);
+    auto *line = new QWidget(cell);
+    line->setObjectName(u"artPanelEntryLine"_s);
+    line->setFixedSize(50, 1);
+    column->addWidget(line, 0, Qt::AlignHCenter);
+    paintEntry(cell, *entry);
+    QPointer<ZLVArtTraningAllSelectedViewModel> viewModel = m_viewModel;
+    connect(button, &QPushButton::clicked, this, [viewModel, entry] {
+        qInfo().noquote() << u"点击选中:"_s + entry->itemTitle.value_or(QString());
+        if (viewModel)
+            viewModel->clickSelected(entry);
+    });
+    return cell;
+}
+
+void ZLVArtTrainingAllSelectedPage::paintEntry(QWidget *cell,
+                                               const ZLVArtCategoryWidgetViewModelItem &entry) {
     const QString yellow = QColor(ZLVThemeManager::kMaterialYellow).name(QColor::HexArgb);
-    for (const auto &entry : m_viewModel->showItems) {
-        auto *cell = new QWidget;
-        cell->setFixedSize(kLeftWidth, kEntryHeight);
-        auto *column = new QVBoxLayout(cell);
-        column->setContentsMargins(0, 0, 0, 8);
-        column->setSpacing(0);
-        auto *button = new QPushButton(cell);
-        button->setObjectName(u"artPanelEntry"_s);
-        button->setCursor(Qt::PointingHandCursor);
-        ZlvPlainText::setText(button, entry->itemTitle.value_or(QString()));
+    if (auto *button = cell->findChild<QPushButton *>(u"artPanelEntry"_s))
         button->setStyleSheet(
             u"QPushButton { border: none; background: transparent; color: %1; font-size: 18px;"
-            " font-weight: %2; }"_s.arg(entry->isSelected ? yellow : u"white"_s,
-                                        entry->isSelected ? u"bold"_s : u"normal"_s));
-        column->addWidget(button, 1);
-        auto *line = new QWidget(cell);
-        line->setFixedSize(50, 1);
+            " font-weight: %2; }"_s.arg(entry.isSelected ? yellow : u"white"_s,
+                                        entry.isSelected ? u"bold"_s : u"normal"_s));
+    if (auto *line = cell->findChild<QWidget *>(u"artPanelEntryLine"_s)) {
         line->setStyleSheet(u"background: %1;"_s.arg(yellow));
-        line->setVisible(entry->isSelected);
-        column->addWidget(line, 0, Qt::AlignHCenter);
-        QPointer<ZLVArtTraningAllSelectedViewModel> viewModel = m_viewModel;
-        connect(button, &QPushButton::clicked, this, [viewModel, entry] {
-            qInfo().noquote() << u"点击选中:"_s + entry->itemTitle.value_or(QString());
-            if (viewModel)
-                viewModel->clickSelected(entry);
-        });
-        m_leftColumn->addWidget(cell);
-        m_entryButtons.append(button);
+        line->setVisible(entry.isSelected);
     }
 }
 

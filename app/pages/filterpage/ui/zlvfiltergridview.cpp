@@ -2,7 +2,7 @@
 
 #include "app/pages/filterpage/ui/zlvfiltergridtile.h"
 #include "app/pages/filterpage/viewmodel/videolabelviewmodel.h"
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,11 +25,11 @@ ZLVFilterGridView::ZLVFilterGridView(VideoLabelViewModel *viewModel, TapHandler 
     m_empty->setStyleSheet(u"color: white;"_s);
     column->addWidget(m_empty);
 
-    m_grid = new ZlvFitGrid(this);
+    m_grid = new ZlvVirtualList(Qt::Vertical, this);
     m_grid->setObjectName(u"filterGrid"_s);
-    m_grid->setMaxItemWidth(230);
-    m_grid->setItemHeight(ZLVFilterGridTile::kHeight);
-    m_grid->setSpacing(3, 0);
+    m_grid->setMaxItemBreadth(230);
+    m_grid->setItemExtent(ZLVFilterGridTile::kHeight);
+    m_grid->setSpacing(0, 3);
     column->addWidget(m_grid);
 
     if (m_viewModel)
@@ -46,8 +46,11 @@ void ZLVFilterGridView::rebuild() {
     m_empty->setVisible(items.empty());
     m_grid->setVisible(!items.empty());
 
-    auto tile = [this, &items](int index) -> QWidget * {
-        const VideoItem item = items[std::size_t(index)];
+    // Tiles are made later, as they come near the view: they read the view model's cards then.
+    auto tile = [this](int index) -> QWidget * {
+        if (!m_viewModel || std::size_t(index) >= m_viewModel->videoItems().size())
+            return nullptr;
+        const VideoItem item = m_viewModel->videoItems()[std::size_t(index)];
         return new ZLVFilterGridTile(item, [this, item] {
             if (m_onTap)
                 m_onTap(item);
@@ -55,9 +58,8 @@ void ZLVFilterGridView::rebuild() {
     };
     const int shown = m_grid->count();
     if (generation == m_shownGeneration && std::size_t(shown) <= items.size() && shown > 0) {
-        // The same list, grown by a page: only the new cards get tiles.
-        for (int index = shown; index < int(items.size()); ++index)
-            m_grid->addItem(tile(index));
+        // The same list, grown by a page: the shown tiles stay.
+        m_grid->setCount(int(items.size()));
     } else {
         m_grid->setItems(int(items.size()), tile);
     }

@@ -7,11 +7,12 @@
 
 class QLabel;
 class VideoLabelViewModel;
-class ZlvFitGrid;
+class ZlvVirtualList;
 struct VideoItem;
 
 // The filter page's result grid: tiles at most 230 wide and 170 high, or "哎呀，暂无数据~" while
-// there is no card. It takes its full height and scrolls with the page. A notification that only
+// there is no card. It takes its full height and scrolls with the page; only the tiles near the
+// page's view are made. A notification that only
 // appended cards adds their tiles and keeps the shown ones.
 class ZLVFilterGridView final : public QWidget {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
     ~ZLVFilterGridView() override;
 
     void rebuild();
-    [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
+    [[nodiscard]] ZlvVirtualList *grid() const { return m_grid; }
     [[nodiscard]] QLabel *emptyText() const { return m_empty; }
 
 Q_SIGNALS:
@@ -33,6 +34,6 @@ private:
     QPointer<VideoLabelViewModel> m_viewModel;
     TapHandler m_onTap;
     QLabel *m_empty = nullptr;
-    ZlvFitGrid *m_grid = nullptr;
+    ZlvVirtualList *m_grid = nullptr;
     std::uint64_t m_shownGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvscrollbar.h"
 #include "sections/core/uisection/zlvmallweblink.h"
@@ -11,9 +12,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -118,48 +122,33 @@ void ZLVMallHomePage::buildContent() {
     header->addWidget(m_cartButton);
     column->addLayout(header);
 
-    // Tabs that do not fit the width scroll sideways rather than squeeze their labels.
-    m_tabRow = new QScrollArea(m_content);
-    m_tabRow->setObjectName(u"mallTabRow"_s);
-    m_tabRow->setFrameShape(QFrame::NoFrame);
-    m_tabRow->setWidgetResizable(true);
-    m_tabRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tabRow->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    auto *tabStrip = new QWidget;
-    auto *tabs = new QHBoxLayout(tabStrip);
-    tabs->setContentsMargins(10, 10, 10, 0);
-    tabs->setSpacing(10);
-    const ZLVMallHomeItemList &items = m_viewModel->tabItems();
-    for (int i = 0; i < int(items.size()); ++i) {
-        auto *entry = new QWidget(tabStrip);
-        auto *entryColumn = new QVBoxLayout(entry);
-        entryColumn->setContentsMargins(0, 0, 0, 0);
-        entryColumn->setSpacing(0);
-        auto *button = new QPushButton(entry);
-        button->setObjectName(u"mallTab"_s);
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(u"QPushButton { border: none; padding: 4px 8px; }"_s);
-        ZlvPlainText::setText(button, items[std::size_t(i)]->name.value_or(QString()));
-        setPixelFont(button, 20);
-        connect(button, &QPushButton::clicked, this, [this, i] { m_viewModel->pressTab(i); });
-        auto *bar = new QWidget(entry);
-        bar->setFixedSize(30, 2);
-        bar->setAutoFillBackground(true);
-        QPalette barColor = bar->palette();
-        barColor.setColor(QPalette::Window, kSelectedColor);
-        bar->setPalette(barColor);
-        entryColumn->addWidget(button);
-        entryColumn->addWidget(bar, 0, Qt::AlignHCenter);
-        tabs->addWidget(entry);
-        m_tabButtons.append(button);
-        m_tabBars.append(bar);
-    }
-    tabs->addStretch(1);
-    m_tabRow->setWidget(tabStrip);
-    m_tabRow->setFixedHeight(tabStrip->sizeHint().height());
-    ZlvScrollBar::overlay(m_tabRow, Qt::Horizontal);
-    column->addWidget(m_tabRow);
+    // One entry per tab, side by side; a row longer than the page scrolls sideways and makes
+    // only the entries near its view.
+    m_tabs = new ZlvHorizontalStrip(m_content);
+    m_tabs->setObjectName(u"mallTabRow"_s);
+    m_tabs->setSpacing(10);
+    m_tabs->setPadding(10, 10);
+    // Each entry as wide as its button: the text's advance plus what the button adds around it
+    // (taken from a long text) and never below a button of one character.
+    const std::unique_ptr<QWidget> wide(buildTabButton(u"福利专区福利专区"_s, nullptr));
+    const std::unique_ptr<QWidget> narrow(buildTabButton(u"福"_s, nullptr));
+    const QFontMetrics metrics(wide->font());
+    const int around = wide->sizeHint().width() - metrics.horizontalAdvance(u"福利专区福利专区"_s);
+    const int least = narrow->sizeHint().width();
+    m_tabs->setExtentRule([this, metrics, around, least](int index, int) {
+        const ZLVMallHomeItemList &items = m_viewModel->tabItems();
+        const QString name = std::size_t(index) < items.size()
+                                 ? items[std::size_t(index)]->name.value_or(QString())
+                                 : QString();
+        return std::max(least, metrics.horizontalAdvance(name) + around);
+    });
+    m_tabs->setItems(int(m_viewModel->tabItems().size()), [this](int index) { return buildTab(index); });
+    // The row is as high as an entry: the button and its bar.
+    m_tabs->setFixedHeight(wide->sizeHint().height() + 2);
+    // A thin bar to drag, and the mouse wheel turns the row sideways.
+    ZlvScrollBar::overlay(m_tabs, Qt::Horizontal);
+    column->addSpacing(10);
+    column->addWidget(m_tabs);
 
     m_pageArea = new QStackedWidget(m_content);
     m_pageArea->setObjectName(u"mallPageArea"_s);
@@ -167,32 +156,88 @@ void ZLVMallHomePage::buildContent() {
     m_layout->addWidget(m_content);
 }
 
-void ZLVMallHomePage::refreshTabs() {
-    const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
+QPushButton *ZLVMallHomePage::buildTabButton(const QString &name, QWidget *parent) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(u"mallTab"_s);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QPushButton { border: none; padding: 4px 8px; }"_s);
+    ZlvPlainText::setText(button, name);
+    setPixelFont(button, 20);
+    return button;
+}
+
+QWidget *ZLVMallHomePage::buildTab(int index) {
     const ZLVMallHomeItemList &items = m_viewModel->tabItems();
-    for (qsizetype i = 0; i < m_tabButtons.size() && std::size_t(i) < items.size(); ++i) {
-        const bool selected = items[std::size_t(i)]->selected;
-        setTextColor(m_tabButtons[i], selected ? kSelectedColor : theme.fontColor());
-        // The bar keeps its room so the row does not jump.
-        QSizePolicy keep = m_tabBars[i]->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        m_tabBars[i]->setSizePolicy(keep);
-        m_tabBars[i]->setVisible(selected);
-    }
+    if (std::size_t(index) >= items.size())
+        return nullptr;
+    auto *entry = new QWidget();
+    auto *entryColumn = new QVBoxLayout(entry);
+    entryColumn->setContentsMargins(0, 0, 0, 0);
+    entryColumn->setSpacing(0);
+    QPushButton *button = buildTabButton(items[std::size_t(index)]->name.value_or(QString()), entry);
+    connect(button, &QPushButton::clicked, this, [this, index] { m_viewModel->pressTab(index); });
+    auto *bar = new QWidget(entry);
+    bar->setObjectName(u"mallTabBar"_s);
+    bar->setFixedSize(30, 2);
+    bar->setAutoFillBackground(true);
+    QPalette barColor = bar->palette();
+    barColor.setColor(QPalette::Window, kSelectedColor);
+    bar->setPalette(barColor);
+    // The bar keeps its room so the row does not jump.
+    QSizePolicy keep = bar->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(keep);
+    entryColumn->addWidget(button);
+    entryColumn->addWidget(bar, 0, Qt::AlignHCenter);
+    paintTab(entry, items[std::size_t(index)]->selected);
+    return entry;
+}
+
+void ZLVMallHomePage::paintTab(QWidget *entry, bool selected) {
+    const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
+    if (auto *button = entry->findChild<QPushButton *>(u"mallTab"_s))
+        setTextColor(button, selected ? kSelectedColor : theme.fontColor());
+    if (auto *bar = entry->findChild<QWidget *>(u"mallTabBar"_s))
+        bar->setVisible(selected);
+}
+
+QList<QPushButton *> ZLVMallHomePage::tabButtons() const {
+    QList<QPushButton *> buttons;
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i)
+        if (QWidget *entry = m_tabs->itemAt(i))
+            buttons << entry->findChild<QPushButton *>(u"mallTab"_s);
+    return buttons;
+}
+
+void ZLVMallHomePage::refreshTabs() {
+    const ZLVMallHomeItemList &items = m_viewModel->tabItems();
+    for (int i = 0; i < m_tabs->count() && std::size_t(i) < items.size(); ++i)
+        if (QWidget *entry = m_tabs->itemAt(i))
+            paintTab(entry, items[std::size_t(i)]->selected);
 }
 
 void ZLVMallHomePage::refreshPages() {
+    // The area holds each page of the slots once, in slot order (placeholder slots share one);
+    // a page no slot holds any more leaves it.
     const QList<QWidget *> pages = m_viewModel->pages();
-    // Slot i of the view model is page i of the area; a slot's new page replaces the old one.
-    for (int i = 0; i < pages.size(); ++i) {
-        QWidget *page = pages[i];
-        if (!page)
-            continue;
-        if (i < m_pageArea->count() && m_pageArea->widget(i) == page)
-            continue;
-        if (i < m_pageArea->count())
+    QList<QWidget *> wanted;
+    QSet<QWidget *> seen;
+    for (QWidget *page : pages) {
+        if (page && !seen.contains(page)) {
+            seen.insert(page);
+            wanted << page;
+        }
+    }
+    for (int i = m_pageArea->count() - 1; i >= 0; --i)
+        if (!seen.contains(m_pageArea->widget(i)))
             m_pageArea->removeWidget(m_pageArea->widget(i));
-        m_pageArea->insertWidget(i, page);
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (i < m_pageArea->count() && m_pageArea->widget(i) == wanted[i])
+            continue;
+        if (m_pageArea->indexOf(wanted[i]) >= 0)
+            m_pageArea->removeWidget(wanted[i]);
+        m_pageArea->insertWidget(i, wanted[i]);
     }
     const int selected = m_viewModel->selectedIndex();
     if (selected >= 0 && selected < pages.size() && pages[selected])

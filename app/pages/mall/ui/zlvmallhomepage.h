@@ -5,9 +5,9 @@
 #include <memory>
 
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
+class ZlvHorizontalStrip;
 class ZlvSectionTapArea;
 class ZLVMallHomeViewModel;
 
@@ -26,15 +26,18 @@ public:
     [[nodiscard]] QWidget *content() const { return m_content; }
     [[nodiscard]] ZlvSectionTapArea *searchBox() const { return m_searchBox; }
     [[nodiscard]] QPushButton *cartButton() const { return m_cartButton; }
-    [[nodiscard]] const QList<QPushButton *> &tabButtons() const { return m_tabButtons; }
-    // The row of the tabs, scrolling sideways when they are wider than the page.
-    [[nodiscard]] QScrollArea *tabRow() const { return m_tabRow; }
+    // The tab buttons made (those near the row's view), in order.
+    [[nodiscard]] QList<QPushButton *> tabButtons() const;
+    [[nodiscard]] ZlvHorizontalStrip *tabRow() const { return m_tabs; }
     [[nodiscard]] QStackedWidget *pageArea() const { return m_pageArea; }
 
 private:
     void rebuild();
     void buildContent();
     void refreshTabs();
+    QWidget *buildTab(int index);
+    [[nodiscard]] static QPushButton *buildTabButton(const QString &name, QWidget *parent);
+    static void paintTab(QWidget *entry, bool selected);
     void refreshPages();
 
     std::unique_ptr<ZLVMallHomeViewModel> m_viewModel;
@@ -42,8 +45,6 @@ private:
     QWidget *m_content = nullptr;
     ZlvSectionTapArea *m_searchBox = nullptr;
     QPushButton *m_cartButton = nullptr;
-    QScrollArea *m_tabRow = nullptr;
-    QList<QPushButton *> m_tabButtons;
-    QList<QWidget *> m_tabBars;
+    ZlvHorizontalStrip *m_tabs = nullptr;
     QStackedWidget *m_pageArea = nullptr;
 };

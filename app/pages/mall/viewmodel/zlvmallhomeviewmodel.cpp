@@ -29,9 +29,11 @@ ZLVMallHomeViewModel::ZLVMallHomeViewModel(QObject *parent)
 
 ZLVMallHomeViewModel::~ZLVMallHomeViewModel() {
     for (const QPointer<QWidget> &page : m_pages) {
-        if (page && !page->parent())
+        if (page && page != m_placeholder && !page->parent())
             delete page.data();
     }
+    if (m_placeholder && !m_placeholder->parent())
+        delete m_placeholder.data();
 }
 
 QList<QWidget *> ZLVMallHomeViewModel::pages() const {
@@ -93,8 +95,10 @@ void ZLVMallHomeViewModel::handleBody(const ZlvJson &body) {
     m_tabItems = m_categoryItems;
     m_tabItems.insert(m_tabItems.begin() + kWelfareTabIndex, welfareTab());
     m_pages.push_back(new ZLVMallHomeRecommendPage());
-    for (std::size_t i = 1; i < m_categoryItems.size(); ++i)
-        m_pages.push_back(new ZLVMallHomePlaceholderPage());
+    m_placeholderSlots = m_categoryItems.size() - 1;
+    if (m_placeholderSlots > 0)
+        m_placeholder = new ZLVMallHomePlaceholderPage();
+    m_pages.resize(m_categoryItems.size(), m_placeholder);
     notifyListeners();
 }
 
@@ -121,9 +125,10 @@ void ZLVMallHomeViewModel::clickTabItem(int pageIndex, const std::shared_ptr<ZLV
         QPointer<QWidget> &slot = m_pages[std::size_t(pageIndex)];
         // The id was checked when the list came.
         const std::int64_t cateId = categoryIdOf(item->id.value_or(QString())).value_or(0);
-        // The placeholder may still be shown: the page drops it after this notification.
-        slot->deleteLater();
         slot = new ZLVMallHomeOtherPage(cateId);
+        // The placeholder may still be shown: the page drops it after this notification.
+        if (--m_placeholderSlots == 0 && m_placeholder)
+            m_placeholder->deleteLater();
     }
     notifyListeners();
 }

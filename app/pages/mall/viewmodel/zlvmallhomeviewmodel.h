@@ -16,7 +16,8 @@
 // The mall tab's data: the goods categories of "/mer/mall/getChantCategoryList" as tabs, with the
 // welfare tab put in at position 1, the selection and one page slot per category. Slot 0 holds the
 // recommendation page, the others a placeholder until their tab is first chosen, when the
-// category's page takes its place for good. Like the home tab list, this view model holds page
+// category's page takes its place for good. The placeholder slots share one placeholder view, so a
+// long category list costs no widget per category. Like the home tab list, this view model holds page
 // widgets: the mall page adopts them.
 //
 // The tab list is taken whole or not at all: an unreadable entry, or a category id that is not
@@ -33,7 +34,7 @@ public:
     [[nodiscard]] const ZLVMallHomeItemList &tabItems() const { return m_tabItems; }
     // The categories alone, in server order.
     [[nodiscard]] const ZLVMallHomeItemList &categoryItems() const { return m_categoryItems; }
-    // One entry per category.
+    // One entry per category (placeholder slots hold the same view).
     [[nodiscard]] QList<QWidget *> pages() const;
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     // Whether the slot still holds the placeholder: told by the slot's kind, so any other view is
@@ -58,6 +59,8 @@ private:
     ZLVMallHomeItemList m_tabItems;
     ZLVMallHomeItemList m_categoryItems;
     std::vector<QPointer<QWidget>> m_pages;
+    QPointer<QWidget> m_placeholder;
+    std::size_t m_placeholderSlots = 0;
     int m_selectedIndex = 0;
     QByteArray m_placeholderKind;
 };

@@ -2,7 +2,7 @@
 
 #include "app/pages/search/ui/zlvsearchgridcard.h"
 #include "app/pages/search/viewmodel/searchgridviewviewmodel.h"
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kRowSpacing = 5;
 
-ZlvFitGrid *cardGrid(QWidget *box) {
-    auto *grid = new ZlvFitGrid(box);
-    grid->setColumnCount(SearchGridViewViewModel::kColumns);
-    grid->setSpacing(10, kRowSpacing);
-    grid->setItemHeight(SearchGridViewViewModel::kCardHeight);
+ZlvVirtualList *cardGrid(QWidget *box) {
+    auto *grid = new ZlvVirtualList(Qt::Vertical, box);
+    grid->setColumns(SearchGridViewViewModel::kColumns);
+    grid->setSpacing(kRowSpacing, 10);
+    grid->setItemExtent(SearchGridViewViewModel::kCardHeight);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid, 0, Qt::AlignTop);
@@ -64,6 +64,8 @@ void ZLVSearchGridView::rebuild() {
     const auto &related = m_viewModel->relationItems();
     m_relationBox->setFixedHeight(int(std::lround(m_viewModel->relationHeight())) + 20);
     m_relationGrid->setItems(int(related.size()), [this](int index) -> QWidget * {
+        if (std::size_t(index) >= m_viewModel->relationItems().size())
+            return nullptr;
         return new ZLVSearchGridCard(m_viewModel->relationItems()[std::size_t(index)],
                                      [this, index] { m_viewModel->clickRelationPlay(this, index); });
     });
@@ -74,6 +76,8 @@ void ZLVSearchGridView::rebuild() {
     m_likeBox->setFixedHeight(int(std::lround(m_viewModel->likeHeight())) +
                               std::max(rows - 1, 0) * kRowSpacing);
     m_likeGrid->setItems(int(liked.size()), [this](int index) -> QWidget * {
+        if (std::size_t(index) >= m_viewModel->likeItems().size())
+            return nullptr;
         return new ZLVSearchGridCard(m_viewModel->likeItems()[std::size_t(index)],
                                      [this, index] { m_viewModel->clickLikePlay(this, index); });
     });

@@ -6,6 +6,7 @@
 #include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
 #include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QAction>
@@ -106,9 +107,12 @@ ZLVSearchPage::ZLVSearchPage(QWidget *parent)
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(0, 10, 0, 0);
     m_column->setSpacing(0);
-    m_programs = new QVBoxLayout();
-    m_programs->setSpacing(0);
-    m_column->addLayout(m_programs);
+    m_programs = new ZlvVirtualList(Qt::Vertical, column);
+    m_programs->setObjectName(u"searchPrograms"_s);
+    m_programs->setExtentRule([this](int index, int) {
+        return ZLVSearchProgramItemWidget::heightFor(m_programModels[std::size_t(index)]);
+    });
+    m_column->addWidget(m_programs);
     m_column->addStretch(1);
     row->addWidget(column, 0, Qt::AlignLeft);
     row->addStretch(1);
@@ -128,6 +132,14 @@ ZLVSearchPage::ZLVSearchPage(QWidget *parent)
 
 ZLVSearchPage::~ZLVSearchPage() = default;
 
+QList<ZLVSearchProgramItemWidget *> ZLVSearchPage::programCards() const {
+    QList<ZLVSearchProgramItemWidget *> cards;
+    for (int index = 0; index < m_programs->count(); ++index)
+        if (auto *card = qobject_cast<ZLVSearchProgramItemWidget *>(m_programs->itemAt(index)))
+            cards << card;
+    return cards;
+}
+
 void ZLVSearchPage::submit() {
     m_viewModel->excuteSearch(m_field->text());
 }
@@ -139,23 +151,23 @@ void ZLVSearchPage::rebuild() {
     m_loading->hide();
     m_scroll->show();
 
-    // Every result starts its cards afresh: first group selected, episodes folded.
-    for (ZLVSearchProgramItemWidget *card : std::as_const(m_cards)) {
-        m_programs->removeWidget(card);
-        card->hide();
-        card->deleteLater();
-    }
-    m_cards.clear();
-    QWidget *column = m_programs->parentWidget();
-    for (const Program &program : m_viewModel->searchModel()->programs) {
-        auto *card = new ZLVSearchProgramItemWidget(ZLVSearchProgramViewModel(program), column);
-        m_programs->addWidget(card);
-        card->show();
-        m_cards << card;
-    }
+    // Every result starts its cards afresh: first group selected, episodes folded. Only the cards
+    // near the view are made.
+    m_programs->setItems(0, nullptr);
+    m_programModels.clear();
+    for (const Program &program : m_viewModel->searchModel()->programs)
+        m_programModels.emplace_back(program);
+    m_programs->setItems(int(m_programModels.size()), [this](int index) -> QWidget * {
+        auto *card = new ZLVSearchProgramItemWidget(m_programModels[std::size_t(index)]);
+        connect(card, &ZLVSearchProgramItemWidget::viewModelChanged, this, [this, card, index] {
+            m_programModels[std::size_t(index)] = card->viewModel();
+            m_programs->setCount(int(m_programModels.size())); // the card's height may have changed
+        });
+        return card;
+    });
     // The grid block is made once, with the first result, and follows later results itself.
     if (!m_gridView) {
-        m_gridView = new ZLVSearchGridView(m_viewModel, column);
+        m_gridView = new ZLVSearchGridView(m_viewModel, m_programs->parentWidget());
         m_column->insertWidget(m_column->count() - 1, m_gridView);
         m_gridView->show();
     }

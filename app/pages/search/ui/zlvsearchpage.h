@@ -1,14 +1,19 @@
 #pragma once
 
+#include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
+class ZlvVirtualList;
 class ZLVSearchGridView;
 class ZLVSearchProgramItemWidget;
 class ZLVSearchViewModel;
@@ -30,7 +35,9 @@ public:
     [[nodiscard]] QLineEdit *searchField() const { return m_field; }
     [[nodiscard]] QLabel *loadingText() const { return m_loading; }
     [[nodiscard]] QScrollArea *scrollArea() const { return m_scroll; }
-    [[nodiscard]] const QList<ZLVSearchProgramItemWidget *> &programCards() const { return m_cards; }
+    // The programme cards made (those near the view), top to bottom.
+    [[nodiscard]] QList<ZLVSearchProgramItemWidget *> programCards() const;
+    [[nodiscard]] ZlvVirtualList *programList() const { return m_programs; }
     // Null until the first result shows.
     [[nodiscard]] ZLVSearchGridView *gridView() const { return m_gridView; }
 
@@ -43,8 +50,9 @@ private:
     QLineEdit *m_field = nullptr;
     QLabel *m_loading = nullptr;
     QScrollArea *m_scroll = nullptr;
-    QVBoxLayout *m_programs = nullptr;
+    ZlvVirtualList *m_programs = nullptr;
+    // One per programme of the result; a card made again starts from its programme's state.
+    std::vector<ZLVSearchProgramViewModel> m_programModels;
     QVBoxLayout *m_column = nullptr;
-    QList<ZLVSearchProgramItemWidget *> m_cards;
     ZLVSearchGridView *m_gridView = nullptr;
 };

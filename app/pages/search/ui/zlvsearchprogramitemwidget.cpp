@@ -95,6 +95,7 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
         connect(button, &QPushButton::clicked, this, [this, index] {
             m_viewModel.clickGroupButton(index);
             refresh();
+            Q_EMIT viewModelChanged();
         });
         m_groupLayout->addWidget(button);
         m_groupButtons << button;
@@ -130,10 +131,14 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
 
 ZLVSearchProgramItemWidget::~ZLVSearchProgramItemWidget() = default;
 
-void ZLVSearchProgramItemWidget::refresh() {
+int ZLVSearchProgramItemWidget::heightFor(const ZLVSearchProgramViewModel &viewModel) {
     // A group without episodes still shows its buttons: the card never cuts them off.
-    const int least = kPictureHeight + 20 + 1 + (m_groupButtons.isEmpty() ? 0 : kGroupRowHeight);
-    setFixedHeight(std::max(m_viewModel.cardHeight(), least));
+    const int least = kPictureHeight + 20 + 1 + (viewModel.groups.empty() ? 0 : kGroupRowHeight);
+    return std::max(viewModel.cardHeight(), least);
+}
+
+void ZLVSearchProgramItemWidget::refresh() {
+    setFixedHeight(heightFor(m_viewModel));
     for (int index = 0; index < m_groupButtons.size(); ++index)
         m_groupButtons[index]->setStyleSheet(groupButtonStyle(index == m_viewModel.selectedGroupIndex));
 
@@ -150,7 +155,10 @@ void ZLVSearchProgramItemWidget::refresh() {
             connect(expand, &QPushButton::clicked, this, [this] {
                 m_viewModel.clickExpandButton();
                 // The button is one of the cells the refresh replaces.
-                QTimer::singleShot(0, this, &ZLVSearchProgramItemWidget::refresh);
+                QTimer::singleShot(0, this, [this] {
+                    refresh();
+                    Q_EMIT viewModelChanged();
+                });
             });
             m_expand = expand;
             return expand;

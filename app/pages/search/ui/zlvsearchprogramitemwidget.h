@@ -30,6 +30,12 @@ public:
 
     // Refreshes the card from its view model.
     void refresh();
+    // The height a card of that view model takes.
+    [[nodiscard]] static int heightFor(const ZLVSearchProgramViewModel &viewModel);
+
+Q_SIGNALS:
+    // After a tap changed the view model (group, folding).
+    void viewModelChanged();
 
 private:
     ZLVSearchProgramViewModel m_viewModel;

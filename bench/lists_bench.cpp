@@ -1,0 +1,293 @@
+// Six pages given a list of 100,000 entries, each page in a process of its own against the sample
+// service on its own thread: the longest turn of the event loop while the page takes the answer
+// and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and the
+// resident memory the page adds beside the same page given 100 entries and beside the bare parse.
+//
+// `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
+// "longest <ms> rss <kB>".
+#include "account/mine/ui/zlvzelvocoinstaskcenterpage.h"
+#include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
+#include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
+#include "app/pages/art/ui/zlvarttrainingsearchpage.h"
+#include "app/pages/filterpage/ui/zlvfiltergridview.h"
+#include "app/pages/filterpage/ui/zlvfilterpage.h"
+#include "app/pages/mall/ui/zlvmallhomepage.h"
+#include "app/pages/search/ui/zlvsearchpage.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/core/zlvjson.h"
+#include "platform/core/zlvtls.h"
+#include "platform/media/zlvvlcengine.h"
+#include "platform/ui/zlvhorizontalstrip.h"
+#include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvvirtuallist.h"
+#include "routes/zlvroutes.h"
+#include "tests/support/zlvhugeanswer.h"
+#include "video/pages/videodetailpage.h"
+#include "video/pages/videodetailrightframe.h"
+#include "video/pages/videodetailstate.h"
+#include "video/pages/videodetailvm.h"
+#include "video/zelvovideoroute.h"
+
+#include "bench/zlvbenchmemory.h"
+#include "bench/zlvbenchservicethread.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace {
+constexpr int kWaitMs = 120000;
+
+void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
+}
+
+// The longest gap between two turns of the event loop, seen by a zero-interval timer.
+class StallWatch {
+public:
+    StallWatch() {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start() {
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// What a page is answered with, and how it is opened and known to hold its whole list.
+struct PageCase {
+    const char *name;
+    std::function<std::vector<std::pair<QString, ZlvJson>>(const ZlvSampleService &, int count)> answers;
+    std::function<QWidget *(QWidget *context)> open;
+    std::function<bool(QWidget *page, int count)> loaded;
+};
+
+template <typename Page> Page *as(QWidget *page) {
+    if (auto *route = qobject_cast<ZlvRoute *>(page))
+        return qobject_cast<Page *>(route->page());
+    return qobject_cast<Page *>(page);
+}
+
+const std::vector<PageCase> &pages() {
+    using namespace zlv::test;
+    static const std::vector<PageCase> all = {
+        {"video detail",
+         [](const ZlvSampleService &service, int count) {
+             const ZlvJson videos = programmeVideos(service, count);
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/common/queryResItems"), videos},
+                 {QStringLiteral("/common/copyright/watchEveryDay"), videos}};
+         },
+         nullptr,
+         [](QWidget *page, int count) {
+             auto *detail = as<VideoDetailPage>(page);
+             VideoDetailState *state = detail ? detail->state() : nullptr;
+             const auto works = state ? state->viewModel().notifier().selectedWorks().value() : nullptr;
+             return state && state->rightFrame() && works && int(works->size()) == count &&
+                    state->rightFrame()->entryList()->count() > count;
+         }},
+        {"coins task centre",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/api/v1/task/center"), coinTasks(service, count)},
+                 {QStringLiteral("/api/v1/task/signin"), signinDays(count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVZelvoCoinsTaskCenterPage(context); },
+         [](QWidget *page, int count) {
+             auto *coins = as<ZLVZelvoCoinsTaskCenterPage>(page);
+             return coins && int(coins->viewModel()->taskList().size()) == count &&
+                    int(coins->viewModel()->signinItems().size()) == count &&
+                    coins->findChild<ZlvVirtualList *>(QStringLiteral("coinsTaskRows"));
+         }},
+        {"search",
+         [](const ZlvSampleService &, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/search/global/search"), searchResult(count, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVSearchPage(context); },
+         [](QWidget *page, int count) {
+             auto *search = as<ZLVSearchPage>(page);
+             return search && search->programList()->count() == count;
+         }},
+        {"label filter",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/api/v1/layout/albumcards/bylabel"), filterCards(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVFilterPage(context); },
+         [](QWidget *page, int count) {
+             auto *filter = as<ZLVFilterPage>(page);
+             return filter && filter->gridView() && filter->gridView()->grid()->count() == count;
+         }},
+        {"mall",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/mer/mall/getChantCategoryList"), mallCategories(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVMallHomePage(context); },
+         [](QWidget *page, int count) {
+             auto *mall = as<ZLVMallHomePage>(page);
+             return mall && mall->tabRow() && mall->tabRow()->count() == count + 1;
+         }},
+        {"art panel",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/art/orgSearchPage/categoryFirstList"), artCategories(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVArtTrainingSearchPage(context); },
+         [](QWidget *page, int count) {
+             auto *art = as<ZLVArtTrainingSearchPage>(page);
+             return art && art->panel()->entryList()->count() == count;
+         }},
+    };
+    return all;
+}
+
+// One page in this process: prints "longest <ms> rss <kB>".
+int probe(const PageCase &page, int count, bool parseOnly) {
+    ZlvBenchServiceThread serviceThread;
+    if (!serviceThread.isListening())
+        return 1;
+    std::vector<QByteArray> bodies;
+    serviceThread.run([&](ZlvSampleService &service) {
+        for (auto &[path, answer] : page.answers(service, count)) {
+            bodies.push_back(QByteArray::fromStdString(answer.dump()));
+            service.setFault(path, ZlvSampleFault{200, bodies.back(), 0, false});
+        }
+    });
+    ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *root = new ZlvNavigator(&window);
+    layout->addWidget(root);
+    root->setRouteTable(&ZLVRoutes::instance().routes());
+    root->setHome([](QWidget *context) -> QWidget * { return new QWidget(context); });
+    root->start();
+    window.resize(1280, 800);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(200);
+    malloc_trim(0);
+    const long before = ZlvBenchMemory::residentKb();
+
+    StallWatch watch;
+    watch.start();
+    std::optional<double> longest;
+    if (parseOnly) {
+        // The floor: the same answers read as JSON documents, kept as the page keeps its records.
+        std::vector<ZlvJson> parsed;
+        QElapsedTimer clock;
+        clock.start();
+        for (const QByteArray &body : bodies)
+            parsed.push_back(ZlvJson::parse(body.constData(), body.constData() + body.size()));
+        longest = double(clock.nsecsElapsed()) / 1e6;
+        std::cout << "longest " << *longest << " rss " << ZlvBenchMemory::residentKb() - before << std::endl;
+        return 0;
+    }
+    ZlvRoute *route =
+        page.open ? root->push(page.open)
+                  : root->pushNamed(QStringLiteral("tv/tvPlayer"), ZlvJson{{"videoId", "v-bear-2025-01"}});
+    QWidget *shown = route;
+    if (!QTest::qWaitFor([&] { return page.loaded(shown, count); }, kWaitMs)) {
+        std::cerr << page.name << ": the list did not come\n";
+        return 1;
+    }
+    // And a while after, as it lays out and paints.
+    QTest::qWait(500);
+    std::cout << "longest " << watch.longestMs() << " rss " << ZlvBenchMemory::residentKb() - before
+              << std::endl;
+    return 0;
+}
+
+struct Figures {
+    double longestMs = -1;
+    long rssKb = -1;
+};
+
+Figures runProbe(const QString &self, const char *name, int count, bool parseOnly) {
+    QProcess process;
+    QStringList arguments{QStringLiteral("--probe=") + QString::fromUtf8(name),
+                          QStringLiteral("--count=") + QString::number(count)};
+    if (parseOnly)
+        arguments << QStringLiteral("--parse");
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(self, arguments);
+    if (!process.waitForFinished(kWaitMs + 60000) || process.exitCode() != 0)
+        return {};
+    Figures figures;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 4 && words[0] == "longest") {
+            figures.longestMs = words[1].toDouble();
+            figures.rssKb = words[3].toLong();
+        }
+    }
+    return figures;
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quietConsole);
+    QString probeName;
+    int count = zlv::test::kHugeCount;
+    bool parseOnly = false;
+    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+        if (argument.startsWith(QStringLiteral("--probe=")))
+            probeName = argument.section(u'=', 1);
+        else if (argument.startsWith(QStringLiteral("--count=")))
+            count = argument.section(u'=', 1).toInt();
+        else if (argument == QStringLiteral("--parse"))
+            parseOnly = true;
+    }
+    if (!probeName.isEmpty()) {
+        ZlvTls::installTrustedCa();
+        ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
+        (void)ZELVOVideoRoute::instance();
+        for (const PageCase &page : pages())
+            if (probeName == QString::fromUtf8(page.name))
+                return probe(page, count, parseOnly);
+        return 2;
+    }
+
+    const QString self = QCoreApplication::applicationFilePath();
+    std::cout << "page: longest turn while the 100,000-entry answer comes (aim 16 ms) | floor: its bare "
+                 "parse | resident kB added: 100,000 entries | 100 entries | bare parse\n";
+    for (const PageCase &page : pages()) {
+        const Figures huge = runProbe(self, page.name, zlv::test::kHugeCount, false);
+        const Figures small = runProbe(self, page.name, 100, false);
+        const Figures parse = runProbe(self, page.name, zlv::test::kHugeCount, true);
+        std::cout << page.name << ": " << huge.longestMs << " ms | floor " << parse.longestMs << " ms ("
+                  << (parse.longestMs > 0 ? huge.longestMs / parse.longestMs : 0) << "x) | " << huge.rssKb
+                  << " kB | " << small.rssKb << " kB | " << parse.rssKb << " kB\n";
+    }
+    return 0;
+}

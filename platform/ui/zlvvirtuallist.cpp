@@ -1,0 +1,341 @@
+#include "platform/ui/zlvvirtuallist.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+ZlvVirtualList::ZlvVirtualList(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+    , m_orientation(orientation) {
+    QSizePolicy policy = orientation == Qt::Vertical
+                             ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed)
+                             : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    policy.setHeightForWidth(orientation == Qt::Vertical);
+    setSizePolicy(policy);
+}
+
+ZlvVirtualList::~ZlvVirtualList() = default;
+
+void ZlvVirtualList::setItems(int count, Builder builder) {
+    dropAll();
+    m_count = qMax(0, count);
+    m_builder = std::move(builder);
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setCount(int count) {
+    m_count = qMax(0, count);
+    for (auto it = m_built.lower_bound(m_count); it != m_built.end(); it = m_built.erase(it)) {
+        if (QWidget *item = it->second) {
+            item->hide();
+            item->deleteLater();
+        }
+    }
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::rebuild() {
+    dropAll();
+    updateRange();
+}
+
+void ZlvVirtualList::setItemExtent(int extent) {
+    if (!m_rule && m_extent == qMax(1, extent))
+        return;
+    m_extent = qMax(1, extent);
+    m_rule = nullptr;
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setExtentRule(ExtentRule rule) {
+    m_rule = std::move(rule);
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setColumns(int columns) {
+    m_fixedColumns = qMax(1, columns);
+    m_maxBreadth = 0;
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setMaxItemBreadth(qreal breadth) {
+    m_maxBreadth = breadth > 0 ? breadth : 1;
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setSpacing(int along, int across) {
+    m_spacingAlong = qMax(0, along);
+    m_spacingAcross = qMax(0, across);
+    m_offsetsBreadth = -1;
+    relayout();
+}
+
+void ZlvVirtualList::setCacheExtent(int pixels) {
+    m_cacheExtent = pixels;
+    updateRange();
+}
+
+QWidget *ZlvVirtualList::itemAt(int index) const {
+    const auto found = m_built.find(index);
+    return found == m_built.end() ? nullptr : found->second.data();
+}
+
+int ZlvVirtualList::breadth() const {
+    const QRect area = contentsRect();
+    return m_orientation == Qt::Vertical ? area.width() : area.height();
+}
+
+int ZlvVirtualList::columnsFor(int breadth) const {
+    // Entries of their own lengths stand one to a line.
+    if (m_rule)
+        return 1;
+    if (m_maxBreadth <= 0)
+        return m_fixedColumns;
+    const qreal stride = m_maxBreadth + m_spacingAcross;
+    return breadth <= 0 ? 1 : qMax(1, int(std::ceil(breadth / stride)));
+}
+
+int ZlvVirtualList::columns() const {
+    return columnsFor(breadth());
+}
+
+int ZlvVirtualList::lineCount(int breadth) const {
+    const int perLine = columnsFor(breadth);
+    return (m_count + perLine - 1) / perLine;
+}
+
+void ZlvVirtualList::ensureOffsets(int breadth) const {
+    if (!m_rule || m_offsetsBreadth == breadth)
+        return;
+    m_offsets.assign(std::size_t(m_count) + 1, 0);
+    int position = 0;
+    for (int i = 0; i < m_count; ++i) {
+        m_offsets[std::size_t(i)] = position;
+        position += qMax(0, m_rule(i, breadth)) + m_spacingAlong;
+    }
+    m_offsets[std::size_t(m_count)] = position;
+    m_offsetsBreadth = breadth;
+}
+
+int ZlvVirtualList::lineStart(int line) const {
+    if (m_rule)
+        return m_offsets[std::size_t(line)];
+    return line * (m_extent + m_spacingAlong);
+}
+
+int ZlvVirtualList::lineExtent(int line) const {
+    if (m_rule)
+        return m_offsets[std::size_t(line) + 1] - m_offsets[std::size_t(line)] - m_spacingAlong;
+    return m_extent;
+}
+
+int ZlvVirtualList::lineAt(int position) const {
+    const int lines = lineCount(breadth());
+    if (lines == 0)
+        return 0;
+    int line = 0;
+    if (m_rule) {
+        const auto end = m_offsets.begin() + lines;
+        line = int(std::upper_bound(m_offsets.begin(), end, position) - m_offsets.begin()) - 1;
+    } else {
+        line = position / (m_extent + m_spacingAlong);
+    }
+    return std::clamp(line, 0, lines - 1);
+}
+
+int ZlvVirtualList::contentLength(int breadth) const {
+    const QMargins margins = contentsMargins();
+    const int around =
+        m_orientation == Qt::Vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
+    const int lines = lineCount(breadth);
+    if (lines == 0)
+        return around;
+    ensureOffsets(breadth);
+    return around + lineStart(lines - 1) + lineExtent(lines - 1);
+}
+
+QRect ZlvVirtualList::itemRect(int index) const {
+    if (index < 0 || index >= m_count)
+        return {};
+    const int across = breadth();
+    ensureOffsets(across);
+    const int perLine = columnsFor(across);
+    const int line = index / perLine;
+    const int column = index % perLine;
+    // Rounds the edges, not the size, so that neighbours neither overlap nor leave gaps.
+    const qreal itemBreadth = qMax<qreal>(0, (across - m_spacingAcross * (perLine - 1)) / qreal(perLine));
+    const int from = qRound(column * (itemBreadth + m_spacingAcross));
+    const int to = qRound(column * (itemBreadth + m_spacingAcross) + itemBreadth);
+    const QRect area = contentsRect();
+    if (m_orientation == Qt::Vertical)
+        return {area.left() + from, area.top() + lineStart(line), to - from, lineExtent(line)};
+    return {area.left() + lineStart(line), area.top() + from, lineExtent(line), to - from};
+}
+
+bool ZlvVirtualList::hasHeightForWidth() const {
+    return m_orientation == Qt::Vertical;
+}
+
+int ZlvVirtualList::heightForWidth(int width) const {
+    if (m_orientation != Qt::Vertical)
+        return QWidget::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    return contentLength(width - margins.left() - margins.right());
+}
+
+QSize ZlvVirtualList::sizeHint() const {
+    if (m_orientation == Qt::Vertical)
+        return {QWidget::sizeHint().width(), heightForWidth(width())};
+    return {contentLength(breadth()), QWidget::sizeHint().height()};
+}
+
+QSize ZlvVirtualList::minimumSizeHint() const {
+    if (m_orientation == Qt::Vertical)
+        return {0, heightForWidth(width())};
+    return {contentLength(breadth()), 0};
+}
+
+bool ZlvVirtualList::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        relayout();
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::ParentChange:
+        updateRange();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool ZlvVirtualList::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == m_view || watched == m_scrolled) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        updateRange();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZlvVirtualList::relayout() {
+    ensureOffsets(breadth());
+    for (const auto &[index, item] : m_built) {
+        if (item)
+            item->setGeometry(itemRect(index));
+    }
+    // The length follows the entries and the breadth; tell the layout above.
+    updateGeometry();
+    updateRange();
+}
+
+// Finds the view the list is seen through and follows its scrolling and its size.
+void ZlvVirtualList::follow() {
+    QAbstractScrollArea *area = nullptr;
+    for (QWidget *up = parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QAbstractScrollArea *>(up);
+    QWidget *view = area ? area->viewport() : window();
+    // What lies above the list in the scrolled content may grow or shrink and move it in the view.
+    auto *scrollArea = qobject_cast<QScrollArea *>(area);
+    QWidget *scrolled = scrollArea && scrollArea->widget() != this ? scrollArea->widget() : nullptr;
+    if (area == m_area && view == m_view && scrolled == m_scrolled)
+        return;
+    if (m_area) {
+        disconnect(m_area->horizontalScrollBar(), nullptr, this, nullptr);
+        disconnect(m_area->verticalScrollBar(), nullptr, this, nullptr);
+    }
+    if (m_view && m_view != this)
+        m_view->removeEventFilter(this);
+    if (m_scrolled)
+        m_scrolled->removeEventFilter(this);
+    m_area = area;
+    m_view = view;
+    m_scrolled = scrolled;
+    if (m_scrolled)
+        m_scrolled->installEventFilter(this);
+    if (m_area) {
+        connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ZlvVirtualList::updateRange);
+        connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZlvVirtualList::updateRange);
+    }
+    if (m_view && m_view != this)
+        m_view->installEventFilter(this);
+}
+
+void ZlvVirtualList::updateRange() {
+    if (m_updating)
+        return;
+    follow();
+    if (!isVisible() || !m_builder || !m_view)
+        return;
+    m_updating = true;
+    const bool vertical = m_orientation == Qt::Vertical;
+    const QPoint origin = m_view == this ? QPoint() : mapFrom(m_view, QPoint());
+    const QRect seen(origin, m_view->size());
+    const int viewLength = vertical ? seen.height() : seen.width();
+    const int cache = m_cacheExtent >= 0 ? m_cacheExtent : viewLength;
+    const QRect area = contentsRect();
+    const int shift = vertical ? area.top() : area.left();
+    const int from = (vertical ? seen.top() : seen.left()) - cache - shift;
+    const int to = (vertical ? seen.top() : seen.left()) + viewLength + cache - shift;
+    const int across = breadth();
+    ensureOffsets(across);
+    const int perLine = columnsFor(across);
+    const int lines = lineCount(across);
+    int first = 0;
+    int last = -1;
+    if (lines > 0 && to > 0 && from < lineStart(lines - 1) + lineExtent(lines - 1)) {
+        int firstLine = lineAt(qMax(0, from));
+        // A window starting in the spacing after a line begins with the next.
+        if (lineStart(firstLine) + lineExtent(firstLine) <= from && firstLine + 1 < lines)
+            ++firstLine;
+        first = firstLine * perLine;
+        last = qMin(m_count - 1, (lineAt(to - 1) + 1) * perLine - 1);
+    }
+    // Entries that left: dropped after this turn, as the event that scrolled may be theirs.
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it->first >= first && it->first <= last) {
+            ++it;
+            continue;
+        }
+        if (QWidget *item = it->second) {
+            item->hide();
+            item->deleteLater();
+        }
+        it = m_built.erase(it);
+    }
+    for (int i = first; i <= last; ++i) {
+        if (m_built.count(i))
+            continue;
+        QWidget *item = m_builder(i);
+        if (!item)
+            continue;
+        item->setParent(this);
+        item->setGeometry(itemRect(i));
+        item->show();
+        m_built.emplace(i, item);
+        Q_EMIT itemBuilt(i, item);
+    }
+    m_updating = false;
+}
+
+void ZlvVirtualList::dropAll() {
+    // Dropped after this turn: a tap inside an entry may be what replaced the entries.
+    for (const auto &[index, item] : m_built) {
+        if (item) {
+            item->hide();
+            item->deleteLater();
+        }
+    }
+    m_built.clear();
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+// Answers with very long lists for the pages' tests and the lists benchmark: sample entries of the
+// service's own repeated with their names and ids numbered. The tests make each once per binary.
+#include "platform/core/zlvjson.h"
+#include "sample-service/lib/zlvsamplereply.h"
+#include "sample-service/lib/zlvsampleservice.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zlv::test {
+
+// The benchmark's lists; the tests' are shorter, as they run under the sanitizers: what they check
+// (widgets only near the view, the last entry reached) does not depend on the length.
+inline constexpr int kHugeCount = 100000;
+inline constexpr int kTestCount = 10000;
+
+// Makes `service` answer `method` `path` with `body` as it is (JSON, no envelope added): the service
+// neither reads nor copies it per request.
+inline void serveAnswer(ZlvSampleService &service, const QString &method, const QString &path,
+                        const QByteArray &body, bool needsToken = false) {
+    service.addPlainRoute(
+        method, path,
+        [body](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(body, QByteArrayLiteral("application/json; charset=utf-8"));
+        },
+        needsToken, method == QStringLiteral("POST"));
+}
+
+// `count` copies of `entry`; `number` marks copy `index` (its name, its id).
+inline ZlvJson repeated(const ZlvJson &entry, int count,
+                        const std::function<void(ZlvJson &copy, int index)> &number) {
+    ZlvJson list = ZlvJson::array();
+    for (int index = 0; index < count; ++index) {
+        ZlvJson copy = entry;
+        number(copy, index);
+        list.push_back(std::move(copy));
+    }
+    return list;
+}
+
+// The JSON text `make` gives, made the first time `name` is asked for.
+inline const QByteArray &hugeAnswer(const std::string &name, const std::function<ZlvJson()> &make) {
+    static std::map<std::string, QByteArray> made;
+    auto found = made.find(name);
+    if (found == made.end())
+        found = made.emplace(name, QByteArray::fromStdString(make().dump())).first;
+    return found->second;
+}
+
+// A first API base answer around `body`.
+inline ZlvJson envelope(ZlvJson body) {
+    return ZlvJson{{"body", std::move(body)}, {"msgCd", "00000"}, {"msgInfo", ""}};
+}
+
+inline std::string numbered(const std::string &text, int index) {
+    return text + ' ' + std::to_string(index + 1);
+}
+
+// The coins task centre's tasks ("/api/v1/task/center").
+inline ZlvJson coinTasks(const ZlvSampleService &service, int count) {
+    return repeated(service.data(QStringLiteral("mine-coins-tasks"))[0], count,
+                    [](ZlvJson &task, int i) { task["title"] = numbered("观看一集动画", i); });
+}
+
+// Its sign-in days ("/api/v1/task/signin"), one a day from 2020-01-01 on.
+inline ZlvJson signinDays(int count) {
+    const ZlvJson day{{"rewardCoinAmount", 5}, {"weekday", "Monday"}, {"isCompleted", false}, {"date", ""}};
+    return repeated(day, count, [](ZlvJson &entry, int i) {
+        entry["date"] = QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate).toStdString();
+    });
+}
+
+// A list of programme videos, as the detail page's episodes ("/common/queryResItems") and
+// recommendations ("/common/copyright/watchEveryDay") come.
+inline ZlvJson programmeVideos(const ZlvSampleService &service, int count) {
+    const ZlvJson sample = service.data(QStringLiteral("video-programmes"))["details"]["v-bear-2025-02"];
+    return envelope(ZlvJson{{"total", count},
+                            {"pageNum", 1},
+                            {"pageSize", count},
+                            {"resItems", repeated(sample, count, [](ZlvJson &video, int i) {
+                                 video["id"] = numbered("v-huge", i);
+                                 video["alyId"] = numbered("aly-huge", i);
+                                 video["title"] = numbered("小熊学画画", i);
+                                 video["programIntro"] = "";
+                             })}});
+}
+
+// A page of the label filter's cards ("/api/v1/layout/albumcards/bylabel").
+inline ZlvJson filterCards(const ZlvSampleService &service, int count) {
+    const ZlvJson card{
+        {"title", "海底小纵队"},
+        {"subTitle", "跟着小队员一起探索神秘海洋"},
+        {"titleColor", "#333333"},
+        {"subTitleColor", "#999999"},
+        {"bgColor", "#FFFFFF"},
+        {"image", QString(service.origin() + QStringLiteral("/img/海底小纵队.jpg")).toStdString()},
+        {"video", ""},
+        {"subscript", "独播"},
+        {"subscriptColor", "#FF5722"},
+        {"eventType", "video"},
+        {"eventTarget", "zlv://orvex/tv/tvPlayer?videoId=1682473293000001"}};
+    return repeated(card, count, [](ZlvJson &entry, int i) { entry["title"] = numbered("海底小纵队", i); });
+}
+
+// A search answer ("/search/global/search") of `programs` programmes and `videos` related videos.
+inline ZlvJson searchResult(int programs, int videos) {
+    const std::string kind = "4f235f1c60249c3aeee54f35191be858";
+    const ZlvJson video{{"itemId", "v1"}, {"title", "两只老虎"},   {"descript", ""},
+                        {"alyUrl", ""},   {"alyId", ""},           {"createTime", "2026-03-01 10:00:00"},
+                        {"markSort", 1},  {"videoType", "COMMON"}, {"skipType", kind}};
+    const ZlvJson program{
+        {"programName", "海底小纵队"},
+        {"title", "海底小纵队"},
+        {"description", ""},
+        {"imageUrl", ""},
+        {"groups",
+         ZlvJson::array({ZlvJson{{"groupName", "全集"}, {"markSort", 1}, {"videos", ZlvJson::array()}}})},
+        {"type", "program"},
+        {"skipType", kind},
+        {"itemId", "p1"}};
+    ZlvJson model{{"totalCount", programs + videos}, {"videoCount", videos}};
+    model["programs"] = repeated(
+        program, programs, [](ZlvJson &entry, int i) { entry["programName"] = numbered("海底小纵队", i); });
+    model["videos"] =
+        repeated(video, videos, [](ZlvJson &entry, int i) { entry["title"] = numbered("两只老虎", i); });
+    return envelope(ZlvJson{{"result", ZlvJson::array({ZlvJson{{"type", "program"},
+                                                               {"data", ZlvJson::array({model}).dump()}}})}});
+}
+
+// The mall's categories ("/mer/mall/getChantCategoryList").
+inline ZlvJson mallCategories(const ZlvSampleService &service, int count) {
+    const ZlvJson sample = service.data(QStringLiteral("mall-categories"))["chantCategoryList"][0];
+    return envelope(ZlvJson{{"chantCategoryList", repeated(sample, count, [](ZlvJson &entry, int i) {
+                                 entry["cateId"] = std::to_string(1000 + i);
+                                 entry["name"] = numbered("玩具", i);
+                             })}});
+}
+
+// The art filter panel's first-level categories ("/art/orgSearchPage/categoryFirstList").
+inline ZlvJson artCategories(const ZlvSampleService &service, int count) {
+    return envelope(repeated(service.data(QStringLiteral("art-category-first-list"))[0], count,
+                             [](ZlvJson &entry, int i) {
+                                 entry["id"] = 1000 + i;
+                                 entry["typeName"] = numbered("美术培训", i);
+                             }));
+}
+
+// Its sort orders ("/art/orgSearchPage/orderList").
+inline ZlvJson artOrders(const ZlvSampleService &service, int count) {
+    return envelope(repeated(service.data(QStringLiteral("art-orders"))[0], count, [](ZlvJson &entry, int i) {
+        entry["order"] = 1 + i;
+        entry["orderName"] = numbered("综合排序", i);
+    }));
+}
+
+} // namespace zlv::test
