@@ -296,29 +296,23 @@ TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
 }
 
 TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
-    struct Case {
-        std::size_t cards;
-        double relationHeight;
-        double likeHeight;
-    };
-    for (const Case &c :
-         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 380, 360}, {6, 380, 360}}) {
-        SCOPED_TRACE(c.cards);
-        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight + 20,
-                  c.relationHeight);
-        EXPECT_EQ(SearchGridViewViewModel::rowsFor(c.cards) * SearchGridViewViewModel::kCardHeight,
-                  c.likeHeight);
+    // Rows of three 180 px cards, 5 px apart: 28 cards take ten rows and nine gaps.
+    for (const auto &[cards, height] : std::vector<std::pair<std::size_t, double>>{
+             {0, 0}, {1, 180}, {3, 180}, {4, 365}, {6, 365}, {28, 1845}}) {
+        SCOPED_TRACE(cards);
+        EXPECT_EQ(SearchGridViewViewModel::gridHeight(cards), height);
     }
     ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
     ZLVSearchGridView *grid = page->gridView();
     ZLV_WAIT_FOR(grid->likeGrid()->count() == 6, 10000);
-    // 5 related: 2 rows; 6 recommended: 2 rows, their box holding the spacing between them.
-    EXPECT_EQ(grid->viewModel()->relationHeight(), 380);
-    EXPECT_EQ(grid->relationBox()->height(), 400);
-    EXPECT_EQ(grid->viewModel()->likeHeight(), 360);
+    // 5 related: 2 rows; 6 recommended: 2 rows, each box holding the spacing between its rows.
+    EXPECT_EQ(grid->viewModel()->relationHeight(), 385);
+    EXPECT_EQ(grid->relationBox()->height(), 405);
+    EXPECT_EQ(grid->viewModel()->likeHeight(), 365);
     EXPECT_EQ(grid->likeBox()->height(), 365);
     ZLV_WAIT_FOR(grid->likeGrid()->height() == 365, 5000);
+    ZLV_WAIT_FOR(grid->relationGrid()->height() == 365, 5000);
 }
 
 TEST_F(SearchPageTest, AnUnreadableRecommendationLeavesItsGridEmpty) {

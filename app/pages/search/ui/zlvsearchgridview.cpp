@@ -11,12 +11,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kRowSpacing = 5;
-
 ZlvFitGrid *cardGrid(QWidget *box) {
     auto *grid = new ZlvFitGrid(box);
     grid->setColumnCount(SearchGridViewViewModel::kColumns);
-    grid->setSpacing(10, kRowSpacing);
+    grid->setSpacing(10, SearchGridViewViewModel::kRowSpacing);
     grid->setItemHeight(SearchGridViewViewModel::kCardHeight);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,11 +66,8 @@ void ZLVSearchGridView::rebuild() {
                                      [this, index] { m_viewModel->clickRelationPlay(this, index); });
     });
 
-    // The box holds the spacing between the rows too, so the last row is not cut.
     const auto &liked = m_viewModel->likeItems();
-    const int rows = SearchGridViewViewModel::rowsFor(liked.size());
-    m_likeBox->setFixedHeight(int(std::lround(m_viewModel->likeHeight())) +
-                              std::max(rows - 1, 0) * kRowSpacing);
+    m_likeBox->setFixedHeight(int(std::lround(m_viewModel->likeHeight())));
     m_likeGrid->setItems(int(liked.size()), [this](int index) -> QWidget * {
         return new ZLVSearchGridCard(m_viewModel->likeItems()[std::size_t(index)],
                                      [this, index] { m_viewModel->clickLikePlay(this, index); });
