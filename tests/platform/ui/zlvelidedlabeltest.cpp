@@ -109,6 +109,12 @@ TEST(ElidedLabelTest, ChineseLinesFitTheirTallerFallbackFont) {
             label.setColor(Qt::black);
             const int width = c.maxLines == 1 ? label.sizeHint().width() : 130;
             const int height = c.maxLines == 1 ? label.sizeHint().height() : label.heightForWidth(width);
+            // As high as the text's own layout, whose lines take the fonts really used.
+            const QRectF laidOut =
+                QFontMetricsF(label.font())
+                    .boundingRect(QRectF(0, 0, width, 1000), int(Qt::AlignLeft | Qt::AlignTop),
+                                  label.linesForWidth(width).join(u'\n'));
+            EXPECT_GE(height, laidOut.height());
             label.resize(width, height);
             const qint64 sized = inkOf(zlvRendered(label));
             // 20 px more: every alignment moves the text by whole pixels, and nothing is cut.
