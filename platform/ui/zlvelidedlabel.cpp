@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,19 @@ QString elide(const QString &text, const QFont &font, qreal width) {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
     return metrics.elidedText(text, Qt::ElideRight, int(width));
+}
+
+// The height of `lines` drawn one under another: each line as high as the tallest font that draws
+// it (a fallback font may be taller than the label's own), one leading apart, as QPainter lays
+// text out.
+qreal blockHeight(const QStringList &lines, const QFont &font) {
+    const QFontMetricsF metrics(font);
+    if (lines.isEmpty())
+        return metrics.height();
+    constexpr qreal kUnbounded = 1e6;
+    return metrics
+        .boundingRect(QRectF(0, 0, kUnbounded, kUnbounded), Qt::AlignLeft | Qt::AlignTop, lines.join(u'\n'))
+        .height();
 }
 
 } // namespace
@@ -52,6 +66,15 @@ void ZlvElidedLabel::setMaxLines(int lines) {
     update();
 }
 
+void ZlvElidedLabel::setMaxTextHeight(int height) {
+    m_maxTextHeight = qMax(0, height);
+    setMaximumHeight(m_maxTextHeight > 0 ? m_maxTextHeight : QWIDGETSIZE_MAX);
+    m_layout.reset();
+    m_sizeHint.reset();
+    updateGeometry();
+    update();
+}
+
 void ZlvElidedLabel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
     update();
@@ -68,9 +91,9 @@ QColor ZlvElidedLabel::color() const {
     return m_color.isValid() ? m_color : palette().color(foregroundRole());
 }
 
-void ZlvElidedLabel::setPointSize(qreal size) {
+void ZlvElidedLabel::setPixelSize(int size) {
     QFont font = this->font();
-    font.setPointSizeF(size);
+    font.setPixelSize(size);
     setFont(font);
 }
 
@@ -82,6 +105,11 @@ QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
         return lines;
     // Explicit line breaks end lines as in the toolkit's text.
     const QStringList paragraphs = m_text.split(u'\n');
+    const qreal leading = QFontMetricsF(font()).leading();
+    const qreal room = m_maxTextHeight > 0
+                           ? m_maxTextHeight - contentsMargins().top() - contentsMargins().bottom()
+                           : std::numeric_limits<qreal>::max();
+    qreal used = -leading;
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
         const QString &paragraph = paragraphs[p];
         QTextLayout layout(paragraph, font());
@@ -91,7 +119,13 @@ QStringList ZlvElidedLabel::layoutLines(int width, bool *elided) const {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            const bool lastAllowed = m_maxLines > 0 && lines.size() == m_maxLines - 1;
+            used += leading + line.height();
+            // The next line, about as high as this one, would not be whole.
+            const bool lastFitting = used + leading + line.height() > room;
+            const bool lastAllowed =
+                (m_maxLines > 0 && lines.size() == m_maxLines - 1) ||
+                (lastFitting && line.textStart() + line.textLength() < paragraph.size()) ||
+                (lastFitting && p + 1 < paragraphs.size());
             if (lastAllowed) {
                 const QString rest = paragraph.mid(line.textStart());
                 // Text on later lines also makes this one end in "…".
@@ -137,11 +171,8 @@ QSize ZlvElidedLabel::sizeHint() const {
         for (const QString &paragraph : paragraphs)
             widest = qMax(widest, metrics.horizontalAdvance(paragraph));
         // As wide as the widest paragraph, every paragraph takes one line.
-        qsizetype lines = paragraphs.size();
-        if (m_maxLines > 0)
-            lines = qMin<qsizetype>(lines, m_maxLines);
-        m_sizeHint =
-            QSize(int(std::ceil(widest)), int(std::ceil(lines * metrics.lineSpacing() - metrics.leading())));
+        const QStringList lines = m_maxLines > 0 ? paragraphs.mid(0, m_maxLines) : paragraphs;
+        m_sizeHint = QSize(int(std::ceil(widest)), int(std::ceil(blockHeight(lines, font()))));
     }
     const QMargins margins = contentsMargins();
     return m_sizeHint->grownBy(margins);
@@ -150,17 +181,17 @@ QSize ZlvElidedLabel::sizeHint() const {
 QSize ZlvElidedLabel::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
     const QMargins margins = contentsMargins();
+    // One line of the text's own fonts.
+    const QString first = m_text.section(u'\n', 0, 0);
+    const QStringList line = first.isEmpty() ? QStringList() : QStringList{first};
     return {int(std::ceil(metrics.horizontalAdvance(QString(kEllipsis)))) + margins.left() + margins.right(),
-            int(std::ceil(metrics.height())) + margins.top() + margins.bottom()};
+            int(std::ceil(blockHeight(line, font()))) + margins.top() + margins.bottom()};
 }
 
 int ZlvElidedLabel::heightForWidth(int width) const {
     const QMargins margins = contentsMargins();
-    const qsizetype lines =
-        qMax<qsizetype>(1, linesForWidth(width - margins.left() - margins.right()).size());
-    const QFontMetricsF metrics(font());
-    return int(std::ceil(lines * metrics.lineSpacing() - metrics.leading())) + margins.top() +
-           margins.bottom();
+    const QStringList lines = linesForWidth(width - margins.left() - margins.right());
+    return int(std::ceil(blockHeight(lines, font()))) + margins.top() + margins.bottom();
 }
 
 void ZlvElidedLabel::paintEvent(QPaintEvent *) {
@@ -171,19 +202,8 @@ void ZlvElidedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(color());
     painter.setFont(font());
-    const QFontMetricsF metrics(font());
-    const qreal blockHeight = lines.size() * metrics.lineSpacing() - metrics.leading();
-    qreal top = area.top();
-    if (m_alignment & Qt::AlignVCenter)
-        top += (area.height() - blockHeight) / 2;
-    else if (m_alignment & Qt::AlignBottom)
-        top += area.height() - blockHeight;
-    const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
-    for (const QString &line : lines) {
-        const QRectF row(area.left(), top, area.width(), metrics.height());
-        painter.drawText(row, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, line);
-        top += metrics.lineSpacing();
-    }
+    // The toolkit stacks the lines at the heights of the fonts that really draw them.
+    painter.drawText(QRectF(area), int(m_alignment), lines.join(u'\n'));
 }
 
 void ZlvElidedLabel::changeEvent(QEvent *event) {

@@ -19,18 +19,21 @@ public:
     [[nodiscard]] QString text() const { return m_text; }
     void setMaxLines(int lines);
     [[nodiscard]] int maxLines() const { return m_maxLines; }
+    // Also ends the text with "…" on the last whole line within `height` (and sets the maximum
+    // height), so no line is cut through; 0 for no bound.
+    void setMaxTextHeight(int height);
     void setAlignment(Qt::Alignment alignment);
     [[nodiscard]] Qt::Alignment alignment() const { return m_alignment; }
     // The text colour; by default the palette's. Kept apart from the palette: a palette of its own
     // for every label of a page is costly to make and to propagate.
     void setColor(const QColor &color);
     [[nodiscard]] QColor color() const;
-    // Point size; `bold` and weights go through font().
-    void setPointSize(qreal size);
+    // Size in logical pixels; `bold` and weights go through font().
+    void setPixelSize(int size);
 
     // The lines as shown at `width` (the last one ending in "…" when the text was cut).
     [[nodiscard]] QStringList linesForWidth(int width) const;
-    [[nodiscard]] QStringList shownLines() const { return linesForWidth(width()); }
+    [[nodiscard]] QStringList shownLines() const { return linesForWidth(contentsRect().width()); }
     [[nodiscard]] bool isElided() const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -54,6 +57,7 @@ private:
 
     QString m_text;
     int m_maxLines = 1;
+    int m_maxTextHeight = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Painting, sizing and isElided() share it; a change of text, line count or font drops it.
     mutable std::optional<Layout> m_layout;

@@ -299,16 +299,23 @@ TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
 }
 
 TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
+    // Rows of three 180 px cards, 5 px apart: 28 cards take ten rows and nine gaps.
+    for (const auto &[cards, height] : std::vector<std::pair<std::size_t, double>>{
+             {0, 0}, {1, 180}, {3, 180}, {4, 365}, {6, 365}, {28, 1845}}) {
+        SCOPED_TRACE(cards);
+        EXPECT_EQ(SearchGridViewViewModel::gridHeight(cards), height);
+    }
     ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
     ZLVSearchGridView *grid = page->gridView();
     ZLV_WAIT_FOR(grid->likeGrid()->count() == 6, 10000);
-    // 5 related: 2 rows; 6 recommended: 2 rows, their box holding the spacing between them.
-    EXPECT_EQ(grid->viewModel()->relationHeight(), 380);
-    EXPECT_EQ(grid->relationBox()->height(), 400);
-    EXPECT_EQ(grid->viewModel()->likeHeight(), 360);
+    // 5 related: 2 rows; 6 recommended: 2 rows, each box holding the spacing between its rows.
+    EXPECT_EQ(grid->viewModel()->relationHeight(), 385);
+    EXPECT_EQ(grid->relationBox()->height(), 405);
+    EXPECT_EQ(grid->viewModel()->likeHeight(), 365);
     EXPECT_EQ(grid->likeBox()->height(), 365);
     ZLV_WAIT_FOR(grid->likeGrid()->height() == 365, 5000);
+    ZLV_WAIT_FOR(grid->relationGrid()->height() == 365, 5000);
     m_navigator->pop();
 
     struct Case {
@@ -316,9 +323,9 @@ TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
         double relationHeight;
         double likeHeight;
     };
-    // Three cards a row, 180 each; the related grid has 20 more.
+    // Three cards a row, 180 each and 5 apart; the related grid has 20 more.
     for (const Case &c :
-         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 380, 360}, {7, 560, 540}}) {
+         std::vector<Case>{{0, 20, 0}, {1, 200, 180}, {3, 200, 180}, {4, 385, 365}, {7, 570, 550}}) {
         SCOPED_TRACE(c.cards);
         Json videos = Json::array();
         for (int n = 1; n <= c.cards; ++n)

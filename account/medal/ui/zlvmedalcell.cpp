@@ -58,7 +58,7 @@ ZLVMedalCell::ZLVMedalCell(std::shared_ptr<Medal> medal, ZLVMedalViewModel *view
     m_badge->setFixedSize(kBadgeSize);
 
     m_name = new ZlvElidedLabel(this);
-    m_name->setPointSize(12);
+    m_name->setPixelSize(12);
     m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_name->setColor(QColor(0x33, 0x33, 0x33));
 

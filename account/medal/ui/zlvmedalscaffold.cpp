@@ -70,7 +70,7 @@ ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &back
     m_avatar->setPlaceholder(u"assets/account/images/defaultImageCircle.png"_s);
     m_avatar->setFixedSize(kAvatarSide, kAvatarSide);
     m_name = new ZlvElidedLabel(header);
-    m_name->setPointSize(15);
+    m_name->setPixelSize(15);
     m_name->setColor(Qt::white);
     m_name->setAlignment(Qt::AlignCenter);
     headerColumn->addWidget(m_avatar, 0, Qt::AlignHCenter);

@@ -31,7 +31,7 @@ ZLVMedalTabBar::~ZLVMedalTabBar() = default;
 void ZLVMedalTabBar::setSelected(int index) {
     for (int i = 0; i < m_tabs.size(); ++i) {
         QFont font = m_tabs[i]->font();
-        font.setPointSize(i == index ? 18 : 14);
+        font.setPixelSize(i == index ? 18 : 14);
         font.setUnderline(i == index);
         font.setBold(i == index);
         m_tabs[i]->setFont(font);

@@ -318,7 +318,7 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildTaskRow(const ZlvZelvoCoinsTaskListMo
     auto *title = new ZlvElidedLabel(task.title, card);
     title->setObjectName(u"coinsTaskTitle"_s);
     title->setFixedWidth(130);
-    title->setPointSize(12);
+    title->setPixelSize(12);
     title->setColor(QColor(0x33, 0x33, 0x33));
     texts->addStretch(1);
     texts->addWidget(title);

@@ -3,6 +3,7 @@
 
 #include "tests/platform/ui/widgetsrendering.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,6 +75,82 @@ TEST(ElidedLabelTest, IsAsHighAsItsLinesAndPaintsThem) {
     EXPECT_TRUE(inked);
 }
 
+// The sum of the ink the widget drew.
+qint64 inkOf(const QImage &image) {
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y).alpha();
+    }
+    return ink;
+}
+
+TEST(ElidedLabelTest, ChineseLinesFitTheirTallerFallbackFont) {
+    // Chinese is drawn with a fallback font whose lines are taller than the label's own font's: a
+    // label sized for its own font loses the strokes at the top or bottom of its characters.
+    const struct {
+        const char *name;
+        QString text;
+        int maxLines;
+        Qt::Alignment alignment;
+    } cases[] = {
+        {"one line at the top", u"运动达人"_s, 1, Qt::AlignHCenter | Qt::AlignTop},
+        {"one line centred", u"已售：128"_s, 1, Qt::AlignLeft | Qt::AlignVCenter},
+        {"two lines", u"小主持人宝宝口才训练营小主持人宝宝口才训练营"_s, 2, Qt::AlignLeft | Qt::AlignTop},
+        {"mixed Latin and Chinese at the bottom", u"Zelvo 宝宝"_s, 1, Qt::AlignLeft | Qt::AlignBottom},
+    };
+    for (const auto &c : cases) {
+        for (const int pixels : {11, 12, 13, 15, 18}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(pixels) + " px");
+            ZlvElidedLabel label(c.text);
+            label.setMaxLines(c.maxLines);
+            label.setPixelSize(pixels);
+            label.setAlignment(c.alignment);
+            label.setColor(Qt::black);
+            const int width = c.maxLines == 1 ? label.sizeHint().width() : 130;
+            const int height = c.maxLines == 1 ? label.sizeHint().height() : label.heightForWidth(width);
+            // As high as the text's own layout, whose lines take the fonts really used.
+            const QRectF laidOut =
+                QFontMetricsF(label.font())
+                    .boundingRect(QRectF(0, 0, width, 1000), int(Qt::AlignLeft | Qt::AlignTop),
+                                  label.linesForWidth(width).join(u'\n'));
+            EXPECT_GE(height, laidOut.height());
+            label.resize(width, height);
+            const qint64 sized = inkOf(zlvRendered(label));
+            // 20 px more: every alignment moves the text by whole pixels, and nothing is cut.
+            label.resize(width, height + 20);
+            EXPECT_EQ(sized, inkOf(zlvRendered(label)));
+            EXPECT_EQ(label.shownLines().size(), c.maxLines);
+        }
+    }
+}
+
+TEST(ElidedLabelTest, AHeightBoundShowsWholeLinesAndAnEllipsis) {
+    const QString text = QString(u"机构介绍文字很长很长，"_s).repeated(20);
+    ZlvElidedLabel label(text);
+    label.setMaxLines(0);
+    label.setPixelSize(14);
+    label.setMaxTextHeight(120);
+    label.setColor(Qt::black);
+    const int height = label.heightForWidth(300);
+    EXPECT_LE(height, 120);
+    const QStringList lines = label.linesForWidth(300);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QString(ZlvElidedLabel::kEllipsis))) << lines.last().toStdString();
+    // One line more would not have fitted.
+    ZlvElidedLabel longer(text);
+    longer.setMaxLines(int(lines.size()) + 1);
+    longer.setPixelSize(14);
+    EXPECT_GT(longer.heightForWidth(300), 120);
+    // Drawn at the bound, the last line is whole.
+    label.resize(300, 120);
+    const qint64 bounded = inkOf(zlvRendered(label));
+    label.setMaxTextHeight(0);
+    label.setMaxLines(int(lines.size()));
+    label.resize(300, 160);
+    EXPECT_EQ(bounded, inkOf(zlvRendered(label)));
+}
+
 TEST(ElidedLabelTest, ShowsTheNewLayoutWhenChangedAfterPainting) {
     const QString longLatin = u"The quick brown fox jumps over the lazy dog again and again"_s;
     using Change = std::function<void(QWidget &, ZlvElidedLabel &)>;
@@ -89,8 +166,10 @@ TEST(ElidedLabelTest, ShowsTheNewLayoutWhenChangedAfterPainting) {
          }},
         {"two lines", [](QWidget &, ZlvElidedLabel &label) { label.setMaxLines(2); }},
         {"unlimited lines", [](QWidget &, ZlvElidedLabel &label) { label.setMaxLines(0); }},
-        {"larger point size",
-         [](QWidget &, ZlvElidedLabel &label) { label.setPointSize(label.font().pointSizeF() * 2); }},
+        {"larger pixel size",
+         [](QWidget &, ZlvElidedLabel &label) {
+             label.setPixelSize(QFontInfo(label.font()).pixelSize() * 2);
+         }},
         {"larger font from the parent",
          [](QWidget &parent, ZlvElidedLabel &) {
              QFont font = parent.font();

@@ -38,21 +38,6 @@ ZLVHomePage *homeOf(MyApp *frame) {
     return frame ? frame->findChild<ZLVHomePage *>() : nullptr;
 }
 
-// The list the user would scroll: the largest visible scroll area that can scroll down.
-QAbstractScrollArea *mainList(QWidget *window) {
-    QAbstractScrollArea *best = nullptr;
-    qint64 bestArea = 0;
-    for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
-        if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0)
-            continue;
-        const qint64 size = qint64(area->viewport()->width()) * area->viewport()->height();
-        if (size > bestArea) {
-            best = area;
-            bestArea = size;
-        }
-    }
-    return best;
-}
 } // namespace
 
 ZlvScreenShotDriver::ZlvScreenShotDriver(ZlvScreenShot shot, QString folder,
@@ -73,21 +58,38 @@ void ZlvScreenShotDriver::start(MyApp *frame, QWidget *window) {
 }
 
 bool ZlvScreenShotDriver::busy() const {
-    if (!m_window)
-        return false;
-    for (const ZlvOverlay *overlay : m_window->findChildren<ZlvOverlay *>()) {
+    return m_window && isLoading(m_window);
+}
+
+bool ZlvScreenShotDriver::isLoading(const QWidget *window) {
+    for (const ZlvOverlay *overlay : window->findChildren<ZlvOverlay *>()) {
         if (overlay->isLoadingShown())
             return true;
     }
-    for (const ZLVBackdropFilterBlur *backdrop : m_window->findChildren<ZLVBackdropFilterBlur *>()) {
+    for (const ZLVBackdropFilterBlur *backdrop : window->findChildren<ZLVBackdropFilterBlur *>()) {
         if (backdrop->isVisible() && backdrop->isBlurring())
             return true;
     }
-    for (const ZlvNetworkImage *image : m_window->findChildren<ZlvNetworkImage *>()) {
+    for (const ZlvNetworkImage *image : window->findChildren<ZlvNetworkImage *>()) {
         if (image->isVisible() && image->state() == ZlvNetworkImage::State::loading)
             return true;
     }
     return false;
+}
+
+QAbstractScrollArea *ZlvScreenShotDriver::mainList(const QWidget *window) {
+    QAbstractScrollArea *best = nullptr;
+    qint64 bestArea = 0;
+    for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
+        if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0)
+            continue;
+        const qint64 size = qint64(area->viewport()->width()) * area->viewport()->height();
+        if (size > bestArea) {
+            best = area;
+            bestArea = size;
+        }
+    }
+    return best;
 }
 
 bool ZlvScreenShotDriver::act(QString *error) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class MyApp;
+class QAbstractScrollArea;
 class QTimer;
 class QWidget;
 
@@ -23,6 +24,11 @@ public:
 
     // Starts on the frame that the start-up built inside `window`.
     void start(MyApp *frame, QWidget *window);
+
+    // Whether anything in `window` still loads: a loading indicator or a visible picture.
+    [[nodiscard]] static bool isLoading(const QWidget *window);
+    // The list the user would scroll: the largest visible scroll area that can scroll down.
+    [[nodiscard]] static QAbstractScrollArea *mainList(const QWidget *window);
 
 private:
     enum class Step { tabs, act, settle, scroll, settleAfterScroll, save };

@@ -52,10 +52,10 @@ ZlvNetworkImage *picture(const QString &url, int size, QWidget *parent) {
     return image;
 }
 
-ZlvElidedLabel *elided(const QString &text, int lines, qreal pointSize, QWidget *parent) {
+ZlvElidedLabel *elided(const QString &text, int lines, int pixelSize, QWidget *parent) {
     auto *label = new ZlvElidedLabel(text, parent);
     label->setMaxLines(lines);
-    label->setPointSize(pointSize);
+    label->setPixelSize(pixelSize);
     label->setColor(ZLVThemeManager::shareInstance().fontColor());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -319,9 +319,10 @@ QWidget *ZLVArtTrainingDetailPage::_buildMechanismIntroduce(const ZlvArtTraining
     row->setSpacing(14);
     ZlvNetworkImage *logo = picture(model.orgLogo, 120, tap);
     row->addWidget(logo, 0, Qt::AlignTop);
-    QLabel *intro = ZLVArtCard::text(model.orgIntro, 14, false, true, tap);
+    // At most 120 px of whole lines, the last ending in "…" when the text goes on.
+    ZlvElidedLabel *intro = elided(model.orgIntro, 0, 14, tap);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    intro->setMaximumHeight(120);
+    intro->setMaxTextHeight(120);
     row->addWidget(intro, 1);
     column->addLayout(row);
     for (QLabel *child : tap->findChildren<QLabel *>())

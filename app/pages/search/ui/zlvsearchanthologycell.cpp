@@ -40,8 +40,9 @@ void ZLVSearchAnthologyCell::paintEvent(QPaintEvent *) {
     QFont tagFont = this->font();
     tagFont.setPixelSize(12);
     painter.setFont(tagFont);
-    const QRectF tag(0, 0, QFontMetricsF(tagFont).horizontalAdvance(m_tagText) + 6,
-                     QFontMetricsF(tagFont).height());
+    // As high as the fonts that really draw the tag (a Chinese tag falls back to a taller font).
+    const QRectF text = QFontMetricsF(tagFont).boundingRect(QRectF(), Qt::AlignCenter, m_tagText);
+    const QRectF tag(0, 0, text.width() + 6, text.height());
     painter.save();
     painter.setClipPath(shape);
     painter.fillRect(tag, m_tagColor);

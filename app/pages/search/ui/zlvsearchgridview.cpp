@@ -11,12 +11,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kRowSpacing = 5;
-
 ZlvVirtualList *cardGrid(QWidget *box) {
     auto *grid = new ZlvVirtualList(Qt::Vertical, box);
     grid->setColumns(SearchGridViewViewModel::kColumns);
-    grid->setSpacing(kRowSpacing, 10);
+    grid->setSpacing(SearchGridViewViewModel::kRowSpacing, 10);
     grid->setItemExtent(SearchGridViewViewModel::kCardHeight);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,11 +68,8 @@ void ZLVSearchGridView::rebuild() {
                                      [this, index] { m_viewModel->clickRelationPlay(this, index); });
     });
 
-    // The box holds the spacing between the rows too, so the last row is not cut.
     const auto &liked = m_viewModel->likeItems();
-    const int rows = SearchGridViewViewModel::rowsFor(liked.size());
-    m_likeBox->setFixedHeight(int(std::lround(m_viewModel->likeHeight())) +
-                              std::max(rows - 1, 0) * kRowSpacing);
+    m_likeBox->setFixedHeight(int(std::lround(m_viewModel->likeHeight())));
     m_likeGrid->setItems(int(liked.size()), [this](int index) -> QWidget * {
         if (std::size_t(index) >= m_viewModel->likeItems().size())
             return nullptr;

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 SearchGridViewViewModel::SearchGridViewViewModel(ZLVSearchViewModel *searchViewModel, QObject *parent)
@@ -29,13 +31,18 @@ int SearchGridViewViewModel::rowsFor(std::size_t cards) {
     return int((cards + kColumns - 1) / kColumns);
 }
 
+double SearchGridViewViewModel::gridHeight(std::size_t cards) {
+    const int rows = rowsFor(cards);
+    return rows * kCardHeight + std::max(rows - 1, 0) * kRowSpacing;
+}
+
 void SearchGridViewViewModel::buildRelationItems() {
     m_relationItems.clear();
     if (m_searchViewModel && m_searchViewModel->searchModel()) {
         for (const Video &video : m_searchViewModel->searchModel()->videos)
             m_relationItems.push_back(SearchGridViewRelationItem::fromVideo(video));
     }
-    m_relationHeight = rowsFor(m_relationItems.size()) * kCardHeight + 20;
+    m_relationHeight = gridHeight(m_relationItems.size()) + 20;
 }
 
 void SearchGridViewViewModel::requestRecommendations() {
@@ -51,7 +58,7 @@ void SearchGridViewViewModel::requestRecommendations() {
             }
             for (SearchGridViewRelationItem &card : *cards)
                 m_likeItems.push_back(std::move(card));
-            m_likeHeight = rowsFor(m_likeItems.size()) * kCardHeight;
+            m_likeHeight = gridHeight(m_likeItems.size());
             notifyListeners();
         });
 }

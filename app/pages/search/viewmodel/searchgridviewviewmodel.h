@@ -18,6 +18,7 @@ public:
     static constexpr const char *kRecommendPath = "/search/global/recommend";
     static constexpr int kColumns = 3;
     static constexpr int kCardHeight = 180;
+    static constexpr int kRowSpacing = 5;
 
     // Builds the related cards from `searchViewModel`'s result, follows its later results, and
     // sends the recommendation request.
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] static std::optional<std::vector<SearchGridViewRelationItem>>
     recommendationsOf(const ZlvJson &data);
     [[nodiscard]] static int rowsFor(std::size_t cards);
+    // The height of a grid of that many cards, the spacing between its rows included.
+    [[nodiscard]] static double gridHeight(std::size_t cards);
 
 private:
     void buildRelationItems();
