@@ -270,10 +270,8 @@ const PageRow kPages[] = {
     {"home_activity", false, [](PageLayoutTest &t) { return tab(t, u"活动"_s); }},
     {"home_erge", false, [](PageLayoutTest &t) { return tab(t, u"儿歌"_s); }},
     {"home_guoxue", false, [](PageLayoutTest &t) { return tab(t, u"国学"_s); }},
-    // At the widest window the side goods beside the promotions lay out a second row that their
-    // row does not hold; that split is mended on its own, and the waiver goes with it.
-    {"mall_first", false, [](PageLayoutTest &t) { return t.clickMallTab(0); }, {u"mallSideGoods"_s}},
-    {"mall_second", false, [](PageLayoutTest &t) { return t.clickMallTab(1); }, {u"mallSideGoods"_s}},
+    {"mall_first", false, [](PageLayoutTest &t) { return t.clickMallTab(0); }},
+    {"mall_second", false, [](PageLayoutTest &t) { return t.clickMallTab(1); }},
     {"mall_third", false, [](PageLayoutTest &t) { return t.clickMallTab(2); }},
     {"art_tab", false, [](PageLayoutTest &t) { return tab(t, u"艺培"_s); }},
     // The art tab's search box, a category of its grid, a course card and its organisation.
