@@ -21,6 +21,7 @@
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "sections/core/uisection/zlvsectionview.h"
@@ -216,10 +217,17 @@ QWidget *openFilter(PageTailTest &test) {
 
 Shown filterShown(QWidget *widget) {
     auto *page = static_cast<ZLVFilterPage *>(widget);
-    Shown shown{page->scrollArea(), {}, qsizetype(page->viewModel()->videoItems().size())};
-    const ZlvFitGrid *grid = page->gridView()->grid();
-    for (int i = 0; i < grid->count(); ++i)
-        shown.entries << grid->itemAt(i);
+    const qsizetype given = qsizetype(page->viewModel()->videoItems().size());
+    Shown shown{page->scrollArea(), {}, given};
+    // The grid makes only the tiles near the view: every tile given has its place in it, and the
+    // tiles made are shown whole.
+    const ZlvVirtualList *grid = page->gridView()->grid();
+    for (int i = 0; i < grid->count(); ++i) {
+        if (QWidget *tile = grid->itemAt(i))
+            shown.entries << tile;
+    }
+    if (grid->count() == given)
+        shown.given = shown.entries.size();
     return shown;
 }
 

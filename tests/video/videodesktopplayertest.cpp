@@ -300,7 +300,8 @@ TEST_F(VideoDesktopPlayerTest, UnderTheVipOverlayAClarityOrSpeedChoiceLeavesTheP
 TEST_F(VideoDesktopPlayerTest, AFreeTimeTooLongForMillisecondsStillLimits) {
     // 9.3e15 s: in milliseconds past what 64 bits hold.
     service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s, [this](const ZlvSampleRequest &) {
-        Json record = service().data(u"video-programmes"_s)["details"]["v-dino-2025-01"];
+        Json record = ZlvSampleVideoTable(service().data(u"videos"_s), service().origin().toStdString())
+                          .programme("v-dino-2025-01");
         record["vipVideoFreeTime"] = std::int64_t(9'300'000'000'000'000);
         return ZlvSampleReply::envelope(record);
     });

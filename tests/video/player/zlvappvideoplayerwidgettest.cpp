@@ -1,6 +1,7 @@
 #include "video/pages/widget/player/zlvappvideoplayerwidget.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcphonevideocontroller.h"
+#include "sample-service/lib/zlvsamplevideotable.h"
 #include "tests/support/zlvdoubleclick.h"
 #include "tests/video/player/playertestfixture.h"
 #include "video/pages/model/zelvobi.h"
@@ -134,7 +135,8 @@ TEST_F(PhonePlayerTest, PlaysTheServicesClipThroughLibVlc) {
 TEST_F(PhonePlayerTest, AFreeTimeTooLongForMicrosecondsStillLimits) {
     // 9.3e15 s: in microseconds far past what 64 bits hold.
     service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s, [this](const ZlvSampleRequest &) {
-        Json record = service().data(u"video-programmes"_s)["details"]["v-dino-2025-01"];
+        Json record = ZlvSampleVideoTable(service().data(u"videos"_s), service().origin().toStdString())
+                          .programme("v-dino-2025-01");
         record["vipVideoFreeTime"] = std::int64_t(9'300'000'000'000'000);
         return ZlvSampleReply::envelope(record);
     });
