@@ -2,17 +2,19 @@
 #include "platform/core/zlvjson.h"
 
 #include "sample-service/lib/zlvsampleservice.h"
+#include "sample-service/lib/zlvsamplevideotable.h"
 #include "zlvconfig.h"
 
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 using Json = ZlvJson;
-
-const QString kProgrammes = u"video-programmes"_s;
-const QString kKnowledge = u"video-knowledge"_s;
+using Table = std::shared_ptr<const ZlvSampleVideoTable>;
 
 // A text parameter of the request's body, or "" when it is missing or not a text.
 std::string textParam(const ZlvSampleRequest &request, const char *key) {
@@ -42,39 +44,47 @@ Json &stateObject(ZlvSampleService &service, const char *key) {
     return value;
 }
 
-// Collections are kept as "<colType>:<id>"; the data's initial ones count until changed.
-bool isCollected(ZlvSampleService &service, const std::string &colType, const std::string &id) {
+// The table of videos, read once per service (its texts hold the service's own origin).
+std::function<Table()> tableOf(ZlvSampleService &service) {
+    auto table = std::make_shared<Table>();
+    return [&service, table] {
+        if (!*table)
+            *table = std::make_shared<const ZlvSampleVideoTable>(service.data(u"videos"_s),
+                                                                 service.origin().toStdString());
+        return *table;
+    };
+}
+
+// Collections are kept as "<colType>:<id>"; the table's initial ones count until changed.
+bool isCollected(ZlvSampleService &service, const ZlvSampleVideoTable &table, const std::string &colType,
+                 const std::string &id) {
     const std::string key = colType + ':' + id;
     const Json &changed = stateObject(service, "videoCollections");
     if (changed.contains(key))
         return changed[key].get<bool>();
-    const Json data = service.data(kProgrammes);
-    for (const auto &initial : member(data, "collected"))
-        if (initial == key)
-            return true;
-    return false;
+    return table.initiallyCollected(key);
 }
 
-Json programmeRecord(ZlvSampleService &service, const Json &record) {
-    Json out = record;
-    out["programCollectStatus"] = isCollected(service, "4", record.value("id", std::string()));
-    return out;
+Json programmeRecord(ZlvSampleService &service, const ZlvSampleVideoTable &table, Json record) {
+    record["programCollectStatus"] = isCollected(service, table, "4", record.value("id", std::string()));
+    return record;
 }
 
-Json knowledgeRecord(ZlvSampleService &service, const Json &record) {
-    Json out = record;
+Json knowledgeRecord(ZlvSampleService &service, const ZlvSampleVideoTable &table, Json record) {
     const std::string id = record.value("knowledgeId", std::string());
-    out["knowledgeCollectStatus"] = isCollected(service, "1", id);
+    record["knowledgeCollectStatus"] = isCollected(service, table, "1", id);
     if (member(stateObject(service, "videoBought"), id).is_boolean())
-        out["alreadyBuy"] = true;
-    return out;
+        record["alreadyBuy"] = true;
+    return record;
 }
 
-Json listBody(ZlvSampleService &service, const Json &ids, const Json &records, int pageNum, int pageSize) {
+Json listBody(ZlvSampleService &service, const ZlvSampleVideoTable &table,
+              const ZlvSampleVideoTable::Ids &ids, int pageNum, int pageSize) {
     Json items = Json::array();
-    for (const auto &id : ids) {
-        if (id.is_string() && records.contains(id.get<std::string>()))
-            items.push_back(programmeRecord(service, records[id.get<std::string>()]));
+    for (const std::string &id : ids) {
+        Json record = table.programme(id);
+        if (record.is_object())
+            items.push_back(programmeRecord(service, table, std::move(record)));
     }
     const int total = int(items.size());
     return Json{{"total", total},
@@ -83,122 +93,111 @@ Json listBody(ZlvSampleService &service, const Json &ids, const Json &records, i
                 {"resItems", items}};
 }
 
-// The coin balance of this run, starting as the data's.
-Json &coins(ZlvSampleService &service) {
+// The coin balance of this run, starting as the table's.
+Json &coins(ZlvSampleService &service, const ZlvSampleVideoTable &table) {
     Json &balance = service.state()["videoCoins"];
     if (!balance.is_object())
-        balance = member(service.data(kKnowledge), "coins");
+        balance = table.coins();
     return balance;
 }
 
-bool isRefused(ZlvSampleService &service, const std::string &id, const std::string &region) {
-    const Json data = service.data(kProgrammes);
-    for (const auto &refused : member(member(data, "regionRefused"), region))
-        if (refused == id)
-            return true;
-    return false;
+std::string regionOf(const ZlvSampleVideoTable &table) {
+    const Json &region = table.region()["userRegionID"];
+    return region.is_number_integer() ? std::to_string(region.get<std::int64_t>()) : std::string();
 }
 
-void registerProgrammeRoutes(ZlvSampleService &service) {
+void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Table()> &videos) {
     service.addPlainRoute(
-        u"POST"_s, u"/common/queryResItemDetail/v2"_s, [&service](const ZlvSampleRequest &request) {
-            const Json data = service.data(kProgrammes);
-            const Json &record = member(member(data, "details"), textParam(request, "resId"));
+        u"POST"_s, u"/common/queryResItemDetail/v2"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const Table table = videos();
+            Json record = table->programme(textParam(request, "resId"));
             if (!record.is_object())
                 return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
-            return ZlvSampleReply::envelope(programmeRecord(service, record));
+            return ZlvSampleReply::envelope(programmeRecord(service, *table, std::move(record)));
         });
-    service.addFirstBaseRoute(u"/common/queryResItems"_s, [&service](const ZlvSampleRequest &request) {
-        const Json data = service.data(kProgrammes);
-        const std::string season = textParam(request, "bundleId") + '|' + textParam(request, "year");
-        const std::string category = textParam(request, "cateGory");
-        const Json &ids = member(member(data, category == "EASTER_EGG" ? "extras" : "episodes"), season);
-        if (category != "OFFICIAL" && category != "EASTER_EGG")
-            return listBody(service, Json::array(), data["details"], 1, 10);
-        const bool paged = category == "EASTER_EGG";
-        return listBody(service, ids, data["details"], 1, paged ? 10 : 0);
-    });
+    service.addFirstBaseRoute(u"/common/queryResItems"_s,
+                              [&service, videos](const ZlvSampleRequest &request) {
+                                  const Table table = videos();
+                                  const std::string bundleId = textParam(request, "bundleId");
+                                  const std::string year = textParam(request, "year");
+                                  const std::string category = textParam(request, "cateGory");
+                                  if (category == "OFFICIAL")
+                                      return listBody(service, *table, table->episodes(bundleId, year), 1, 0);
+                                  if (category == "EASTER_EGG")
+                                      return listBody(service, *table, table->extras(bundleId, year), 1, 10);
+                                  return listBody(service, *table, {}, 1, 10);
+                              });
     service.addFirstBaseRoute(
-        u"/common/copyright/watchEveryDay"_s, [&service](const ZlvSampleRequest &request) {
-            const Json data = service.data(kProgrammes);
-            const Json &lists = member(data, "watchEveryDay");
-            const Json &own = member(lists, textParam(request, "itemId"));
-            return listBody(service, own.is_array() ? own : lists["*"], data["details"], 1, 10);
+        u"/common/copyright/watchEveryDay"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const Table table = videos();
+            return listBody(service, *table, table->watchEveryDay(textParam(request, "itemId")), 1, 10);
         });
-    service.addFirstBaseRoute(u"/common/getVipHistoryVideos"_s, [&service](const ZlvSampleRequest &request) {
-        const Json data = service.data(kProgrammes);
-        const Json &seasons = member(member(data, "historyShows"), textParam(request, "bundleId"));
-        return seasons.is_array() ? seasons : Json::array();
+    service.addFirstBaseRoute(u"/common/getVipHistoryVideos"_s, [videos](const ZlvSampleRequest &request) {
+        return videos()->formerSeasons(textParam(request, "bundleId"));
     });
-    service.addPlainRoute(u"POST"_s, u"/common/copyright/location"_s, [&service](const ZlvSampleRequest &) {
-        return ZlvSampleReply::envelope(member(service.data(kProgrammes), "region"));
+    service.addPlainRoute(u"POST"_s, u"/common/copyright/location"_s, [videos](const ZlvSampleRequest &) {
+        return ZlvSampleReply::envelope(videos()->region());
     });
-    service.addPlainRoute(
-        u"POST"_s, u"/common/copyright/video"_s, [&service](const ZlvSampleRequest &request) {
-            const Json &region = member(request.json, "userRegionID");
-            const std::string regionText =
-                region.is_number_integer() ? std::to_string(region.get<std::int64_t>()) : "";
-            const std::string id = textParam(request, "id");
-            if (isRefused(service, id, regionText))
-                return failure(ZlvSampleVideoRoutes::kRefusedCode, u"由于版权限制,当前资源暂时无法观看"_s);
-            return ZlvSampleReply::envelope(Json{{"id", id}, {"playable", true}});
-        });
+    service.addPlainRoute(u"POST"_s, u"/common/copyright/video"_s, [videos](const ZlvSampleRequest &request) {
+        const Json &region = member(request.json, "userRegionID");
+        const std::string regionText =
+            region.is_number_integer() ? std::to_string(region.get<std::int64_t>()) : "";
+        const std::string id = textParam(request, "id");
+        if (videos()->isRefused(id, regionText))
+            return failure(ZlvSampleVideoRoutes::kRefusedCode, u"由于版权限制,当前资源暂时无法观看"_s);
+        return ZlvSampleReply::envelope(Json{{"id", id}, {"playable", true}});
+    });
     // Second API base: "/api/v1/video/<id>/play?playMethod=playURL", plain JSON.
-    service.addPlainRoute(u"GET"_s, u"/api/v1/video/*"_s, [&service](const ZlvSampleRequest &request) {
-        const QStringList parts = request.path.mid(QStringLiteral("/api/v1/video/").size()).split(u'/');
-        if (parts.size() != 2 || parts[1] != u"play"_s || request.queryValue(u"playMethod"_s) != u"playURL"_s)
-            return ZlvSampleReply::error(404);
-        const std::string id = parts[0].toStdString();
-        const bool known = member(member(service.data(kProgrammes), "details"), id).is_object() ||
-                           member(member(service.data(kKnowledge), "programmes"), id).is_object();
-        if (!known)
-            return ZlvSampleReply::error(404);
-        const std::string region =
-            std::to_string(member(service.data(kProgrammes), "region")["userRegionID"].get<std::int64_t>());
-        if (isRefused(service, id, region))
-            return ZlvSampleReply::error(403);
-        // One clip for every video; the query tells the addresses of two videos apart.
-        return ZlvSampleReply::json(
-            Json{{"playUrl", QString(service.origin() + QString::fromLatin1(ZlvSampleVideoRoutes::kPlayClip) +
-                                     u"?videoId="_s + parts[0])
-                                 .toStdString()},
-                 {"videoId", id}});
-    });
+    service.addPlainRoute(
+        u"GET"_s, u"/api/v1/video/*"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const QStringList parts = request.path.mid(QStringLiteral("/api/v1/video/").size()).split(u'/');
+            if (parts.size() != 2 || parts[1] != u"play"_s ||
+                request.queryValue(u"playMethod"_s) != u"playURL"_s)
+                return ZlvSampleReply::error(404);
+            const Table table = videos();
+            const std::string id = parts[0].toStdString();
+            if (!table->programme(id).is_object())
+                return ZlvSampleReply::error(404);
+            if (table->isRefused(id, regionOf(*table)))
+                return ZlvSampleReply::error(403);
+            // One clip for every video; the query tells the addresses of two videos apart.
+            return ZlvSampleReply::json(Json{
+                {"playUrl", QString(service.origin() + QString::fromLatin1(ZlvSampleVideoRoutes::kPlayClip) +
+                                    u"?videoId="_s + parts[0])
+                                .toStdString()},
+                {"videoId", id}});
+        });
 }
 
-void registerKnowledgeRoutes(ZlvSampleService &service) {
+void registerKnowledgeRoutes(ZlvSampleService &service, const std::function<Table()> &videos) {
     service.addPlainRoute(
-        u"POST"_s, u"/mer/getKnowledgeDetails/v1"_s, [&service](const ZlvSampleRequest &request) {
-            const Json data = service.data(kKnowledge);
-            std::string id = textParam(request, "knowledgeId");
-            if (id.empty())
-                id = member(member(data, "byResId"), textParam(request, "resId")).is_string()
-                         ? data["byResId"][textParam(request, "resId")].get<std::string>()
-                         : std::string();
-            const Json &record = member(member(data, "knowledge"), id);
+        u"POST"_s, u"/mer/getKnowledgeDetails/v1"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const Table table = videos();
+            const std::string knowledgeId = textParam(request, "knowledgeId");
+            Json record = knowledgeId.empty() ? table->knowledgeByResId(textParam(request, "resId"))
+                                              : table->knowledge(knowledgeId);
             if (!record.is_object())
                 return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
-            return ZlvSampleReply::envelope(knowledgeRecord(service, record));
+            return ZlvSampleReply::envelope(knowledgeRecord(service, *table, std::move(record)));
         });
-    service.addFirstBaseRoute(u"/mkt/queryVideoDetail/v1"_s, [&service](const ZlvSampleRequest &request) {
-        const Json data = service.data(kKnowledge);
-        const Json &record = member(member(data, "programmes"), textParam(request, "resId"));
-        if (!record.is_object())
-            return Json::object();
-        return Json{{"resItem", programmeRecord(service, record)}};
-    });
     service.addFirstBaseRoute(
-        u"/common/queryKnowledgeResItems"_s, [&service](const ZlvSampleRequest &request) {
-            const Json data = service.data(kKnowledge);
-            return listBody(service, member(member(data, "episodes"), textParam(request, "bundleId")),
-                            data["programmes"], 0, 0);
+        u"/mkt/queryVideoDetail/v1"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const Table table = videos();
+            Json record = table->programme(textParam(request, "resId"));
+            if (!record.is_object())
+                return Json::object();
+            return Json{{"resItem", programmeRecord(service, *table, std::move(record))}};
         });
-    service.addFirstBaseRoute(u"/common/queryKnowledgeRecommend"_s, [&service](const ZlvSampleRequest &) {
-        return member(service.data(kKnowledge), "recommend");
-    });
+    service.addFirstBaseRoute(
+        u"/common/queryKnowledgeResItems"_s, [&service, videos](const ZlvSampleRequest &request) {
+            const Table table = videos();
+            return listBody(service, *table, table->allEpisodes(textParam(request, "bundleId")), 0, 0);
+        });
+    service.addFirstBaseRoute(u"/common/queryKnowledgeRecommend"_s,
+                              [videos](const ZlvSampleRequest &) { return videos()->knowledgeRecommend(); });
 }
 
-void registerUserRoutes(ZlvSampleService &service) {
+void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> &videos) {
     service.addPlainRoute(
         u"POST"_s, u"/urm/collectOption"_s,
         [&service](const ZlvSampleRequest &request) {
@@ -224,10 +223,11 @@ void registerUserRoutes(ZlvSampleService &service) {
         },
         true);
     service.addFirstBaseRoute(
-        u"/acm/queryAc"_s, [&service](const ZlvSampleRequest &) { return coins(service); }, true);
+        u"/acm/queryAc"_s, [&service, videos](const ZlvSampleRequest &) { return coins(service, *videos()); },
+        true);
     service.addPlainRoute(
         u"POST"_s, u"/mer/createOrder"_s,
-        [&service](const ZlvSampleRequest &request) {
+        [&service, videos](const ZlvSampleRequest &request) {
             if (textParam(request, "smsCode") != zlvconfig::kOrderSmsCode)
                 return failure(ZlvSampleVideoRoutes::kBadOrderCodeCode, u"验证码错误"_s);
             const Json &goods = member(request.json, "orderGoods");
@@ -237,12 +237,12 @@ void registerUserRoutes(ZlvSampleService &service) {
                 return failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
             const std::string id =
                 member(goods[0], "goodsId").is_string() ? goods[0]["goodsId"].get<std::string>() : "";
-            const Json data = service.data(kKnowledge);
-            const Json &record = member(member(data, "knowledge"), id);
+            const Table table = videos();
+            const Json record = table->knowledge(id);
             const Json &price = member(member(record, "merGoodsOfKnowledge"), "salesPrice");
             if (!price.is_number())
                 return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"商品不存在"_s);
-            Json &balance = coins(service);
+            Json &balance = coins(service, *table);
             const char *purse = payType == "APPLE" ? "appleBal" : "androidBal";
             if (balance[purse].get<double>() < price.get<double>())
                 return failure(ZlvSampleVideoRoutes::kNoCoinsCode, u"余额不足"_s);
@@ -257,7 +257,8 @@ void registerUserRoutes(ZlvSampleService &service) {
 } // namespace
 
 void ZlvSampleVideoRoutes::registerOn(ZlvSampleService &service) {
-    registerProgrammeRoutes(service);
-    registerKnowledgeRoutes(service);
-    registerUserRoutes(service);
+    const std::function<Table()> videos = tableOf(service);
+    registerProgrammeRoutes(service, videos);
+    registerKnowledgeRoutes(service, videos);
+    registerUserRoutes(service, videos);
 }

@@ -2,10 +2,10 @@
 
 class ZlvSampleService;
 
-// The endpoints of the video detail page, from data/video-programmes.json (programmes, their
-// episodes, extras, watch-every-day lists and former seasons, the user's region and the videos
-// it refuses) and data/video-knowledge.json (knowledge videos free and paid, their programme
-// records, episodes, recommendations and the coin balance). Collections, purchases, coin
+// The endpoints of the video detail page, all drawn from the one table of videos,
+// data/videos.json (ZlvSampleVideoTable): programmes and knowledge videos with their seasons,
+// episodes, extras, watch-every-day lists and former seasons, the knowledge recommendations, the
+// user's region and the videos it refuses, and the coin balance. Collections, purchases, coin
 // balances and progress records are per-run state ("video..." keys of state()).
 //
 // The service enforces what the client only checks: a video refused in the region gets no play

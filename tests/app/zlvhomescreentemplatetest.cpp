@@ -285,8 +285,8 @@ TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVid
     // "all" more links everywhere but the guess block.
     const auto &blocks = page->viewModel()->body()->children;
     EXPECT_EQ(blocks[1].moreLabel, u"查看更多"_s);
-    EXPECT_EQ(blocks[4].jumpUrl,
-              u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) + u"/filterpage?label=hot"_s);
+    EXPECT_EQ(blocks[4].jumpUrl, u"zlv://"_s + QString::fromUtf8(zlvconfig::kRouteHost) +
+                                     u"/filterpage?label=knowledgeNurseryrhymes"_s);
 
     posts.clear();
     bodies.clear();

@@ -4,6 +4,7 @@
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "sample-service/lib/zlvsamplevideotable.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/playcontrol.h"
@@ -44,7 +45,9 @@ protected:
     void shortenFreePreview(const std::string &id, int seconds) {
         service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s,
                                 [this, id, seconds](const ZlvSampleRequest &) {
-                                    Json record = service().data(u"video-programmes"_s)["details"][id];
+                                    const ZlvSampleVideoTable videos(service().data(u"videos"_s),
+                                                                     service().origin().toStdString());
+                                    Json record = videos.programme(id);
                                     record["vipVideoFreeTime"] = seconds;
                                     return ZlvSampleReply::envelope(record);
                                 });

@@ -140,6 +140,41 @@ TEST_F(VideoDetailPageTest, RefusedVideoShowsTheRegionLimitWithItsBackButtonAndT
     EXPECT_EQ(m_root->depth(), 1);
 }
 
+TEST_F(VideoDetailPageTest, AFrameWithoutPlayerOrRegionPictureHasTheBackArrow) {
+    const struct {
+        const char *name;
+        QString failing;
+        bool record; // the record still arrives
+    } cases[] = {
+        {"the record never arrives", u"/common/queryResItemDetail/v2"_s, false},
+        {"the play address fails", u"/api/v1/video/*"_s, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().clearFaults();
+        service().clearRequests();
+        service().setFault(c.failing, {.status = 503});
+        VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(waitForRequests(
+            c.failing == u"/api/v1/video/*"_s ? u"/api/v1/video/v-bear-2025-01/play"_s : c.failing, 1));
+        ZLV_WAIT_FOR(hasRecord(state) == c.record && state->backButton()->isVisible(), 10000);
+        QTest::qWait(200); // the failure has had its turn: still no player, still the arrow
+        EXPECT_EQ(desktopPlayer(state), nullptr);
+        EXPECT_TRUE(state->backButton()->isVisible());
+        EXPECT_EQ(state->backButton()->mapTo(state, QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(state->backButton()->size(), state->playerSlot()->regionBackButton()->size());
+        QTest::mouseClick(state->backButton(), Qt::LeftButton);
+        EXPECT_EQ(m_root->depth(), 1);
+    }
+    // A page that plays shows the player's own arrow, not this one.
+    service().clearFaults();
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(desktopPlayer(state) != nullptr, 10000);
+    EXPECT_FALSE(state->backButton()->isVisible());
+}
+
 TEST_F(VideoDetailPageTest, RightListFollowsSignInAndSignOut) {
     VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
     ASSERT_NE(state, nullptr);

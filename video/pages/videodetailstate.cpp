@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +91,15 @@ void VideoDetailState::initState() {
     m_playerSlot = new VideoPlayerSlot(
         vm, [this] { _onBackButtonClick(); }, this);
     m_playerSlot->hide();
+    // Without it a page whose video never comes would have no way back for a pointer.
+    m_backButton = VideoPlayerSlot::newBackButton(this);
+    m_backButton->setObjectName(u"backButton"_s);
+    // The page's ground is light: a dark disc keeps the white arrow visible.
+    m_backButton->setStyleSheet(
+        u"QToolButton { border: none; border-radius: 20px; background: rgba(0, 0, 0, 90); }"_s);
+    connect(m_backButton, &QToolButton::clicked, this, [this] { _onBackButtonClick(); });
+    vm.notifier().playInfo().addListener(this, [this] { updateBackButton(); });
+    updateBackButton();
     vm.notifier().videoInfo().addListener(this, [this] { build(); });
     vm.desktopInfo().addListener(this, [this] { build(); });
 }
@@ -158,6 +168,14 @@ void VideoDetailState::build() {
     m_body = wanted == Arrangement::portrait ? _buildPortraitWidget() : _buildLandscapeWidget();
     layout()->addWidget(m_body);
     m_body->show();
+    updateBackButton();
+}
+
+void VideoDetailState::updateBackButton() {
+    // The left frame (or the portrait column) starts at the page's top-left corner.
+    m_backButton->move(0, 0);
+    m_backButton->setVisible(m_playerSlot->showsNothing());
+    m_backButton->raise();
 }
 
 QWidget *VideoDetailState::_buildPortraitWidget() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+class QToolButton;
 class VideoDetailRightFrame;
 class VideoDetailVM;
 class VideoPlayerSlot;
@@ -32,6 +33,9 @@ public:
     // The landscape left frame, the portrait column or the information column, while shown.
     [[nodiscard]] QWidget *leftFrame() const { return m_leftFrame; }
     [[nodiscard]] QWidget *infoColumn() const { return m_infoColumn; }
+    // The back arrow at the top-left of the left frame while it shows neither a player nor the
+    // region-limit picture (both bring their own): the record or the play address never came.
+    [[nodiscard]] QToolButton *backButton() const { return m_backButton; }
 
     // Goes back one route when the page's navigator can.
     void _onBackButtonClick();
@@ -49,11 +53,13 @@ private:
     [[nodiscard]] QWidget *_buildVideoInfoWidget();
     // Takes the long-lived parts out of the arrangement about to go.
     void parkLongLivedParts();
+    void updateBackButton();
 
     std::unique_ptr<VideoDetailVM> _viewModel;
     ZlvValueNotifier<bool> _showIntroduction{false};
     VideoPlayerSlot *m_playerSlot = nullptr;
     VideoDetailRightFrame *m_rightFrame = nullptr;
+    QToolButton *m_backButton = nullptr;
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_leftFrame;
     QPointer<QWidget> m_infoColumn;

@@ -28,12 +28,8 @@ VideoPlayerSlot::VideoPlayerSlot(VideoDetailVM &viewModel, std::function<void()>
     m_regionImage = new QLabel(m_regionLimit);
     m_regionImage->setPixmap(ZlvAssets::pixmap(kRegionLimit));
     m_regionImage->setScaledContents(true);
-    m_regionBack = new QToolButton(m_regionLimit);
+    m_regionBack = newBackButton(m_regionLimit);
     m_regionBack->setObjectName(u"regionBackButton"_s);
-    m_regionBack->setIcon(ZLVVideoIcons::pixmap(ZLVVideoIcons::Kind::back, 24));
-    m_regionBack->setIconSize(QSize(24, 24));
-    m_regionBack->setFixedSize(40, 40);
-    m_regionBack->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
     connect(m_regionBack, &QToolButton::clicked, this, [this] {
         if (m_onBack)
             m_onBack();
@@ -53,6 +49,20 @@ void VideoPlayerSlot::releasePlayer() {
 
 ZelvoTVControllerWindowsAndLinuxWidget *VideoPlayerSlot::desktopPlayer() const {
     return qobject_cast<ZelvoTVControllerWindowsAndLinuxWidget *>(m_player.data());
+}
+
+bool VideoPlayerSlot::showsNothing() const {
+    return !m_player && m_regionLimit->isHidden();
+}
+
+QToolButton *VideoPlayerSlot::newBackButton(QWidget *parent) {
+    auto *button = new QToolButton(parent);
+    button->setIcon(ZLVVideoIcons::pixmap(ZLVVideoIcons::Kind::back, 24));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(40, 40);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
+    return button;
 }
 
 void VideoPlayerSlot::setFollowsWidth(bool followsWidth) {

@@ -29,6 +29,10 @@ public:
     [[nodiscard]] ZelvoTVControllerWindowsAndLinuxWidget *desktopPlayer() const;
     [[nodiscard]] QWidget *regionLimit() const { return m_regionLimit; }
     [[nodiscard]] QToolButton *regionBackButton() const { return m_regionBack; }
+    // Neither a player nor the region-limit picture: no address yet, or none could be had.
+    [[nodiscard]] bool showsNothing() const;
+    // The white back-arrow button of the page, 40 x 40, on a transparent ground.
+    [[nodiscard]] static QToolButton *newBackButton(QWidget *parent);
     // The 16:9 box inside the slot.
     [[nodiscard]] QRect box() const;
     // Releases the player at once (the page does so before its view model goes).
