@@ -43,6 +43,7 @@ ZLVMedalPage::ZLVMedalPage(QWidget *parent)
     m_scaffold->contentLayout()->addWidget(m_grid, 1);
 
     m_wearButton = new QToolButton(m_scaffold);
+    m_wearButton->setObjectName(u"medalWearButton"_s);
     m_wearButton->setAutoRaise(true);
     m_wearButton->setCursor(Qt::PointingHandCursor);
     m_wearButton->setIcon(ZlvAssets::pixmap(u"assets/account/images/fl_ic_wear_medal.png"_s));
