@@ -31,6 +31,7 @@ TEST(ZlvScreenShotTest, ReadsEveryField) {
     } rows[] = {
         {u"home 1280x800", Action::none, u""},
         {u"hot 1280x800 tab=推荐", Action::tab, u"推荐"},
+        {u"card 1280x800 click=动画/小熊学画画", Action::click, u"动画/小熊学画画"},
         {u"video 1280x800 window-route=tv/tvPlayer args={\"videoId\":\"1\"}", Action::windowRoute,
          u"tv/tvPlayer"},
         {u"login 1280x800 post=kOrvex_Desktop_login_tip_key", Action::post, u"kOrvex_Desktop_login_tip_key"},
@@ -57,6 +58,7 @@ TEST(ZlvScreenShotTest, BlankLinesAndCommentsAreNoShotsAndMistakesSayWhy) {
              u"hot tab=推荐",                            // size not second
              u"../escape 1280x800",                      // not a file name
              u"hot 1280x800 tab=",                       // no value
+             u"card 1280x800 click=小熊学画画",          // no tab
              u"hot 1280x800 tab=推荐 route=/search",     // two actions
              u"hot 1280x800 scroll",                     // unknown field
              u"hot 1280x800 route=/search args={\"a\":", // JSON cut short

@@ -44,6 +44,7 @@ ZLVMedalPage::ZLVMedalPage(QWidget *parent)
     m_scaffold->contentLayout()->addWidget(m_grid, 1);
 
     m_wearButton = new QToolButton(m_scaffold);
+    m_wearButton->setObjectName(u"medalWearButton"_s);
     m_wearButton->setAutoRaise(true);
     ZlvTap::takeDoubleClickAsOneTap(m_wearButton);
     m_wearButton->setCursor(Qt::PointingHandCursor);

@@ -66,6 +66,7 @@ bool readField(ZlvScreenShot &shot, const QString &field, QString *error) {
     const QString value = field.mid(equals + 1);
     using Action = ZlvScreenShot::Action;
     const std::pair<const char16_t *, Action> actions[] = {{u"tab", Action::tab},
+                                                           {u"click", Action::click},
                                                            {u"route", Action::route},
                                                            {u"window-route", Action::windowRoute},
                                                            {u"post", Action::post}};
@@ -76,6 +77,8 @@ bool readField(ZlvScreenShot &shot, const QString &field, QString *error) {
             return fail(error, u"one action per shot: "_s + field);
         if (value.isEmpty())
             return fail(error, key + u" needs a value"_s);
+        if (action == Action::click && value.indexOf(u'/') <= 0)
+            return fail(error, u"click= needs <tab>/<text>, not "_s + value);
         shot.action = action;
         shot.target = value;
         return true;

@@ -11,12 +11,13 @@
 //   <name> <width>x<height> [<action>=<value>] [args=<JSON>] [end] [signed-in]
 //
 // The action is what the user does before the picture: "tab=<title>" clicks a home tab,
+// "click=<tab>/<text>" clicks a home tab and then what shows that text on it (a card's title),
 // "route=<name>" opens a named page inside the home screen's right pane, "window-route=<name>"
 // opens one over the whole window, "post=<message>" posts a message-centre message. "args="
 // gives the route arguments or the message body as JSON (blanks allowed inside it); "end"
 // scrolls the page's list to its end; "signed-in" starts with the sample user's session.
 struct ZlvScreenShot {
-    enum class Action { none, tab, route, windowRoute, post };
+    enum class Action { none, tab, click, route, windowRoute, post };
 
     QString name;
     QSize size;

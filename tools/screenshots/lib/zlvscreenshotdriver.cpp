@@ -6,6 +6,7 @@
 #include "app/pages/home/ui/zlvhometabrow.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
+#include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
@@ -13,11 +14,16 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include <cstdio>
@@ -38,6 +44,37 @@ ZLVHomePage *homeOf(MyApp *frame) {
     return frame ? frame->findChild<ZLVHomePage *>() : nullptr;
 }
 
+QString shownText(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *elided = qobject_cast<const ZlvElidedLabel *>(widget))
+        return elided->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// Turns the wheel over the lists around `widget` until its middle is inside them.
+void wheelIntoView(QWidget *widget) {
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(parent);
+        if (!area || !area->viewport()->isAncestorOf(widget))
+            continue;
+        QWidget *viewport = area->viewport();
+        for (int guard = 0; guard < 300; ++guard) {
+            const int y = widget->mapTo(viewport, widget->rect().center()).y();
+            if (y >= 0 && y < viewport->height())
+                break;
+            const int before = area->verticalScrollBar()->value();
+            const QPointF at = QRectF(viewport->rect()).center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, y < 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            if (area->verticalScrollBar()->value() == before)
+                break;
+        }
+    }
+}
 } // namespace
 
 ZlvScreenShotDriver::ZlvScreenShotDriver(ZlvScreenShot shot, QString folder,
@@ -97,17 +134,13 @@ bool ZlvScreenShotDriver::act(QString *error) {
     switch (m_shot.action) {
     case Action::none:
         return true;
-    case Action::tab: {
-        ZLVHomePage *home = homeOf(m_frame);
-        const auto &items = home->topBarViewModel()->items();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].title != m_shot.target)
-                continue;
-            if (int(i) != home->topBarViewModel()->selectedIndex())
-                QTest::mouseClick(home->tabColumn()->rows().value(int(i)), Qt::LeftButton);
+    case Action::tab:
+    case Action::click: {
+        const QString title =
+            m_shot.action == Action::tab ? m_shot.target : m_shot.target.section(u'/', 0, 0);
+        if (clickTab(title))
             return true;
-        }
-        *error = u"no home tab "_s + m_shot.target;
+        *error = u"no home tab "_s + title;
         return false;
     }
     case Action::route: {
@@ -129,6 +162,40 @@ bool ZlvScreenShotDriver::act(QString *error) {
         return true;
     }
     return true;
+}
+
+bool ZlvScreenShotDriver::clickTab(const QString &title) {
+    ZLVHomePage *home = homeOf(m_frame);
+    const auto &items = home->topBarViewModel()->items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].title != title)
+            continue;
+        if (int(i) != home->topBarViewModel()->selectedIndex())
+            QTest::mouseClick(home->tabColumn()->rows().value(int(i)), Qt::LeftButton);
+        return true;
+    }
+    return false;
+}
+
+bool ZlvScreenShotDriver::clickText() {
+    ZLVHomePage *home = homeOf(m_frame);
+    QWidget *page = home && home->tabPages() ? home->tabPages()->currentWidget() : nullptr;
+    if (!page)
+        return false;
+    const QString text = m_shot.target.section(u'/', 1);
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || shownText(widget).trimmed() != text)
+            continue;
+        wheelIntoView(widget);
+        // On whatever the window shows there, as a pointer would.
+        const QPoint centre = widget->mapTo(m_window, widget->rect().center());
+        QWidget *target = m_window->childAt(centre);
+        if (!target)
+            return false;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_window, centre));
+        return true;
+    }
+    return false;
 }
 
 void ZlvScreenShotDriver::maximize() {
@@ -183,11 +250,19 @@ void ZlvScreenShotDriver::poll() {
             finish(1, error);
             return;
         }
-        m_step = Step::settle;
+        m_step = m_shot.action == ZlvScreenShot::Action::click ? Step::click : Step::settle;
         m_waited = 0;
         m_quiet = 0;
         return;
     }
+    case Step::click:
+        // Once the tab's page is up and shows the text.
+        if (m_quiet < kMaximizePolls || !clickText())
+            return;
+        m_step = Step::settle;
+        m_waited = 0;
+        m_quiet = 0;
+        return;
     case Step::settle:
         if (m_shot.maximized && !m_maximizeDone && m_quiet >= kMaximizePolls) {
             // Once the page is up, as a user would press the button; then it settles again.

@@ -31,11 +31,16 @@ public:
     [[nodiscard]] static QAbstractScrollArea *mainList(const QWidget *window);
 
 private:
-    enum class Step { tabs, act, settle, scroll, settleAfterScroll, save };
+    enum class Step { tabs, act, click, settle, scroll, settleAfterScroll, save };
 
     void poll();
     [[nodiscard]] bool busy() const;
     [[nodiscard]] bool act(QString *error);
+    // Clicks the home tab of `title`; false when there is none.
+    bool clickTab(const QString &title);
+    // Clicks what shows the click action's text on the tab page once it shows, turning the wheel
+    // until it is in view; false while it is not there yet.
+    bool clickText();
     // Maximises the window as the window manager would.
     void maximize();
     void scrollToEnd();

@@ -1,0 +1,750 @@
+// The user's road through the real program: started as the runner starts it, offscreen, against the
+// sample service, every page is reached only by mouse clicks on what the window shows, wheel turns
+// over its lists and key presses. A video card shows a decoded frame of its clip (or the VIP
+// overlay); every other page shows its first answer; the back arrow and Esc lead back to the home
+// screen with its tabs and top bar.
+#include "account/mine/viewmodel/zelvomineroute.h"
+#include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
+#include "app/myapp.h"
+#include "app/pages/home/ui/zlvhomepage.h"
+#include "app/pages/home/ui/zlvhomerigthtopbar.h"
+#include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/home/ui/zlvhometabcolumn.h"
+#include "app/pages/home/ui/zlvhometabrow.h"
+#include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "app/utils/navigatormachine.h"
+#include "app/utils/zlvmainroutes.h"
+#include "app/utils/zlvprogramstartup.h"
+#include "platform/channels/zlvinprocessmessenger.h"
+#include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcsurface.h"
+#include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvoverlay.h"
+#include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvwindowmanager.h"
+#include "routes/zlvappmessenger.h"
+#include "routes/zlvmethodchannel.h"
+#include "routes/zlvroutes.h"
+#include "sections/core/uisection/zlvbasesectionpage.h"
+#include "sections/core/uisection/zlvsectiontaparea.h"
+#include "sections/core/uisection/zlvsectionview.h"
+#include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvtestwait.h"
+#include "uikit/utils/zlvlocationmanager.h"
+#include "uikit/utils/zlvorvexmessagecenter.h"
+#include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
+#include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
+#include "video/pages/desktop/zelvovideovippayhintwidget.h"
+#include "video/pages/model/videoinfo.h"
+#include "video/pages/videodetailnotifier.h"
+#include "video/pages/videodetailpage.h"
+#include "video/pages/videodetailrightframe.h"
+#include "video/pages/videodetailstate.h"
+#include "video/pages/videodetailvm.h"
+#include "video/zelvovideoroute.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous for a loaded machine under the sanitizers.
+constexpr int kPageMs = 20000;
+constexpr int kPlayMs = 20000;
+// How long a click that opens nothing is given before the next one.
+constexpr int kNoJumpMs = 1500;
+
+// One thing a user does.
+struct Step {
+    enum Kind {
+        tab,    // the home tab row of that title
+        text,   // the widget showing exactly that text on the top page (scrolled into view by the wheel)
+        named,  // the visible widget of that object name on the top page (for pictures without text)
+        type,   // keys typed into the focused field
+        enter,  // the Enter key on the focused field
+        escape, // the Esc key
+    };
+    Kind kind;
+    QString value;
+};
+
+// A road: what the user does from the home screen, which page is on top then and a text of its
+// first answer it shows.
+struct Road {
+    const char *name;
+    std::vector<Step> steps;
+    const char *page;
+    QString shows;
+};
+
+Step tab(const QString &title) {
+    return {Step::tab, title};
+}
+Step text(const QString &shown) {
+    return {Step::text, shown};
+}
+Step named(const QString &name) {
+    return {Step::named, name};
+}
+Step type(const QString &keys) {
+    return {Step::type, keys};
+}
+const Step enter{Step::enter, {}};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString textOf(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *elided = qobject_cast<const ZlvElidedLabel *>(widget))
+        return elided->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// The first shown widget of `scope` that shows `shown`.
+QWidget *findText(QWidget *scope, const QString &shown) {
+    if (!scope)
+        return nullptr;
+    for (QWidget *widget : scope->findChildren<QWidget *>()) {
+        if (widget->isVisible() && textOf(widget).trimmed() == shown)
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget *findNamed(QWidget *scope, const QString &name) {
+    if (!scope)
+        return nullptr;
+    for (QWidget *widget : scope->findChildren<QWidget *>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// One notch of the wheel over `viewport`: down for a negative `notches`, right for `horizontal`.
+void turnWheel(QWidget *viewport, int notches, bool horizontal) {
+    const QPointF at = QRectF(viewport->rect()).center();
+    const QPoint delta = horizontal ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    settle();
+}
+
+// Turns the wheel over every list around `widget`, innermost first, until its centre is inside.
+void bringIntoView(QWidget *widget) {
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(parent);
+        if (!area || !area->viewport()->isAncestorOf(widget))
+            continue;
+        QWidget *viewport = area->viewport();
+        for (const bool horizontal : {false, true}) {
+            QScrollBar *bar = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+            for (int guard = 0; guard < 300; ++guard) {
+                const QPoint centre = widget->mapTo(viewport, widget->rect().center());
+                const int at = horizontal ? centre.x() : centre.y();
+                const int extent = horizontal ? viewport->width() : viewport->height();
+                const int margin = qMin(extent / 4, horizontal ? widget->width() / 2 : widget->height() / 2);
+                if (at >= margin && at < extent - margin)
+                    break;
+                const int before = bar->value();
+                turnWheel(viewport, at < margin ? 1 : -1, horizontal);
+                if (bar->value() == before)
+                    break;
+            }
+        }
+    }
+}
+
+// Waits until `widget` stays at one place in its window for a moment: a page sliding or fading in
+// takes clicks only where it ends.
+void waitUntilStill(QWidget *widget) {
+    const QPointer<QWidget> watched(widget);
+    QPoint last(-100000, -100000);
+    QElapsedTimer still;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!watched)
+                return true;
+            const QPoint at = watched->mapTo(watched->window(), QPoint(0, 0));
+            if (at != last || !still.isValid()) {
+                last = at;
+                still.start();
+            }
+            return still.elapsed() >= 150;
+        },
+        kPageMs);
+}
+
+// A left click where `widget` shows, on whatever the window has on top there, as a pointer would:
+// moved there first, then pressed and released. False when the widget went away before (its page
+// was built again).
+bool clickOn(QWidget *widget) {
+    const QPointer<QWidget> watched(widget);
+    bringIntoView(widget);
+    waitUntilStill(widget);
+    if (!watched)
+        return false;
+    QWidget *window = widget->window();
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    QWidget *target = window->childAt(centre);
+    QTest::mouseMove(target ? target : window, (target ? target : window)->mapFrom(window, centre));
+    settle();
+    if (!watched)
+        return false;
+    target = window->childAt(centre);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, centre));
+    settle();
+    return true;
+}
+
+QString className(const QWidget *widget) {
+    return widget ? QString::fromLatin1(widget->metaObject()->className()) : u"(none)"_s;
+}
+
+// The picture the player shows, if any: a decoded frame in place of its placeholder, or the VIP
+// overlay.
+enum class Picture { none, frame, vipOverlay };
+
+Picture pictureOf(const VideoDetailPage *page) {
+    for (auto *player : page->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>()) {
+        if (!player->isVisible())
+            continue;
+        ZelvoTVControllerWindowsAndLinuxWidgetState *state = player->state();
+        if (state->vipOverlay() && state->vipOverlay()->isVisible())
+            return Picture::vipOverlay;
+        const auto *surface = state->videoLayer()->findChild<ZlvVlcSurface *>();
+        if (surface && surface->isVisible() && surface->paintedFrames() > 0 &&
+            !state->placeholder()->isVisible())
+            return Picture::frame;
+    }
+    return Picture::none;
+}
+
+QString videoIdOf(VideoDetailPage *page) {
+    const auto &info = page->state()->viewModel().notifier().videoInfo().value();
+    return info && info->id ? *info->id : QString();
+}
+
+// The cards of `scope`: its shown pictures of card size, top to bottom, left to right.
+std::vector<QPointer<QWidget>> cardsOf(QWidget *scope) {
+    std::vector<QWidget *> cards;
+    for (ZlvNetworkImage *picture : scope->findChildren<ZlvNetworkImage *>()) {
+        if (picture->isVisible() && picture->width() >= 60 && picture->height() >= 60)
+            cards.push_back(picture);
+    }
+    std::stable_sort(cards.begin(), cards.end(), [scope](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(scope, QPoint(0, 0));
+        const QPoint pb = b->mapTo(scope, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return {cards.begin(), cards.end()};
+}
+
+// The cards of `page` below the text `heading`.
+std::vector<QPointer<QWidget>> cardsBelow(QWidget *page, const QString &heading) {
+    std::vector<QPointer<QWidget>> below;
+    QWidget *title = findText(page, heading);
+    if (!title)
+        return below;
+    const int top = title->mapTo(page, QPoint(0, 0)).y();
+    for (const QPointer<QWidget> &card : cardsOf(page)) {
+        if (card->mapTo(page, QPoint(0, 0)).y() > top)
+            below.push_back(card);
+    }
+    return below;
+}
+
+class ClickRoadTest : public ZlvShellTest {
+protected:
+    void SetUp() override {
+        ZlvShellTest::SetUp();
+        ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
+        // The QR page does not log in by itself while the road passes it.
+        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(1h);
+        resetState();
+    }
+    void TearDown() override {
+        m_window.reset();
+        resetState();
+        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(std::nullopt);
+        ZLVAppMessenger::setMessenger(nullptr);
+        ZlvShellTest::TearDown();
+    }
+    static void resetState() {
+        ZELVOVideoRoute::resetForTesting();
+        ZLVMainRoutes::resetForTesting();
+        ZELVOMineRoute::resetForTesting();
+        ZLVRoutes::resetForTesting();
+        ZLVMethodChannel::resetForTesting();
+        ZLVOrvexMessageCenter::resetForTesting();
+        ZlvWindowManager::resetForTesting();
+        NavigatorMachine::resetForTesting();
+        ZLVLocationManager::resetForTesting();
+    }
+
+    // The program's start-up in a shown 1280 x 800 window, up to the home screen's tabs.
+    void startProgram() {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1280, 800);
+        m_window->show();
+        ZLVProgramStartup::start(&m_messenger, m_window.get(), [this](MyApp *shown) { m_frame = shown; });
+        ZLV_WAIT_FOR(m_frame != nullptr, kPageMs);
+        ZLV_WAIT_FOR(atHome(), kPageMs);
+    }
+
+    [[nodiscard]] ZlvNavigator *root() const { return m_frame->rootNavigator(); }
+    [[nodiscard]] ZLVHomePage *home() const { return m_frame->findChild<ZLVHomePage *>(); }
+
+    // The home screen as it starts: only its route in the window, its pane at its first route,
+    // the tab column and, for tabs that have it, the top bar shown.
+    [[nodiscard]] bool atHome() const {
+        ZLVHomePage *page = home();
+        if (!page || root()->depth() != 1 || page->paneNavigator()->depth() != 1 || !settled())
+            return false;
+        const HomeTopBarViewModel *bar = page->topBarViewModel();
+        if (bar->items().empty() || page->tabColumn()->rows().size() != int(bar->items().size()) ||
+            !page->tabColumn()->isVisible())
+            return false;
+        return !bar->topBarVisible() || (page->topBar() && page->topBar()->isVisible());
+    }
+
+    // What the user looks at: the window's top route, the pane's, or the home tab's page; inside
+    // a dialog with a navigator of its own, that navigator's top page.
+    [[nodiscard]] QWidget *topPage() const {
+        ZlvRoute *route = root()->currentRoute();
+        QWidget *page = route ? route->page() : nullptr;
+        if (auto *homePage = qobject_cast<ZLVHomePage *>(page)) {
+            ZlvNavigator *pane = homePage->paneNavigator();
+            if (pane->depth() > 1)
+                return pane->currentRoute()->page();
+            return homePage->tabPages() ? homePage->tabPages()->currentWidget() : nullptr;
+        }
+        if (route && route->isDialog() && page) {
+            if (auto *inner = page->findChild<ZlvNavigator *>(); inner && inner->currentRoute())
+                return inner->currentRoute()->page();
+        }
+        return page;
+    }
+
+    [[nodiscard]] QString whyNotHome() const {
+        ZLVHomePage *page = home();
+        QString why = u" root %1 pane %2 settled %3 bar %4 topBar %5 column %6"_s.arg(root()->depth())
+                          .arg(page->paneNavigator()->depth())
+                          .arg(settled())
+                          .arg(page->topBarViewModel()->topBarVisible())
+                          .arg(page->topBar() ? page->topBar()->isVisible() : -1)
+                          .arg(page->tabColumn()->isVisible());
+        for (const ZlvRoute *route : m_window->findChildren<ZlvRoute *>())
+            why += u" ["_s + route->name() + u" "_s + QString::number(route->isActive()) + u"]"_s;
+        return why;
+    }
+
+    // No route is on its way out any more (a leaving dialog still covers the window).
+    [[nodiscard]] bool settled() const {
+        const QList<ZlvRoute *> routes = m_window->findChildren<ZlvRoute *>();
+        return std::all_of(routes.begin(), routes.end(),
+                           [](const ZlvRoute *route) { return route->isActive(); });
+    }
+
+    [[nodiscard]] bool loading() const {
+        for (const ZlvOverlay *overlay : m_window->findChildren<ZlvOverlay *>()) {
+            if (overlay->isLoadingShown())
+                return true;
+        }
+        return false;
+    }
+
+    void clickTab(const QString &title) {
+        ZLVHomePage *page = home();
+        ASSERT_NE(page, nullptr);
+        for (ZLVHomeTabRow *row : page->tabColumn()->rows()) {
+            if (row->item().title != title)
+                continue;
+            clickOn(row);
+            ZLV_WAIT_FOR(page->tabPages() && page->tabPages()->currentWidget() &&
+                             page->topBarViewModel()
+                                     ->items()[std::size_t(page->topBarViewModel()->selectedIndex())]
+                                     .title == title,
+                         kPageMs);
+            return;
+        }
+        FAIL() << "no home tab " << title.toStdString();
+    }
+
+    void run(const Step &step) {
+        SCOPED_TRACE(step.value.toStdString());
+        switch (step.kind) {
+        case Step::tab:
+            clickTab(step.value);
+            return;
+        case Step::text:
+        case Step::named: {
+            // Found again when its page is built anew under the pointer.
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                QWidget *target = nullptr;
+                const bool found = QTest::qWaitFor(
+                    [&] {
+                        target = step.kind == Step::text ? findText(topPage(), step.value)
+                                                         : findNamed(topPage(), step.value);
+                        return target != nullptr;
+                    },
+                    kPageMs);
+                ASSERT_TRUE(found) << "not shown on " << className(topPage()).toStdString();
+                if (clickOn(target))
+                    return;
+            }
+            FAIL() << "never stayed to be clicked";
+        }
+        case Step::type:
+        case Step::enter: {
+            QWidget *field = m_window->focusWidget();
+            ASSERT_TRUE(qobject_cast<QLineEdit *>(field)) << "no field has the focus";
+            if (step.kind == Step::type)
+                QTest::keyClicks(field, step.value);
+            else
+                QTest::keyClick(field, Qt::Key_Return);
+            settle();
+            return;
+        }
+        case Step::escape:
+            pressEscape();
+            return;
+        }
+    }
+
+    void pressEscape() {
+        QWidget *target = m_window->focusWidget();
+        if (!target || target->window() != m_window.get())
+            target = m_window.get();
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+    }
+
+    // Follows the road's steps and checks the page it ends on.
+    void walk(const Road &road) {
+        SCOPED_TRACE(road.name);
+        for (const Step &step : road.steps) {
+            run(step);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ZLV_WAIT_FOR(className(topPage()) == QLatin1StringView(road.page) && settled(), kPageMs)
+            << " (on " << className(topPage()).toStdString() << ")";
+        if (!road.shows.isEmpty()) {
+            ZLV_WAIT_FOR(findText(topPage(), road.shows) != nullptr && !loading(), kPageMs);
+        }
+    }
+
+    // Routes on every navigator of the window: the window's, the pane's and a dialog's own.
+    [[nodiscard]] int depth() const {
+        int sum = 0;
+        for (const ZlvNavigator *navigator : m_window->findChildren<ZlvNavigator *>())
+            sum += navigator->depth();
+        return sum;
+    }
+
+    // Back to the home screen: Esc or the back arrows a page shows, as many times as it takes.
+    void backHome(bool byArrow) {
+        for (int guard = 0; guard < 8; ++guard) {
+            ZLV_WAIT_FOR(settled(), kPageMs);
+            if (atHome())
+                break;
+            const int before = depth();
+            QAbstractButton *arrow = byArrow ? backArrow() : nullptr;
+            if (arrow)
+                clickOn(arrow);
+            else
+                pressEscape();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return depth() < before; }, kPageMs))
+                << "no way back from " << className(topPage()).toStdString() << whyNotHome().toStdString();
+        }
+        ZLV_WAIT_FOR(atHome(), kPageMs);
+    }
+
+    // The back arrow the top page shows: the player's, the detail page's or one of the page's own.
+    [[nodiscard]] QAbstractButton *backArrow() const {
+        QWidget *page = topPage();
+        if (auto *detail = qobject_cast<VideoDetailPage *>(page)) {
+            for (auto *player : detail->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>()) {
+                if (player->isVisible() && player->state()->backButton() &&
+                    player->state()->backButton()->isVisible())
+                    return player->state()->backButton();
+            }
+            QToolButton *own = detail->state()->backButton();
+            return own && own->isVisible() ? own : nullptr;
+        }
+        if (ZLVHomePage *homePage = home(); homePage && homePage->paneNavigator()->depth() > 1)
+            if (ZLVHomeRigthTopbar *bar = homePage->topBar(); bar && bar->backButton()->isVisible())
+                return bar->backButton();
+        return nullptr;
+    }
+
+    // Waits for the video page a click opened and for its picture; the id of its video.
+    QString expectPlays(const std::string &where) {
+        SCOPED_TRACE(where);
+        auto *page = qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return {};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pictureOf(page) != Picture::none; }, kPlayMs))
+            << "no frame and no VIP overlay for " << videoIdOf(page).toStdString();
+        return videoIdOf(page);
+    }
+
+    // Clicks the cards of `scope` in turn until one opens the video page (a page or dialog that
+    // another card opens is left again by Esc); false when none of the first few does.
+    bool openVideoFrom(QWidget *scope, const std::string &where) {
+        return openVideoFrom(cardsOf(scope), where);
+    }
+    bool openVideoFrom(const std::vector<QPointer<QWidget>> &cards, const std::string &where) {
+        for (std::size_t i = 0; i < cards.size() && i < 4; ++i) {
+            if (!cards[i] || !cards[i]->isVisible())
+                continue;
+            clickOn(cards[i]);
+            const bool moved = QTest::qWaitFor(
+                [&] { return root()->depth() > 1 || home()->paneNavigator()->depth() > 1; }, kNoJumpMs);
+            if (!moved)
+                continue;
+            if (qobject_cast<VideoDetailPage *>(root()->currentRoute()->page())) {
+                expectPlays(where);
+                return true;
+            }
+            backHome(false);
+            if (::testing::Test::HasFatalFailure())
+                return false;
+        }
+        return false;
+    }
+
+    ZlvInProcessMessenger m_messenger;
+    std::unique_ptr<QWidget> m_window;
+    MyApp *m_frame = nullptr;
+};
+
+// On every home tab of sections, the first card of each kind of section that opens a video shows
+// its clip playing (or the VIP overlay); the way back alternates between the back arrow and Esc.
+TEST_F(ClickRoadTest, TheFirstVideoCardOfEverySectionKindPlays) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<QString> titles;
+    for (const HomeBarItem &item : home()->topBarViewModel()->items())
+        titles.push_back(item.title);
+    int opened = 0;
+    for (const QString &title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        clickTab(title);
+        ASSERT_FALSE(HasFatalFailure());
+        QWidget *page = home()->tabPages()->currentWidget();
+        std::vector<QPointer<ZLVSectionView>> views;
+        if (auto *tabPage = qobject_cast<ZLVHomeScreenTemplate *>(page)) {
+            ZLV_WAIT_FOR(tabPage->isComplete(), kPageMs);
+            for (ZLVSectionView *view : tabPage->sectionViews())
+                views.emplace_back(view);
+        } else if (auto *sections = qobject_cast<ZLVBaseSectionPage *>(page)) {
+            ZLV_WAIT_FOR(sections->entryCount() > 0, kPageMs);
+            for (ZLVSectionView *view : sections->sections())
+                views.emplace_back(view);
+        } else {
+            continue; // mall, art and mine have pages of their own
+        }
+        int openedHere = 0;
+        QStringList kinds;
+        for (const QPointer<ZLVSectionView> &view : views) {
+            if (!view || !view->isVisible() || kinds.contains(view->kindTag()))
+                continue;
+            const std::string where = title.toStdString() + "/" + view->kindTag().toStdString();
+            if (!openVideoFrom(view, where))
+                continue;
+            ASSERT_FALSE(HasFatalFailure());
+            kinds << view->kindTag();
+            ++openedHere;
+            backHome(opened++ % 2 == 0);
+            ASSERT_FALSE(HasFatalFailure()) << where;
+        }
+        EXPECT_GT(openedHere, 0) << "no video card opens on " << title.toStdString();
+    }
+}
+
+// The video pages a user reaches past the home tabs: a label-filter card, a search result and a
+// search recommendation, and on the detail page an episode and a right-hand list entry (each loads
+// another video into the same page).
+TEST_F(ClickRoadTest, CardsOfTheFilterSearchAndDetailPagesPlay) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+
+    walk({"label filter", {tab(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(openVideoFrom(topPage(), "filter card"));
+    ASSERT_FALSE(HasFatalFailure());
+    backHome(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The search box of the top bar: typed text and Enter.
+    clickOn(home()->topBar()->searchBox());
+    walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(openVideoFrom(topPage(), "search result"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString resultId = videoIdOf(qobject_cast<VideoDetailPage *>(root()->currentRoute()->page()));
+    ASSERT_FALSE(HasFatalFailure());
+    // An episode of the strip under the player other than the one playing.
+    auto *detail = qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+    QWidget *episode = nullptr;
+    ZLV_WAIT_FOR((episode = [&]() -> QWidget * {
+                     for (QWidget *cell : detail->findChildren<QWidget *>(u"episodeCell"_s)) {
+                         if (cell->isVisible() && !cell->property("playing").toBool())
+                             return cell;
+                     }
+                     return nullptr;
+                 }()) != nullptr,
+                 kPageMs);
+    clickOn(episode);
+    ZLV_WAIT_FOR(videoIdOf(detail) != resultId && !videoIdOf(detail).isEmpty(), kPageMs);
+    const QString episodeId = expectPlays("episode");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // An entry of the right-hand list other than the one playing.
+    QWidget *entry = nullptr;
+    for (QWidget *row : detail->state()->rightFrame()->findChildren<QWidget *>()) {
+        const bool listed =
+            row->objectName() == u"recommendVideoItem"_s || row->objectName() == u"recommendItem"_s;
+        if (listed && row->isVisible() && !row->property("playing").toBool()) {
+            entry = row;
+            break;
+        }
+    }
+    ASSERT_NE(entry, nullptr) << "no right-hand list entry";
+    clickOn(entry);
+    ZLV_WAIT_FOR(videoIdOf(detail) != episodeId && !videoIdOf(detail).isEmpty(), kPageMs);
+    expectPlays("right-hand list");
+    ASSERT_FALSE(HasFatalFailure());
+    pressEscape();
+    ZLV_WAIT_FOR(className(topPage()) == u"ZLVSearchPage"_s && settled(), kPageMs);
+    // The recommendations under the results, at the end of the page.
+    const std::vector<QPointer<QWidget>> below = cardsBelow(topPage(), u"猜你喜欢"_s);
+    ASSERT_FALSE(below.empty()) << "no recommendation cards";
+    clickOn(below.front());
+    ZLV_WAIT_FOR(qobject_cast<VideoDetailPage *>(root()->currentRoute()->page()), kPageMs);
+    expectPlays("search recommendation");
+    ASSERT_FALSE(HasFatalFailure());
+
+    backHome(false);
+}
+
+// Every other page from its entry point shows its first answer, and Esc or the back arrow leads
+// home again.
+TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
+    const std::vector<Road> roads = {
+        {"label filter", {tab(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s},
+        {"mall", {tab(u"商城"_s)}, "ZLVMallHomePage", u"磁力积木120片"_s},
+        {"mall tab 益智玩具", {tab(u"商城"_s), text(u"益智玩具"_s)}, "ZLVMallHomePage", u"积木拼插"_s},
+        {"mall tab 绘本图书", {tab(u"商城"_s), text(u"绘本图书"_s)}, "ZLVMallHomePage", u"0-3岁绘本"_s},
+        {"mall tab 文具学习", {tab(u"商城"_s), text(u"文具学习"_s)}, "ZLVMallHomePage", u"书写工具"_s},
+        {"mall tab 童装童鞋", {tab(u"商城"_s), text(u"童装童鞋"_s)}, "ZLVMallHomePage", u"羽绒服"_s},
+        {"mall tab 健康零食", {tab(u"商城"_s), text(u"健康零食"_s)}, "ZLVMallHomePage", u"饼干糕点"_s},
+        {"art", {tab(u"艺培"_s)}, "ZLVArtTrainingPage", u"免费试听周"_s},
+        {"art search",
+         {tab(u"艺培"_s), named(u"artSearchBox"_s)},
+         "ZLVArtTrainingSearchPage",
+         u"浏阳河艺术培训"_s},
+        {"art organisation",
+         {tab(u"艺培"_s), text(u"小画家美术学堂"_s)},
+         "ZLVArtTrainingDetailPage",
+         u"长沙市芙蓉区五一路10号2楼"_s},
+        {"art introduction",
+         {tab(u"艺培"_s), text(u"小画家美术学堂"_s), named(u"artDetailIntroduceTap"_s)},
+         "ZLVArtTrainingIntroducePage",
+         u"长沙市芙蓉区五一路10号2楼"_s},
+        {"mine signed out", {tab(u"我的"_s)}, "ZLVMineScreenPadPage", u"请先登录"_s},
+        {"QR login", {tab(u"我的"_s), text(u"请先登录"_s)}, "ZLVScanCodeLogin", u"其它方式登录"_s},
+        {"SMS login",
+         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s)},
+         "ZLVPhoneNumberLogin",
+         u"获取验证码"_s},
+        {"password login",
+         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s)},
+         "ZLVPWDLogin",
+         u"ZelvoTV账号密码登录"_s},
+    };
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        walk(roads[i]);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+        backHome(i % 2 == 0);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+        // Back home, the first tab again.
+        clickTab(home()->topBarViewModel()->items().front().title);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Signed in by the password page (typed into its fields), the mine tab shows the user, and the
+// pages behind the mine tab and the download guide open from their entry points.
+TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    walk(
+        {"password login",
+         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s),
+          named(u"userNameField"_s), type(u"zelvo"_s), named(u"passwordField"_s), type(u"zelvo123"_s), enter},
+         "ZLVMineScreenPadPage",
+         u"小柚子"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(atHome(), kPageMs);
+
+    const std::vector<Road> roads = {
+        {"coins task centre",
+         {tab(u"我的"_s), text(u"Zelvo币"_s)},
+         "ZLVZelvoCoinsTaskCenterPage",
+         u"观看一集动画"_s},
+        {"coin records",
+         {tab(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
+         "ZLVCoinsDetailPage",
+         {}},
+        {"medal wall", {tab(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", {}},
+        {"medal wearing",
+         {tab(u"我的"_s), text(u"徽章系统"_s), named(u"medalWearButton"_s)},
+         "ZLVMedalWearPage",
+         {}},
+        {"download guide", {tab(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
+    };
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        walk(roads[i]);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+        backHome(i % 2 == 0);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+    }
+}
+
+} // namespace
