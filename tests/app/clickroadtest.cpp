@@ -290,14 +290,15 @@ protected:
     void SetUp() override {
         ZlvShellTest::SetUp();
         ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
-        // The QR page does not log in by itself while the road passes it.
-        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(1h);
         resetState();
+        // The QR page does not log in by itself while the road passes it: its codes wait for a
+        // phone that never confirms.
+        service().state()["scanScript"] =
+            ZlvJson::array({ZlvJson{{"code", "ZLVSCAN-ROAD"}, {"waitPolls", 1000000}, {"then", "login"}}});
     }
     void TearDown() override {
         m_window.reset();
         resetState();
-        ZLVScanCodeLoginViewModel::setPollIntervalForTesting(std::nullopt);
         ZLVAppMessenger::setMessenger(nullptr);
         ZlvShellTest::TearDown();
     }
