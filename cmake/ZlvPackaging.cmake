@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS
 if(ZLV_TRUSTED_CA STREQUAL ZLV_SAMPLE_CERT)
   set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS "zelvotv-sample-service")
 endif()
-set(CPACK_DEBIAN_CLIENT_DESCRIPTION "ZelvoTV desktop client
+set(CPACK_DEBIAN_CLIENT_DESCRIPTION "desktop client of a children's video and learning service
  The desktop client of the ZelvoTV children's video and education service:
  home tabs, label filter, search, the mall and art-training pages, playback
  of programmes and learning videos, and the account pages (logins, VIP,

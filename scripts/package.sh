@@ -46,8 +46,8 @@ cleanup() {
 trap cleanup EXIT
 
 # File lists: nothing of the tests, benches or tools; the service's files only in its package.
-dpkg-deb -c "$client" | awk '{print $NF}' >"$scratch/client.list"
-dpkg-deb -c "$service" | awk '{print $NF}' >"$scratch/service.list"
+dpkg-deb -c "$client" | awk '{print $6}' >"$scratch/client.list"
+dpkg-deb -c "$service" | awk '{print $6}' >"$scratch/service.list"
 if grep -iE 'test|bench|screenshot|fuzz' "$scratch/client.list" "$scratch/service.list"; then
   echo "package.sh: the packages hold tests, benches or tools" >&2
   exit 1

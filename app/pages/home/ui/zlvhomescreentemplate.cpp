@@ -94,6 +94,10 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     rebuild();
 }
 
+namespace {
+bool s_firstTabPainted = false;
+} // namespace
+
 ZLVHomeScreenTemplate::~ZLVHomeScreenTemplate() = default;
 
 bool ZLVHomeScreenTemplate::eventFilter(QObject *watched, QEvent *event) {
@@ -101,16 +105,17 @@ bool ZLVHomeScreenTemplate::eventFilter(QObject *watched, QEvent *event) {
     // height it had, it would squeeze every section to make room for one that grew (a block added,
     // a picture that arrived): they shrink to their minimum and grow back once the scroll area has
     // resized the column, and the screen is laid out and painted twice more each time.
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Paint) {
-        // Once a process: the line a start-up check waits for.
-        static bool firstTabPainted = false;
-        if (!firstTabPainted) {
-            firstTabPainted = true;
+    if (m_awaitingFirstPaint && watched == m_scroll->viewport() && event->type() == QEvent::Paint) {
+        m_awaitingFirstPaint = false;
+        m_slice->start(0);
+    }
+    // Once a process, when the first block of sections of a tab paints: the line a start-up
+    // check waits for.
+    if (event->type() == QEvent::Paint && watched != m_content && watched != m_scroll->viewport()) {
+        watched->removeEventFilter(this);
+        if (!s_firstTabPainted) {
+            s_firstTabPainted = true;
             qInfo().noquote() << u"首个标签页已绘制："_s + m_item.code;
-        }
-        if (m_awaitingFirstPaint) {
-            m_awaitingFirstPaint = false;
-            m_slice->start(0);
         }
     }
     if (watched == m_content && event->type() == QEvent::LayoutRequest) {
@@ -182,7 +187,6 @@ void ZLVHomeScreenTemplate::planSections() {
     setPalette(palette);
     m_loading->hide();
     m_scroll->show();
-    m_scroll->viewport()->installEventFilter(this);
 
     // The first screen and about one more at once, so nothing visible waits for a slice.
     const int ahead = 2 * qMax(1, ZlvWindow::size().height());
@@ -196,6 +200,7 @@ void ZLVHomeScreenTemplate::planSections() {
         // The first screen is painted before the slices begin, in a turn of its own; a page that
         // is not painted soon (hidden, or on no screen) goes on building all the same.
         m_awaitingFirstPaint = true;
+        m_scroll->viewport()->installEventFilter(this);
         m_slice->start(kFirstPaintWaitMs);
     }
     Q_EMIT sectionsAdded();
@@ -249,6 +254,8 @@ QWidget *ZLVHomeScreenTemplate::newBlock() {
     // once per entry; a block is shown, and the column laid out, once per slice.
     auto *block = new QWidget(m_content);
     block->setObjectName(u"homeSectionBlock"_s);
+    if (!s_firstTabPainted)
+        block->installEventFilter(this);
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
