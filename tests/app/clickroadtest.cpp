@@ -18,7 +18,6 @@
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcsurface.h"
-#include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
@@ -32,6 +31,7 @@
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvtestwait.h"
+#include "tools/screenshots/lib/zlvscreenshotdriver.h"
 #include "uikit/utils/zlvlocationmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
@@ -118,22 +118,12 @@ void settle() {
     }
 }
 
-QString textOf(const QWidget *widget) {
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *elided = qobject_cast<const ZlvElidedLabel *>(widget))
-        return elided->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return {};
-}
-
 // The first shown widget of `scope` that shows `shown`.
 QWidget *findText(QWidget *scope, const QString &shown) {
     if (!scope)
         return nullptr;
     for (QWidget *widget : scope->findChildren<QWidget *>()) {
-        if (widget->isVisible() && textOf(widget).trimmed() == shown)
+        if (widget->isVisible() && ZlvScreenShotDriver::shownText(widget).trimmed() == shown)
             return widget;
     }
     return nullptr;

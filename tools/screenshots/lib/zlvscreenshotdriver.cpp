@@ -44,16 +44,6 @@ ZLVHomePage *homeOf(MyApp *frame) {
     return frame ? frame->findChild<ZLVHomePage *>() : nullptr;
 }
 
-QString shownText(const QWidget *widget) {
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *elided = qobject_cast<const ZlvElidedLabel *>(widget))
-        return elided->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return {};
-}
-
 // Turns the wheel over the lists around `widget` until its middle is inside them.
 void wheelIntoView(QWidget *widget) {
     for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
@@ -112,6 +102,16 @@ bool ZlvScreenShotDriver::isLoading(const QWidget *window) {
             return true;
     }
     return false;
+}
+
+QString ZlvScreenShotDriver::shownText(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *elided = qobject_cast<const ZlvElidedLabel *>(widget))
+        return elided->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
 }
 
 QAbstractScrollArea *ZlvScreenShotDriver::mainList(const QWidget *window) {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static bool isLoading(const QWidget *window);
     // The list the user would scroll: the largest visible scroll area that can scroll down.
     [[nodiscard]] static QAbstractScrollArea *mainList(const QWidget *window);
+    // The text a label, elided label or button shows; empty for other widgets.
+    [[nodiscard]] static QString shownText(const QWidget *widget);
 
 private:
     enum class Step { tabs, act, click, settle, scroll, settleAfterScroll, save };
