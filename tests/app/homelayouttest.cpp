@@ -21,6 +21,7 @@
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvnavigator.h"
+#include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvwindow.h"
 #include "platform/ui/zlvwindowmanager.h"
@@ -40,6 +41,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -171,7 +173,15 @@ protected:
         ZlvWindow::resetForTesting();
     }
 
-    bool busy() const { return ZlvScreenShotDriver::isLoading(m_window.get()); }
+    // Loading, or a route still sliding into place (a settled route sits at its navigator's corner).
+    bool busy() const {
+        if (ZlvScreenShotDriver::isLoading(m_window.get()))
+            return true;
+        const QList<ZlvRoute *> routes = m_window->findChildren<ZlvRoute *>();
+        return std::any_of(routes.begin(), routes.end(), [](const ZlvRoute *route) {
+            return route->isVisible() && route->pos() != QPoint();
+        });
+    }
 
     void start(QSize size) {
         m_window = std::make_unique<QWidget>();

@@ -473,7 +473,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     ZlvVirtualList *related = page->gridView()->relationGrid();
     ZLV_WAIT_FOR(related->count() == zlv::test::kTestCount && programs->count() == 0, 60000);
     // At the end of the page (the related box's own height decides how much of the grid shows).
-    bar->setValue(bar->maximum());
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), related->builtCount() > 0), 10000);
     EXPECT_GT(related->builtCount(), 0);
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
 }
