@@ -14,7 +14,7 @@ class ZLVAnswer final {
 public:
     // The largest answer the pipeline reads; a larger one fails like a broken one (the pipeline
     // also stops receiving as soon as the answer grows past it).
-    static constexpr qsizetype kMaxBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype kMaxBytes = 128 * 1024 * 1024;
 
     // `status` is the HTTP status. A status from 200 to 299 gives the response: `data` is the body
     // read as JSON when the content type declares JSON (an empty body stays null), otherwise the

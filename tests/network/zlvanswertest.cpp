@@ -15,8 +15,9 @@ QByteArray nested(int depth) {
 }
 
 // A JSON text of exactly `size` bytes: one string.
+// A JSON answer of exactly `size` bytes: a short array padded with white space, which reads fast.
 QByteArray jsonTextOf(qsizetype size) {
-    return '"' + QByteArray(size - 2, 'a') + '"';
+    return "[1]" + QByteArray(size - 3, ' ');
 }
 } // namespace
 
@@ -58,12 +59,11 @@ TEST(ZLVAnswerTest, SuccessfulAnswersBecomeResponsesAndTheRestFailures) {
     EXPECT_EQ(ZLVAnswer::read(200, "text/plain", "{not json").response->data, ZlvJson("{not json"));
 }
 
-TEST(ZLVAnswerTest, AnAnswerIsReadUpTo32MiBAndRefusedPastIt) {
-    EXPECT_EQ(ZLVAnswer::kMaxBytes, 32 * 1024 * 1024);
+TEST(ZLVAnswerTest, AnAnswerIsReadUpTo128MiBAndRefusedPastIt) {
+    EXPECT_EQ(ZLVAnswer::kMaxBytes, 128 * 1024 * 1024);
     const ZLVAnswer atLimit = ZLVAnswer::read(200, kJson, jsonTextOf(ZLVAnswer::kMaxBytes));
     ASSERT_TRUE(atLimit.response);
-    EXPECT_EQ(atLimit.response->data.get_ref<const std::string &>().size(),
-              std::size_t(ZLVAnswer::kMaxBytes - 2));
+    EXPECT_EQ(atLimit.response->data, ZlvJson::array({1}));
 
     const ZLVAnswer past = ZLVAnswer::read(200, kJson, jsonTextOf(ZLVAnswer::kMaxBytes + 1));
     EXPECT_FALSE(past.response);
