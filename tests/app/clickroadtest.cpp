@@ -80,6 +80,7 @@ struct Step {
         tab,    // the home tab row of that title
         text,   // the widget showing exactly that text on the top page (scrolled into view by the wheel)
         named,  // the visible widget of that object name on the top page (for pictures without text)
+        card,   // the first card's picture below the heading of that text on the top page
         type,   // keys typed into the focused field
         enter,  // the Enter key on the focused field
         escape, // the Esc key
@@ -89,12 +90,13 @@ struct Step {
 };
 
 // A road: what the user does from the home screen, which page is on top then and a text of its
-// first answer it shows.
+// first answer it shows; for the video page, the video whose picture it shows.
 struct Road {
     const char *name;
     std::vector<Step> steps;
     const char *page;
     QString shows;
+    QString plays = {};
 };
 
 Step tab(const QString &title) {
@@ -105,6 +107,9 @@ Step text(const QString &shown) {
 }
 Step named(const QString &name) {
     return {Step::named, name};
+}
+Step card(const QString &heading) {
+    return {Step::card, heading};
 }
 Step type(const QString &keys) {
     return {Step::type, keys};
@@ -400,14 +405,15 @@ protected:
             clickTab(step.value);
             return;
         case Step::text:
-        case Step::named: {
-            // Found again when its page is built anew under the pointer.
+        case Step::named:
+        case Step::card: {
+            // Found again when its page is built anew under the pointer (the mine tab builds its
+            // content again for each answer that comes in after it shows).
             for (int attempt = 0; attempt < 5; ++attempt) {
                 QWidget *target = nullptr;
                 const bool found = QTest::qWaitFor(
                     [&] {
-                        target = step.kind == Step::text ? findText(topPage(), step.value)
-                                                         : findNamed(topPage(), step.value);
+                        target = find(step);
                         return target != nullptr;
                     },
                     kPageMs);
@@ -434,6 +440,15 @@ protected:
         }
     }
 
+    [[nodiscard]] QWidget *find(const Step &step) const {
+        if (step.kind == Step::text)
+            return findText(topPage(), step.value);
+        if (step.kind == Step::named)
+            return findNamed(topPage(), step.value);
+        const std::vector<QPointer<QWidget>> below = cardsBelow(topPage(), step.value);
+        return below.empty() ? nullptr : below.front().data();
+    }
+
     void pressEscape() {
         QWidget *target = m_window->focusWidget();
         if (!target || target->window() != m_window.get())
@@ -453,6 +468,9 @@ protected:
             << " (on " << className(topPage()).toStdString() << ")";
         if (!road.shows.isEmpty()) {
             ZLV_WAIT_FOR(findText(topPage(), road.shows) != nullptr && !loading(), kPageMs);
+        }
+        if (!road.plays.isEmpty()) {
+            EXPECT_EQ(expectPlays(road.name).toStdString(), road.plays.toStdString());
         }
     }
 
@@ -700,8 +718,9 @@ TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
     }
 }
 
-// Signed in by the password page (typed into its fields), the mine tab shows the user, and the
-// pages behind the mine tab and the download guide open from their entry points.
+// Signed in by the password page (typed into its fields), the mine tab shows the user, the pages
+// behind the mine tab and the download guide open from their entry points, and the first card of
+// the watch history plays its video.
 TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
@@ -729,6 +748,7 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
          "ZLVMedalWearPage",
          {}},
         {"download guide", {tab(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
+        {"watch history", {tab(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
     };
     for (std::size_t i = 0; i < roads.size(); ++i) {
         walk(roads[i]);

@@ -32,6 +32,7 @@ TEST(ZlvScreenShotTest, ReadsEveryField) {
         {u"home 1280x800", Action::none, u""},
         {u"hot 1280x800 tab=推荐", Action::tab, u"推荐"},
         {u"card 1280x800 click=动画/小熊学画画", Action::click, u"动画/小熊学画画"},
+        {u"card 1280x800 click=\"动画/小猪佩奇  第九季\" ", Action::click, u"动画/小猪佩奇  第九季"},
         {u"video 1280x800 window-route=tv/tvPlayer args={\"videoId\":\"1\"}", Action::windowRoute,
          u"tv/tvPlayer"},
         {u"login 1280x800 post=kOrvex_Desktop_login_tip_key", Action::post, u"kOrvex_Desktop_login_tip_key"},
@@ -54,15 +55,17 @@ TEST(ZlvScreenShotTest, BlankLinesAndCommentsAreNoShotsAndMistakesSayWhy) {
     EXPECT_TRUE(error.isEmpty());
 
     for (const char16_t *line : {
-             u"hot",                                     // no size
-             u"hot tab=推荐",                            // size not second
-             u"../escape 1280x800",                      // not a file name
-             u"hot 1280x800 tab=",                       // no value
-             u"card 1280x800 click=小熊学画画",          // no tab
-             u"hot 1280x800 tab=推荐 route=/search",     // two actions
-             u"hot 1280x800 scroll",                     // unknown field
-             u"hot 1280x800 route=/search args={\"a\":", // JSON cut short
-             u"hot 1280x800 route=/search args=nope",    // not JSON
+             u"hot",                                        // no size
+             u"hot tab=推荐",                               // size not second
+             u"../escape 1280x800",                         // not a file name
+             u"hot 1280x800 tab=",                          // no value
+             u"card 1280x800 click=小熊学画画",             // no tab
+             u"card 1280x800 click=\"动画/小猪佩奇 第九季", // no closing quote
+             u"card 1280x800 click=\"动画/小猪\"佩奇\"",    // a quote inside the quotes
+             u"hot 1280x800 tab=推荐 route=/search",        // two actions
+             u"hot 1280x800 scroll",                        // unknown field
+             u"hot 1280x800 route=/search args={\"a\":",    // JSON cut short
+             u"hot 1280x800 route=/search args=nope",       // not JSON
          }) {
         SCOPED_TRACE(QString::fromUtf16(line).toStdString());
         EXPECT_FALSE(ZlvScreenShot::parse(QString::fromUtf16(line), &error));

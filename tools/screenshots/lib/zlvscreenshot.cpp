@@ -63,7 +63,13 @@ bool readField(ZlvScreenShot &shot, const QString &field, QString *error) {
     }
     const qsizetype equals = field.indexOf(u'=');
     const QString key = field.left(equals);
-    const QString value = field.mid(equals + 1);
+    QString value = field.mid(equals + 1);
+    // A value in double quotes may hold blanks (a card title such as "小猪佩奇 第九季").
+    if (value.startsWith(u'"')) {
+        if (value.size() < 2 || !value.endsWith(u'"') || value.count(u'"') != 2)
+            return fail(error, key + u"= has no closing quote: "_s + field);
+        value = value.mid(1, value.size() - 2);
+    }
     using Action = ZlvScreenShot::Action;
     const std::pair<const char16_t *, Action> actions[] = {{u"tab", Action::tab},
                                                            {u"click", Action::click},
@@ -115,9 +121,14 @@ std::optional<ZlvScreenShot> ZlvScreenShot::parse(const QString &line, QString *
             at = end;
             continue;
         }
+        // A field ends at a blank outside double quotes.
         qsizetype end = at;
-        while (end < text.size() && !text.at(end).isSpace())
+        bool quoted = false;
+        while (end < text.size() && (quoted || !text.at(end).isSpace())) {
+            if (text.at(end) == u'"')
+                quoted = !quoted;
             ++end;
+        }
         const QString field = text.mid(at, end - at);
         at = end;
         if (first) {

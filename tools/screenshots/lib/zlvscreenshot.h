@@ -8,14 +8,16 @@
 
 // One picture to take: a line of a shot list (see scripts/screens.d/README.md).
 //
-//   <name> <width>x<height> [<action>=<value>] [args=<JSON>] [end] [signed-in]
+//   <name> <width>x<height> [<action>=<value>] [args=<JSON>] [end] [signed-in] [maximized]
 //
 // The action is what the user does before the picture: "tab=<title>" clicks a home tab,
-// "click=<tab>/<text>" clicks a home tab and then what shows that text on it (a card's title),
-// "route=<name>" opens a named page inside the home screen's right pane, "window-route=<name>"
-// opens one over the whole window, "post=<message>" posts a message-centre message. "args="
-// gives the route arguments or the message body as JSON (blanks allowed inside it); "end"
-// scrolls the page's list to its end; "signed-in" starts with the sample user's session.
+// "click=<tab>/<text>" clicks a home tab and then what shows that text on it (a card's title; in
+// double quotes when it holds blanks), "route=<name>" opens a named page inside the home screen's
+// right pane, "window-route=<name>" opens one over the whole window, "post=<message>" posts a
+// message-centre message. "args=" gives the route arguments or the message body as JSON (blanks
+// allowed inside it); "end" scrolls the page's list to its end; "signed-in" starts with the sample
+// user's session; "maximized" maximises the window by the player's full-screen button once the
+// page has settled.
 struct ZlvScreenShot {
     enum class Action { none, tab, click, route, windowRoute, post };
 

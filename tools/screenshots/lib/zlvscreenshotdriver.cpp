@@ -198,13 +198,39 @@ bool ZlvScreenShotDriver::clickText() {
     return false;
 }
 
+QString ZlvScreenShotDriver::waitedFor() const {
+    switch (m_step) {
+    case Step::tabs:
+        return u"for the home screen's tabs"_s;
+    case Step::click:
+        return u"for a widget that shows \""_s + m_shot.target.section(u'/', 1) + u"\" on the tab \""_s +
+               m_shot.target.section(u'/', 0, 0) + u"\" (a picture without text cannot be clicked by text)"_s;
+    case Step::act:
+    case Step::settle:
+    case Step::scroll:
+    case Step::settleAfterScroll:
+    case Step::save:
+        break;
+    }
+    return u"until nothing loads any more"_s;
+}
+
 void ZlvScreenShotDriver::maximize() {
     ZlvWindowManager &manager = ZlvWindowManager::instance();
     bool heard = false;
     QObject watch;
     manager.addListener(
         &watch, [&heard](ZlvWindowEvent event) { heard = heard || event == ZlvWindowEvent::maximize; });
-    manager.maximize();
+    // The player's full-screen button where the page shows one, as the user presses it.
+    QAbstractButton *button = nullptr;
+    for (QAbstractButton *candidate : m_window->findChildren<QAbstractButton *>(u"fullscreenButton"_s)) {
+        if (candidate->isVisible())
+            button = candidate;
+    }
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        manager.maximize();
     QTest::qWait(300);
     if (heard)
         return;
@@ -231,7 +257,7 @@ void ZlvScreenShotDriver::poll() {
         return;
     }
     if (++m_waited > kGiveUpPolls) {
-        finish(1, u"gave up waiting"_s);
+        finish(1, u"gave up waiting "_s + waitedFor());
         return;
     }
     m_quiet = busy() ? 0 : m_quiet + 1;

@@ -43,8 +43,11 @@ private:
     // Clicks what shows the click action's text on the tab page once it shows, turning the wheel
     // until it is in view; false while it is not there yet.
     bool clickText();
-    // Maximises the window as the window manager would.
+    // Maximises the window by the player's full-screen button, or through the window manager on
+    // pages without a player; stands in for a display without a window manager.
     void maximize();
+    // What the driver still waits for in its present step, for the give-up message.
+    [[nodiscard]] QString waitedFor() const;
     void scrollToEnd();
     void finish(int code, const QString &message = {});
 
