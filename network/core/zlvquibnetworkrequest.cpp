@@ -1,6 +1,7 @@
 #include "network/core/zlvquibnetworkrequest.h"
 
 #include "network/core/zlvanswer.h"
+#include "network/core/zlvanswerreader.h"
 #include "network/core/zlvpackageinfo.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvoverlayhub.h"
@@ -30,7 +31,24 @@ namespace {
 constexpr std::chrono::milliseconds kDefaultTimeout = 10s;
 
 QNetworkAccessManager *g_quib = nullptr;
+ZLVAnswerReader *g_reader = nullptr;
 std::optional<std::chrono::milliseconds> g_timeoutOverride;
+
+// Made with the client and deleted before it.
+ZLVAnswerReader &answerReader() {
+    if (!g_reader)
+        g_reader = new ZLVAnswerReader;
+    return *g_reader;
+}
+
+void deleteClient() {
+    // The reader first: it waits for the answer being read and drops those not yet handed back,
+    // whose replies go with the client.
+    delete g_reader;
+    g_reader = nullptr;
+    delete g_quib;
+    g_quib = nullptr;
+}
 
 std::chrono::milliseconds timeout() {
     return g_timeoutOverride.value_or(kDefaultTimeout);
@@ -187,29 +205,11 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
     flight->fail();
 }
 
-void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
-    reply->deleteLater();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    if (!flight->timeoutKind.isEmpty())
-        return handleFailure(flight, reply, 0,
-                             flight->timeoutKind + u" after "_s + QString::number(timeout().count()) +
-                                 u" ms"_s);
-    if (flight->tooLarge)
-        return handleFailure(flight, reply, 0,
-                             u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) +
-                                 u" bytes"_s);
-    if (status == 0)
-        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-    const bool success = status >= 200 && status <= 299;
-    // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
-    if (success && reply->error() != QNetworkReply::NoError)
-        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-
-    ZLVAnswer answer = ZLVAnswer::read(
-        status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll());
+void completeFlight(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
+                    ZLVAnswer &&answer) {
     if (!answer.response)
-        return handleFailure(flight, reply, success ? 0 : status, answer.failure, answer.result);
+        return handleFailure(flight, reply, status >= 200 && status <= 299 ? 0 : status, answer.failure,
+                             answer.result);
     answer.response->headers = reply->rawHeaderPairs();
 
     qInfo().noquote() << u"*** Response ***"_s;
@@ -217,6 +217,36 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
     flight->succeed(std::move(*answer.response));
+}
+
+// Answers are read on the reader's worker, so a huge one never holds the UI loop; other requests'
+// time-outs and the window's events run meanwhile. The reply stays until its answer is back (the
+// console lines show its head); deleted first, with the client, it takes the answer with it.
+void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    auto failNow = [&](const QString &errorText) {
+        reply->deleteLater();
+        handleFailure(flight, reply, 0, errorText);
+    };
+    if (!flight->timeoutKind.isEmpty())
+        return failNow(flight->timeoutKind + u" after "_s + QString::number(timeout().count()) + u" ms"_s);
+    if (flight->tooLarge)
+        return failNow(u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) + u" bytes"_s);
+    if (status == 0)
+        return failNow(networkErrorName(reply->error()));
+    // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
+    if (status >= 200 && status <= 299 && reply->error() != QNetworkReply::NoError)
+        return failNow(networkErrorName(reply->error()));
+
+    answerReader().read(status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                        reply->readAll(),
+                        [flight, reply = QPointer<QNetworkReply>(reply), status](ZLVAnswer answer) {
+                            if (!reply)
+                                return;
+                            reply->deleteLater();
+                            completeFlight(flight, reply, status, std::move(answer));
+                        });
 }
 
 // Stops receiving an answer once it is larger than the pipeline reads, rather than buffering it
@@ -294,10 +324,7 @@ QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
         // thread would end after it and warn on the way out.
         static bool postRoutineAdded = false;
         if (!postRoutineAdded && QCoreApplication::instance()) {
-            qAddPostRoutine([] {
-                delete g_quib;
-                g_quib = nullptr;
-            });
+            qAddPostRoutine(deleteClient);
             postRoutineAdded = true;
         }
     }
@@ -391,7 +418,7 @@ void ZLVQuibNetWorkRequest::setTimeoutForTesting(std::optional<std::chrono::mill
 }
 
 void ZLVQuibNetWorkRequest::resetForTesting() {
-    delete g_quib;
-    g_quib = nullptr;
+    deleteClient();
+    ZLVAnswerReader::setHookForTesting({});
     g_timeoutOverride.reset();
 }
