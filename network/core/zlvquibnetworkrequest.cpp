@@ -167,6 +167,7 @@ struct Flight {
     QString timeoutKind;   // set when our timer aborted the reply
     bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
+    QByteArray body; // what has arrived so far
 
     [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
     void succeed(ZLVResponse &&response) {
@@ -219,9 +220,11 @@ void completeFlight(const std::shared_ptr<Flight> &flight, QNetworkReply *reply,
     flight->succeed(std::move(*answer.response));
 }
 
-// Answers are read on the reader's worker, so a huge one never holds the UI loop; other requests'
-// time-outs and the window's events run meanwhile. The reply stays until its answer is back (the
-// console lines show its head); deleted first, with the client, it takes the answer with it.
+// A longer answer is read on the reader's worker, so it never holds the UI loop: the window and
+// other requests' time-outs run meanwhile, and shorter answers may come back before it. Shorter
+// ones (nearly all) are read at once, which takes well under a millisecond.
+constexpr qsizetype kReadInlineBytes = 256 * 1024;
+
 void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
@@ -239,8 +242,16 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
     if (status >= 200 && status <= 299 && reply->error() != QNetworkReply::NoError)
         return failNow(networkErrorName(reply->error()));
 
-    answerReader().read(status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                        reply->readAll(),
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    QByteArray body = std::move(flight->body);
+    body.append(reply->readAll());
+    if (body.size() <= kReadInlineBytes) {
+        reply->deleteLater();
+        return completeFlight(flight, reply, status, ZLVAnswer::read(status, contentType, body));
+    }
+    // The reply stays until its answer is back, for the console lines; deleted first, with the
+    // client, it drops the answer.
+    answerReader().read(status, contentType, std::move(body),
                         [flight, reply = QPointer<QNetworkReply>(reply), status](ZLVAnswer answer) {
                             if (!reply)
                                 return;
@@ -259,6 +270,16 @@ void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) 
             flight->tooLarge = true;
             reply->abort();
         });
+}
+
+// The answer is taken off the reply piece by piece as it arrives, so that once it is complete the
+// UI thread has no whole copy of tens of megabytes to make, and the reply holds no second one.
+void receiveAnswer(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    capAnswerSize(flight, reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [flight, reply] { flight->body.append(reply->readAll()); });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [flight, reply] { handleFinished(flight, reply); });
 }
 
 // The send time-out runs until the request has gone out, the receive time-out from then on,
@@ -365,9 +386,7 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
     writeHeaders(request, std::nullopt, std::nullopt);
     logRequest(request, flight->method, false);
     QNetworkReply *reply = quib().get(request);
-    capAnswerSize(flight, reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [flight, reply] { handleFinished(flight, reply); });
+    receiveAnswer(flight, reply);
 }
 
 void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<ZlvJson> &params,
@@ -408,9 +427,7 @@ void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
         ZlvOverlayHub::showLoading();
     QNetworkReply *reply = quib().sendCustomRequest(request, method, prepared.body);
     armTimeouts(flight, reply);
-    capAnswerSize(flight, reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [flight, reply] { handleFinished(flight, reply); });
+    receiveAnswer(flight, reply);
 }
 
 void ZLVQuibNetWorkRequest::setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout) {
