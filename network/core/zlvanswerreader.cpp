@@ -4,14 +4,18 @@
 
 namespace {
 std::function<void()> g_hook;
+ZLVAnswerReader *g_instance = nullptr;
 } // namespace
 
 ZLVAnswerReader::ZLVAnswerReader() {
     // One worker: answers come back in the order they were given, as they did when read inline.
     m_pool.setMaxThreadCount(1);
+    g_instance = this;
 }
 
 ZLVAnswerReader::~ZLVAnswerReader() {
+    // What is dropped from here on is freed at once.
+    g_instance = nullptr;
     // Results posted meanwhile are dropped with the receiver's pending events.
     m_pool.waitForDone();
 }
@@ -24,8 +28,11 @@ void ZLVAnswerReader::read(int status, const QByteArray &contentType, QByteArray
             hook();
         auto answer = std::make_shared<ZLVAnswer>(ZLVAnswer::read(status, contentType, body));
         body = QByteArray();
+        if (answer->response)
+            answer->response->freedOnWorker = true;
+        // The worker keeps no share of it: the answer is only ever freed on this reader's thread.
         QMetaObject::invokeMethod(
-            &m_receiver, [this, ticket, answer] { deliver(ticket, std::move(*answer)); },
+            &m_receiver, [this, ticket, answer = std::move(answer)] { deliver(ticket, std::move(*answer)); },
             Qt::QueuedConnection);
     });
 }
@@ -37,6 +44,18 @@ void ZLVAnswerReader::deliver(std::uint64_t ticket, ZLVAnswer &&answer) {
     Done done = std::move(it->second);
     m_waiting.erase(it);
     done(std::move(answer));
+}
+
+void ZLVAnswerReader::dispose(ZlvJson &&value) {
+    if (!g_instance)
+        return;
+    g_instance->m_pool.start(
+        [value = std::make_shared<ZlvJson>(std::move(value)), hook = g_hook]() mutable {
+            if (hook)
+                hook();
+            value.reset();
+        },
+        -1);
 }
 
 void ZLVAnswerReader::setHookForTesting(std::function<void()> hook) {

@@ -26,7 +26,11 @@ public:
 
     void read(int status, const QByteArray &contentType, QByteArray body, Done done);
 
-    // Test-only: runs on the worker thread before each answer given from now on is read.
+    // Frees `value` on the worker of the reader that exists, behind the answers waiting to be read;
+    // with no reader it is left to the caller to free. Called on the reader's own thread.
+    static void dispose(ZlvJson &&value);
+
+    // Test-only: runs on the worker thread before each piece of work given from now on.
     static void setHookForTesting(std::function<void()> hook);
 
 private:

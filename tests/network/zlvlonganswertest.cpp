@@ -25,8 +25,9 @@ const QByteArray &longList() {
     return body;
 }
 
-// Holds every answer the reader's worker takes up until the test lets it go. The semaphores are
-// shared with the hook, which may still run when the test's scope has ended.
+// Holds each piece of work the reader's worker takes up (reading an answer, freeing one) until the
+// test lets it go; once the test's scope ends it holds nothing. The semaphores are shared with the
+// hook, which may still run then.
 class HeldReads final {
 public:
     HeldReads() {
@@ -35,7 +36,10 @@ public:
             gate->tryAcquire(1, 30000);
         });
     }
-    ~HeldReads() { ZLVAnswerReader::setHookForTesting({}); }
+    ~HeldReads() {
+        ZLVAnswerReader::setHookForTesting({});
+        m_gate->release(1000);
+    }
     HeldReads(const HeldReads &) = delete;
     HeldReads &operator=(const HeldReads &) = delete;
 
@@ -103,6 +107,22 @@ TEST_F(ZlvLongAnswerTest, TheLoopGoesOnWhileALongAnswerIsReadAndItArrivesWhole) 
     EXPECT_EQ(m_overlay.hides, 1);
     EXPECT_TRUE(m_overlay.errors.isEmpty());
     EXPECT_TRUE(m_console->contains(u"*** Response ***"_s));
+}
+
+TEST_F(ZlvLongAnswerTest, TheValueOfALongAnswerIsFreedOnTheWorker) {
+    HeldReads held;
+    std::size_t entries = 0;
+    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(u"/api/v1/long"_s),
+                                                   std::nullopt, nullptr,
+                                                   [&entries](std::optional<ZLVResponse> response) {
+                                                       entries = response ? response->data["list"].size() : 1;
+                                                   });
+    ASSERT_TRUE(held.waitUntilReading());
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([&entries] { return entries != 0; }, 30000));
+    EXPECT_EQ(entries, std::size_t(kEntries));
+    // The callback kept nothing: taking the value apart is the worker's next piece of work.
+    EXPECT_TRUE(held.waitUntilReading());
 }
 
 TEST_F(ZlvLongAnswerTest, OtherRequestsAndTheirTimeOutsGoOnWhileALongAnswerIsRead) {
