@@ -15,7 +15,7 @@ struct ZLVResponse {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     // Set on an answer the pipeline read on its worker: taking its value apart takes nearly as long
-    // as reading it did, so the last copy to go hands it back there to be freed.
+    // as reading it did, so a response that goes hands its value back there to be freed.
     bool freedOnWorker = false;
 
     ZLVResponse() = default;
