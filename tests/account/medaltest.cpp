@@ -386,7 +386,7 @@ TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
         const int row = (first ? first->height() : 1) + ZLVMedalGrid::kRowSpacing;
         return (3 * grid->viewport()->height() / row + 2) * grid->columnCount();
     };
-    EXPECT_GT(made(), 0);
+    ZLV_WAIT_FOR(made() > 0, 5000);
     EXPECT_LE(made(), bound());
 
     // The owned half.

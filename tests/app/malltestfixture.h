@@ -71,7 +71,8 @@ protected:
                 shown += card->isHidden() ? 0 : 1;
             return shown;
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return made() > 0; }, 10000));
+        // Once laid out at the page's width.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return goods->grid()->width() > 0 && made() > 0; }, 10000));
         const int row = int(ZLVMallHomeGridviewWidget::adWidth(ZlvWindow::size().width())) + 80 +
                         ZLVMallHomeGridviewWidget::kSpacing;
         const int bound = (3 * scroll->viewport()->height() / row + 2) * goods->grid()->columns();
