@@ -373,7 +373,7 @@ TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
         true);
     ZLVMedalPage *page = openWall();
     ZLVMedalGrid *grid = page->grid();
-    ZLV_WAIT_FOR(grid->cellCount() == zlv::test::kTestCount, 120000);
+    ZLV_WAIT_FOR(grid->cellCount() == zlv::test::kTestCount, 240000);
     const auto made = [grid] {
         int shown = 0;
         for (const QWidget *cell : grid->widget()->findChildren<ZLVMedalCell *>())

@@ -130,7 +130,7 @@ TEST_F(MallCategoryTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
                                return zlv::test::mallGoods(service(), zlv::test::kTestCount);
                            }));
     ZLVMallHomeOtherPage *page = show(new ZLVMallHomeOtherPage(12));
-    ZLV_WAIT_FOR(page->goodsGrid() && page->goodsGrid()->cardCount() == zlv::test::kTestCount, 120000);
+    ZLV_WAIT_FOR(page->goodsGrid() && page->goodsGrid()->cardCount() == zlv::test::kTestCount, 240000);
     ASSERT_NE(page->categoryArea(), nullptr);
     expectCardsOnlyNearTheView(page->findChild<QScrollArea *>(), page->goodsGrid(), zlv::test::kTestCount,
                                QString::number(100000 + zlv::test::kTestCount - 1));

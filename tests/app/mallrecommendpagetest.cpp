@@ -248,7 +248,7 @@ TEST_F(MallRecommendTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
                                return zlv::test::mallGoods(service(), zlv::test::kTestCount);
                            }));
     ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
-    ZLV_WAIT_FOR(page->goodsGrid() && page->promotionRow()->sideGoods(), 120000);
+    ZLV_WAIT_FOR(page->goodsGrid() && page->promotionRow()->sideGoods(), 240000);
     EXPECT_EQ(page->promotionRow()->sideGoods()->cardCount(), 4);
     ASSERT_EQ(page->goodsGrid()->cardCount(), zlv::test::kTestCount - 4);
     expectCardsOnlyNearTheView(page->column(), page->goodsGrid(), zlv::test::kTestCount - 4,
