@@ -14,9 +14,11 @@
 #include "routes/zlvappmessenger.h"
 #include "tests/routes/bridgetestfixture.h"
 #include "tests/support/zlvdoubleclick.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -232,11 +234,13 @@ TEST_F(MedalPageTest, WearingPageSharesTheMedalsAndReturnsTheWornOne) {
     }));
 
     // The flags are shared, but the wall's cells show them only once the wall takes the result.
+    // (The wall keeps the cells near its view: at three columns, the first two rows.)
+    ASSERT_NE(wall->grid()->cellAt(2), nullptr);
     const auto wallBadges = [wall] {
         std::vector<std::int64_t> worn;
         for (int i = 0; i < wall->grid()->cellCount(); ++i) {
             ZLVMedalCell *cell = wall->grid()->cellAt(i);
-            if (cell->wearingBadge()->isVisibleTo(cell))
+            if (cell && cell->wearingBadge()->isVisibleTo(cell))
                 worn.push_back(cell->medal()->seq.value_or(-1));
         }
         return worn;
@@ -357,4 +361,46 @@ TEST_F(MedalPageTest, ADoubleClickOnAMedalIsOneTap) {
     EXPECT_EQ(m_overlay.shows, shows + 1);
     EXPECT_EQ(service().requests(u"/api/v1/medal/wearing"_s).size(), 1);
     EXPECT_TRUE(m_posts.empty());
+}
+
+// A wall of 10,000 medals: cells only near the view, a tab tap answered, and the last owned medal
+// reached by scrolling and picked by a tap.
+TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
+    zlv::test::serveAnswer(
+        service(), u"GET"_s, u"/api/v1/medal/wall"_s,
+        zlv::test::hugeAnswer("medalWall",
+                              [this] { return zlv::test::medalWall(service(), zlv::test::kTestCount); }),
+        true);
+    ZLVMedalPage *page = openWall();
+    ZLVMedalGrid *grid = page->grid();
+    ZLV_WAIT_FOR(grid->cellCount() == zlv::test::kTestCount, 240000);
+    const auto made = [grid] {
+        int shown = 0;
+        for (const QWidget *cell : grid->widget()->findChildren<ZLVMedalCell *>())
+            shown += cell->isHidden() ? 0 : 1;
+        return shown;
+    };
+    // A view and a view of margin on either side, in whole rows.
+    const auto bound = [grid] {
+        const ZLVMedalCell *first = grid->widget()->findChild<ZLVMedalCell *>();
+        const int row = (first ? first->height() : 1) + ZLVMedalGrid::kRowSpacing;
+        return (3 * grid->viewport()->height() / row + 2) * grid->columnCount();
+    };
+    ZLV_WAIT_FOR(made() > 0, 5000);
+    EXPECT_LE(made(), bound());
+
+    // The owned half.
+    tap(page->tabBar()->tab(1));
+    EXPECT_EQ(page->viewModel()->tabIndex(), 1);
+    ASSERT_EQ(grid->cellCount(), zlv::test::kTestCount / 2);
+    QScrollBar *bar = grid->verticalScrollBar();
+    const int last = zlv::test::kTestCount / 2 - 1;
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), grid->cellAt(last) != nullptr), 10000);
+    ZLVMedalCell *cell = grid->cellAt(last);
+    ZLV_WAIT_FOR(!cell->visibleRegion().isEmpty(), 5000);
+    EXPECT_EQ(cell->medal()->name, u"阅读之星 %1"_s.arg(zlv::test::kTestCount - 1));
+    EXPECT_LE(made(), bound());
+    tap(cell);
+    EXPECT_TRUE(cell->medal()->isSelected);
+    EXPECT_TRUE(cell->confirmButton()->isVisibleTo(cell));
 }

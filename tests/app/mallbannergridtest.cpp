@@ -6,8 +6,8 @@
 #include "platform/core/zlvservicehosts.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvelidedlabel.h"
-#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -133,9 +133,9 @@ TEST_F(MallBannerGridTest, GridShowsEveryGoodsItemWithItsPricesAndOpensItsPage) 
 
     // A 1280 window's pane: 7 columns of 154.29 inside the margins, cards 234.29 high.
     ZLV_WAIT_FOR(grid->grid()->width() == 1140, 2000);
-    EXPECT_EQ(grid->grid()->columnCount(), 7);
-    EXPECT_NEAR(grid->grid()->itemGeometry(0).width(), 1080.0 / 7, 0.5);
-    EXPECT_NEAR(grid->grid()->itemGeometry(0).height(), 1080.0 / 7 + 80, 0.5);
+    EXPECT_EQ(grid->grid()->columns(), 7);
+    EXPECT_NEAR(grid->grid()->itemRect(0).width(), 1080.0 / 7, 0.5);
+    EXPECT_NEAR(grid->grid()->itemRect(0).height(), 1080.0 / 7 + 80, 0.5);
 
     QTest::mouseClick(card->findChild<ZlvSectionTapArea *>(), Qt::LeftButton);
     EXPECT_TRUE(ZlvConsoleCapture::contains(u"点击了：商品0"_s));
@@ -145,5 +145,5 @@ TEST_F(MallBannerGridTest, GridShowsEveryGoodsItemWithItsPricesAndOpensItsPage) 
     m_window->resize(60, 400);
     ZlvWindow::instance().setSizeForTesting(QSize(60, 400));
     ZLV_WAIT_FOR(grid->grid()->width() == 40, 2000);
-    EXPECT_EQ(grid->grid()->columnCount(), 1);
+    EXPECT_EQ(grid->grid()->columns(), 1);
 }

@@ -9,6 +9,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectiontemplatemallactivityarea.h"
 #include "tests/app/malltestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -120,4 +121,17 @@ TEST_F(MallCategoryTest, OneSectionGivesAOnePictureBannerAboveIconsAndGoods) {
     // Top to bottom: banner, icons, goods.
     ZLV_WAIT_FOR(page->goodsGrid()->y() > page->categoryArea()->y(), 2000);
     EXPECT_LT(page->banner()->y(), page->categoryArea()->y());
+}
+
+// A category of 10,000 goods: cards only near the page's view, and the last one reached by
+// scrolling and answering its tap.
+TEST_F(MallCategoryTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
+    zlv::test::serveAnswer(service(), u"POST"_s, kGoods, zlv::test::hugeAnswer("mallGoods", [this] {
+                               return zlv::test::mallGoods(service(), zlv::test::kTestCount);
+                           }));
+    ZLVMallHomeOtherPage *page = show(new ZLVMallHomeOtherPage(12));
+    ZLV_WAIT_FOR(page->goodsGrid() && page->goodsGrid()->cardCount() == zlv::test::kTestCount, 240000);
+    ASSERT_NE(page->categoryArea(), nullptr);
+    expectCardsOnlyNearTheView(page->findChild<QScrollArea *>(), page->goodsGrid(), zlv::test::kTestCount,
+                               QString::number(100000 + zlv::test::kTestCount - 1));
 }

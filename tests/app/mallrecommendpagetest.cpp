@@ -12,6 +12,7 @@
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/app/malltestfixture.h"
+#include "tests/support/zlvhugeanswer.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -237,4 +238,19 @@ TEST_F(MallRecommendTest, UnreadableOrEmptyGoodsLeaveTheGoodsEmpty) {
         EXPECT_FALSE(viewModel.goodsItems());
         EXPECT_EQ(viewModel.goodsViewModel(), nullptr);
     }
+}
+
+// 10,000 recommended goods: the row beside the promotions takes its few, the grid below makes
+// cards only near the page's view, and its last one is reached by scrolling and answers its tap.
+TEST_F(MallRecommendTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
+    zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getPersonRecommendGoodsList"_s,
+                           zlv::test::hugeAnswer("mallGoods", [this] {
+                               return zlv::test::mallGoods(service(), zlv::test::kTestCount);
+                           }));
+    ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
+    ZLV_WAIT_FOR(page->goodsGrid() && page->promotionRow()->sideGoods(), 240000);
+    EXPECT_EQ(page->promotionRow()->sideGoods()->cardCount(), 4);
+    ASSERT_EQ(page->goodsGrid()->cardCount(), zlv::test::kTestCount - 4);
+    expectCardsOnlyNearTheView(page->column(), page->goodsGrid(), zlv::test::kTestCount - 4,
+                               QString::number(100000 + zlv::test::kTestCount - 1));
 }

@@ -249,11 +249,20 @@ QWidget *openMallRecommend(PageTailTest &test) {
 
 Shown mallRecommendShown(QWidget *widget) {
     auto *page = static_cast<ZLVMallHomeRecommendPage *>(widget);
-    Shown shown{page->column(), {}, qsizetype(page->viewModel()->goodsItems()->size())};
+    const qsizetype given = qsizetype(page->viewModel()->goodsItems()->size());
+    Shown shown{page->column(), {}, given};
+    // The grids make only the cards near the view: every goods item given has its place in one,
+    // and the cards made are shown whole.
+    qsizetype placed = 0;
     for (const ZLVMallHomeGridviewWidget *grid : {page->promotionRow()->sideGoods(), page->goodsGrid()}) {
-        for (int i = 0; grid && i < grid->cardCount(); ++i)
-            shown.entries << grid->cardAt(i);
+        for (int i = 0; grid && i < grid->cardCount(); ++i) {
+            if (QWidget *card = grid->cardAt(i))
+                shown.entries << card;
+        }
+        placed += grid ? grid->cardCount() : 0;
     }
+    if (placed == given)
+        shown.given = shown.entries.size();
     return shown;
 }
 
@@ -292,9 +301,15 @@ QWidget *openMedalWall(PageTailTest &test) {
 
 Shown medalWallShown(QWidget *widget) {
     auto *page = static_cast<ZLVMedalPage *>(widget);
-    Shown shown{page->grid(), {}, qsizetype(page->viewModel()->shownMedals().size())};
-    for (int i = 0; i < page->grid()->cellCount(); ++i)
-        shown.entries << page->grid()->cellAt(i);
+    const qsizetype given = qsizetype(page->viewModel()->shownMedals().size());
+    Shown shown{page->grid(), {}, given};
+    // As the filter's grid: the cells made, once every medal has its place.
+    for (int i = 0; i < page->grid()->cellCount(); ++i) {
+        if (QWidget *cell = page->grid()->cellAt(i))
+            shown.entries << cell;
+    }
+    if (page->grid()->cellCount() == given)
+        shown.given = shown.entries.size();
     return shown;
 }
 

@@ -145,6 +145,39 @@ inline ZlvJson mallCategories(const ZlvSampleService &service, int count) {
                              })}});
 }
 
+// A page of mall goods, as the category pages' ("/mer/mall/selectVipGoodsList") and the
+// recommendations' ("/mer/mall/getPersonRecommendGoodsList") come: the sample's entries with the
+// keys the client reads a value from (the others, read only for their kind, may be absent), so
+// that the longest list stays far below the answer cap.
+inline ZlvJson mallGoods(const ZlvSampleService &service, int count) {
+    const ZlvJson full = service.data(QStringLiteral("mall-goods"))["list"][0];
+    ZlvJson sample = ZlvJson::object();
+    for (const char *key :
+         {"mallGoodsId",     "strategyPrice", "mallGoodsName",   "mallGoodsDes",   "bigCategory",
+          "smallCategory",   "categoryName",  "buyType",         "beansPrice",     "mallGoodsShowAmount",
+          "oriPrice",        "perPrice",      "mallGoodsEspImg", "soldAmount",     "qualityRspDTO",
+          "chantCoupons",    "goodsCoupons",  "goodsSkuList",    "mallGoodsLabel", "totalsales",
+          "recommendStatus", "newFlag"})
+        if (full.contains(key))
+            sample[key] = full[key];
+    return envelope(ZlvJson{{"total", count}, {"list", repeated(sample, count, [](ZlvJson &goods, int i) {
+                                                   goods["mallGoodsId"] = std::to_string(100000 + i);
+                                                   goods["mallGoodsName"] = numbered("磁力积木", i);
+                                               })}});
+}
+
+// The medal wall ("/api/v1/medal/wall"), every other medal owned, none worn.
+inline ZlvJson medalWall(const ZlvSampleService &service, int count) {
+    const ZlvJson sample = service.data(QStringLiteral("medal-wall"))["medals"][0];
+    return ZlvJson{{"medals", repeated(sample, count, [](ZlvJson &medal, int i) {
+                        medal["alias"] = "medal_huge_" + std::to_string(i + 1);
+                        medal["seq"] = i + 1;
+                        medal["name"] = numbered("阅读之星", i);
+                        medal["isGotted"] = i % 2 == 0;
+                        medal["isWearing"] = false;
+                    })}};
+}
+
 // The art filter panel's first-level categories ("/art/orgSearchPage/categoryFirstList").
 inline ZlvJson artCategories(const ZlvSampleService &service, int count) {
     return envelope(repeated(service.data(QStringLiteral("art-category-first-list"))[0], count,

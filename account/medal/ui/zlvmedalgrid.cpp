@@ -2,12 +2,15 @@
 
 #include "account/medal/ui/zlvmedalcell.h"
 #include "account/medal/vm/zlvmedalviewmodel.h"
-#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +31,10 @@ ZLVMedalGrid::ZLVMedalGrid(ZLVMedalViewModel *viewModel, QString page, QWidget *
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    m_grid = new ZlvFitGrid(content);
-    m_grid->setSpacing(kColumnSpacing, kRowSpacing);
-    m_grid->setAspectRatio(kCellAspect);
+    m_grid = new ZlvVirtualList(Qt::Vertical, content);
+    m_grid->setObjectName(u"medalCells"_s);
+    m_grid->setSpacing(kRowSpacing, kColumnSpacing);
+    m_grid->installEventFilter(this);
     m_hint = ZlvPlainText::label(QString(), content);
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setStyleSheet(u"color: #BDBDBD; font-size: 14pt;"_s);
@@ -47,11 +51,25 @@ ZLVMedalGrid::~ZLVMedalGrid() = default;
 
 void ZLVMedalGrid::updateColumns() {
     const QSize window = ZlvWindow::size();
-    m_grid->setColumnCount(window.width() > window.height() ? 6 : 3);
+    m_grid->setColumns(window.width() > window.height() ? 6 : 3);
+    updateCellHeight();
+}
+
+void ZLVMedalGrid::updateCellHeight() {
+    const int columns = m_grid->columns();
+    const qreal cellWidth =
+        qMax<qreal>(0, (m_grid->width() - kColumnSpacing * (columns - 1)) / qreal(columns));
+    m_grid->setItemExtent(int(std::lround(cellWidth / kCellAspect)));
+}
+
+bool ZLVMedalGrid::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        updateCellHeight();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 int ZLVMedalGrid::columnCount() const {
-    return m_grid->columnCount();
+    return m_grid->columns();
 }
 
 void ZLVMedalGrid::setMedals(const MedalList &medals, const QString &emptyHint) {
@@ -63,12 +81,16 @@ void ZLVMedalGrid::setMedals(const MedalList &medals, const QString &emptyHint) 
     m_column->setStretch(1, empty ? 1 : 0);
     m_column->setStretch(2, empty ? 0 : 1);
     if (medals == m_shown) {
-        for (int i = 0; i < m_grid->count(); ++i)
-            static_cast<ZLVMedalCell *>(m_grid->itemAt(i))->refresh();
+        // Only the cells made so far; the others read the flags when they are made.
+        for (ZLVMedalCell *cell : m_grid->findChildren<ZLVMedalCell *>(Qt::FindDirectChildrenOnly))
+            cell->refresh();
         return;
     }
     m_shown = medals;
+    // Cells are made as they come near the view, from the medals kept here.
     m_grid->setItems(int(medals.size()), [this](int index) -> QWidget * {
+        if (std::size_t(index) >= m_shown.size())
+            return nullptr;
         return new ZLVMedalCell(m_shown[std::size_t(index)], m_viewModel, m_page);
     });
 }
@@ -78,5 +100,5 @@ int ZLVMedalGrid::cellCount() const {
 }
 
 ZLVMedalCell *ZLVMedalGrid::cellAt(int index) const {
-    return static_cast<ZLVMedalCell *>(m_grid->itemAt(index));
+    return qobject_cast<ZLVMedalCell *>(m_grid->itemAt(index));
 }

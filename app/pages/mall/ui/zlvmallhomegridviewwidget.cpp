@@ -1,7 +1,7 @@
 #include "app/pages/mall/ui/zlvmallhomegridviewwidget.h"
 
 #include "app/pages/mall/ui/zlvmallhomegridcard.h"
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvmallweblink.h"
@@ -16,9 +16,9 @@ ZLVMallHomeGridviewWidget::ZLVMallHomeGridviewWidget(
     std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel> viewModel, QWidget *parent)
     : QWidget(parent)
     , m_viewModel(std::move(viewModel)) {
-    m_grid = new ZlvFitGrid(this);
+    m_grid = new ZlvVirtualList(Qt::Vertical, this);
     m_grid->setObjectName(u"mallGoodsGrid"_s);
-    m_grid->setMaxItemWidth(kMaxCardWidth);
+    m_grid->setMaxItemBreadth(kMaxCardWidth);
     m_grid->setSpacing(kSpacing, kSpacing);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, 0, kMargin, 0);
@@ -48,7 +48,8 @@ void ZLVMallHomeGridviewWidget::setViewModel(
 }
 
 void ZLVMallHomeGridviewWidget::rebuild() {
-    m_grid->setItemHeight(adWidth(ZlvWindow::size().width()) + 80);
+    // Whole pixels, as the promotion row beside the goods rounds its height.
+    m_grid->setItemExtent(int(std::lround(adWidth(ZlvWindow::size().width()) + 80)));
 }
 
 int ZLVMallHomeGridviewWidget::cardCount() const {
@@ -61,6 +62,7 @@ ZLVMallHomeGridCard *ZLVMallHomeGridviewWidget::cardAt(int index) const {
 
 void ZLVMallHomeGridviewWidget::makeCards() {
     const ZLVMallHomeItemList items = m_viewModel ? m_viewModel->mallItems() : ZLVMallHomeItemList();
+    // Cards are made as they come near the view.
     m_grid->setItems(int(items.size()), [this, items](int index) -> QWidget * {
         const std::shared_ptr<ZLVMallHomeItem> &item = items[std::size_t(index)];
         const ZLVMallHomeItem shown = item ? *item : ZLVMallHomeItem();

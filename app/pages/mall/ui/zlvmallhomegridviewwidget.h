@@ -4,13 +4,13 @@
 #include <QWidget>
 #include <memory>
 
-class ZlvFitGrid;
 class ZLVGlobalSectionTemplateProgrammeViewModel;
 class ZLVMallHomeGridCard;
+class ZlvVirtualList;
 
 // The goods grid of the mall pages: cards at most 170 wide, 10 apart, adWidth + 80 high, inside a
-// margin of 10 at both sides, as tall as its rows (the page around it scrolls). A tap opens the
-// goods page of the mall's web shop.
+// margin of 10 at both sides, as tall as its rows (the page around it scrolls); only the cards near
+// the page's view are made. A tap opens the goods page of the mall's web shop.
 class ZLVMallHomeGridviewWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -35,7 +35,8 @@ public:
     // Card heights from the current window width.
     void rebuild();
 
-    [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
+    [[nodiscard]] ZlvVirtualList *grid() const { return m_grid; }
+    // The goods shown, and the card of goods `index` while it is made (near the view).
     [[nodiscard]] int cardCount() const;
     [[nodiscard]] ZLVMallHomeGridCard *cardAt(int index) const;
 
@@ -43,5 +44,5 @@ private:
     void makeCards();
 
     std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel> m_viewModel;
-    ZlvFitGrid *m_grid;
+    ZlvVirtualList *m_grid;
 };
