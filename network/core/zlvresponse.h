@@ -14,6 +14,16 @@ struct ZLVResponse {
     ZlvJson data;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    // Set on an answer the pipeline read on its worker: taking its value apart takes nearly as long
+    // as reading it did, so the last copy to go hands it back there to be freed.
+    bool freedOnWorker = false;
+
+    ZLVResponse() = default;
+    ZLVResponse(const ZLVResponse &) = default;
+    ZLVResponse(ZLVResponse &&) noexcept = default;
+    ZLVResponse &operator=(const ZLVResponse &) = default;
+    ZLVResponse &operator=(ZLVResponse &&) noexcept = default;
+    ~ZLVResponse();
 
     // The body as text, for the few console lines that print an answer.
     [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
