@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -28,10 +29,19 @@ public:
                                  done(future.takeResult());
                          });
         watcher->setFuture(promise->future());
-        QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-            promise->start();
-            promise->addResult(work());
-            promise->finish();
-        });
+        QThreadPool::globalInstance()->start(
+            [promise, work = std::optional<Work>(std::move(work))]() mutable {
+                promise->start();
+                Result result = (*work)();
+                // What the work was given (a long answer's value) goes first, and what it freed back
+                // to the system: the records stay, not the peak of making them.
+                work.reset();
+                releaseFreedMemory();
+                promise->addResult(std::move(result));
+                promise->finish();
+            });
     }
+
+private:
+    static void releaseFreedMemory();
 };
