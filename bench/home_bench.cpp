@@ -18,12 +18,13 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindow.h"
-#include "routes/zlvroutes.h"
 #include "sections/core/uisection/zlvglobaltopvideowidget.h"
 
 #include "bench/zlvbenchmemory.h"
 #include "bench/zlvbenchratioreporter.h"
 #include "bench/zlvbenchservicethread.h"
+#include "bench/zlvbenchstallwatch.h"
+#include "bench/zlvbenchwindow.h"
 #include "platform/media/zlvvlcengine.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,52 +190,26 @@ public:
     }
 };
 
-// The longest gap between two turns of the event loop, seen by a zero-interval timer, counted
-// from start() on.
-class StallWatch {
+// The stall watch that notes every turn in the turn log.
+class StallWatch final {
 public:
-    StallWatch() {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            TurnLog::instance().tick(double(now - m_last) / 1e6);
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start() {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
+    void start() { m_watch.start(); }
+    [[nodiscard]] double longestMs() const { return m_watch.longestMs(); }
 
 private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
+    ZlvBenchStallWatch m_watch{[](double gapMs) { TurnLog::instance().tick(gapMs); }};
 };
 
 // The home page as the frame shows it, in a window of its own.
 struct Home {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    ZlvNavigator *root = nullptr;
+    ZlvBenchWindow frame{[](QWidget *context) -> QWidget * { return new ZLVHomePage(context); }};
+    QWidget *window = frame.window();
     ZLVHomePage *page = nullptr;
 
     Home() {
-        auto *layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        root = new ZlvNavigator(window.get());
-        layout->addWidget(root);
-        root->setRouteTable(&ZLVRoutes::instance().routes());
-        root->setHome([](QWidget *context) -> QWidget * { return new ZLVHomePage(context); });
-        root->start();
-        window->resize(1280, 800);
-        ZlvWindow::instance().setWindow(window.get());
+        ZlvWindow::instance().setWindow(window);
         window->show();
-        page = qobject_cast<ZLVHomePage *>(root->currentRoute()->page());
+        page = qobject_cast<ZLVHomePage *>(frame.navigator()->currentRoute()->page());
     }
     [[nodiscard]] ZLVHomeScreenTemplate *firstTab() const {
         return window->findChild<ZLVHomeScreenTemplate *>();

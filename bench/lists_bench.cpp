@@ -1,10 +1,11 @@
 // Six pages given a list of 100,000 entries, each page in a process of its own against the sample
 // service on its own thread: the longest turn of the event loop while the page takes the answer
 // and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and the
-// resident memory the page adds beside the same page given 100 entries and beside the bare parse.
+// resident memory (and the heap in use) the page adds beside the same page given 100 entries and
+// beside the bare parse.
 //
 // `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
-// "longest <ms> rss <kB>".
+// "longest <ms> rss <kB> heap <kB>".
 #include "account/mine/ui/zlvzelvocoinstaskcenterpage.h"
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 #include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
@@ -13,6 +14,7 @@
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "app/pages/search/ui/zlvsearchpage.h"
+#include "network/core/zlvanswer.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvjson.h"
 #include "platform/core/zlvtls.h"
@@ -21,7 +23,6 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvvirtuallist.h"
-#include "routes/zlvroutes.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "video/pages/videodetailpage.h"
 #include "video/pages/videodetailrightframe.h"
@@ -31,19 +32,19 @@
 
 #include "bench/zlvbenchmemory.h"
 #include "bench/zlvbenchservicethread.h"
+#include "bench/zlvbenchstallwatch.h"
+#include "bench/zlvbenchwindow.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -53,31 +54,6 @@ void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &mes
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << message.toStdString() << '\n';
 }
-
-// The longest gap between two turns of the event loop, seen by a zero-interval timer.
-class StallWatch {
-public:
-    StallWatch() {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start() {
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // What a page is answered with, and how it is opened and known to hold its whole list.
 struct PageCase {
@@ -181,35 +157,36 @@ int probe(const PageCase &page, int count, bool parseOnly) {
         }
     });
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *root = new ZlvNavigator(&window);
-    layout->addWidget(root);
-    root->setRouteTable(&ZLVRoutes::instance().routes());
-    root->setHome([](QWidget *context) -> QWidget * { return new QWidget(context); });
-    root->start();
-    window.resize(1280, 800);
+    ZlvBenchWindow frame;
+    ZlvNavigator *root = frame.navigator();
+    QWidget &window = *frame.window();
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     QTest::qWait(200);
     malloc_trim(0);
     const long before = ZlvBenchMemory::residentKb();
+    const long heapBefore = ZlvBenchMemory::heapInUseKb();
+    const auto print = [&](double longestMs) {
+        // The heap in use is what the page keeps; the resident memory also holds what the
+        // allocator kept of the peak while the answer was read.
+        const long resident = ZlvBenchMemory::residentKb() - before;
+        std::cout << "longest " << longestMs << " rss " << resident << " heap "
+                  << ZlvBenchMemory::heapInUseKb() - heapBefore << std::endl;
+    };
 
-    StallWatch watch;
-    watch.start();
-    std::optional<double> longest;
     if (parseOnly) {
-        // The floor: the same answers read as JSON documents, kept as the page keeps its records.
-        std::vector<ZlvJson> parsed;
+        // The floor: the same answers read as the pipeline reads them, kept as the page keeps its
+        // records.
+        std::vector<ZLVAnswer> parsed;
         QElapsedTimer clock;
         clock.start();
         for (const QByteArray &body : bodies)
-            parsed.push_back(ZlvJson::parse(body.constData(), body.constData() + body.size()));
-        longest = double(clock.nsecsElapsed()) / 1e6;
-        std::cout << "longest " << *longest << " rss " << ZlvBenchMemory::residentKb() - before << std::endl;
+            parsed.push_back(ZLVAnswer::read(200, QByteArrayLiteral("application/json"), body));
+        print(double(clock.nsecsElapsed()) / 1e6);
         return 0;
     }
+    ZlvBenchStallWatch watch;
+    watch.start();
     ZlvRoute *route =
         page.open ? root->push(page.open)
                   : root->pushNamed(QStringLiteral("tv/tvPlayer"), ZlvJson{{"videoId", "v-bear-2025-01"}});
@@ -220,14 +197,14 @@ int probe(const PageCase &page, int count, bool parseOnly) {
     }
     // And a while after, as it lays out and paints.
     QTest::qWait(500);
-    std::cout << "longest " << watch.longestMs() << " rss " << ZlvBenchMemory::residentKb() - before
-              << std::endl;
+    print(watch.longestMs());
     return 0;
 }
 
 struct Figures {
     double longestMs = -1;
     long rssKb = -1;
+    long heapKb = -1;
 };
 
 Figures runProbe(const QString &self, const char *name, int count, bool parseOnly) {
@@ -243,12 +220,17 @@ Figures runProbe(const QString &self, const char *name, int count, bool parseOnl
     Figures figures;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() == 4 && words[0] == "longest") {
+        if (words.size() == 6 && words[0] == "longest") {
             figures.longestMs = words[1].toDouble();
             figures.rssKb = words[3].toLong();
+            figures.heapKb = words[5].toLong();
         }
     }
     return figures;
+}
+
+double mb(long kb) {
+    return std::round(double(kb) / 1024 * 10) / 10;
 }
 } // namespace
 
@@ -279,15 +261,18 @@ int main(int argc, char **argv) {
     }
 
     const QString self = QCoreApplication::applicationFilePath();
-    std::cout << "page: longest turn while the 100,000-entry answer comes (aim 16 ms) | floor: its bare "
-                 "parse | resident kB added: 100,000 entries | 100 entries | bare parse\n";
+    std::cout
+        << "page | longest turn while the 100,000-entry answer comes (aim 16 ms) | floor: its bare parse"
+           " | MB added at 100,000 entries | at 100 | bare parse (resident; heap in use)\n";
     for (const PageCase &page : pages()) {
         const Figures huge = runProbe(self, page.name, zlv::test::kHugeCount, false);
         const Figures small = runProbe(self, page.name, 100, false);
         const Figures parse = runProbe(self, page.name, zlv::test::kHugeCount, true);
-        std::cout << page.name << ": " << huge.longestMs << " ms | floor " << parse.longestMs << " ms ("
-                  << (parse.longestMs > 0 ? huge.longestMs / parse.longestMs : 0) << "x) | " << huge.rssKb
-                  << " kB | " << small.rssKb << " kB | " << parse.rssKb << " kB\n";
+        std::cout << page.name << " | " << huge.longestMs << " ms | floor " << parse.longestMs << " ms ("
+                  << (parse.longestMs > 0 ? huge.longestMs / parse.longestMs : 0) << "x) | " << mb(huge.rssKb)
+                  << " MB; heap " << mb(huge.heapKb) << " MB | " << mb(small.rssKb) << " MB; heap "
+                  << mb(small.heapKb) << " MB | " << mb(parse.rssKb) << " MB; heap " << mb(parse.heapKb)
+                  << " MB" << std::endl;
     }
     return 0;
 }

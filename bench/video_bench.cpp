@@ -8,7 +8,6 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindowmanager.h"
-#include "routes/zlvroutes.h"
 #include "sample-service/lib/zlvsampleservicescope.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
@@ -19,9 +18,9 @@
 #include "video/zelvovideoroute.h"
 
 #include "bench/zlvbenchratioreporter.h"
+#include "bench/zlvbenchwindow.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
@@ -117,16 +116,9 @@ void BM_DesktopPlayerFirstFrame(benchmark::State &state) {
 
 // The whole road: the route pushed, its requests, the player, the first frame.
 void BM_OpenPageToFirstFrame(benchmark::State &state) {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *root = new ZlvNavigator(&window);
-    layout->addWidget(root);
-    root->setRouteTable(&ZLVRoutes::instance().routes());
-    root->setHome([](QWidget *context) -> QWidget * { return new QWidget(context); });
-    root->start();
-    window.resize(1280, 800);
-    window.show();
+    ZlvBenchWindow frame;
+    ZlvNavigator *root = frame.navigator();
+    frame.window()->show();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();

@@ -48,6 +48,11 @@ long ZlvBenchMemory::residentKb() {
     return 0;
 }
 
+long ZlvBenchMemory::heapInUseKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 // Resident kB of the process by what is mapped: /proc/self/smaps, one line per kind, and the
 // decoded bytes the image cache holds and the heap in use and free (malloc's own view of the
 // anonymous memory).

@@ -12,6 +12,8 @@ public:
     using Breakdown = std::vector<std::pair<std::string, long>>;
 
     [[nodiscard]] static long residentKb();
+    // What malloc has handed out and not had back, in all its arenas and its own mappings.
+    [[nodiscard]] static long heapInUseKb();
     // `decodedPicturesKb` below 0 leaves its row out.
     [[nodiscard]] static Breakdown breakdown(long decodedPicturesKb = -1);
     static void print(const std::string &when, const Breakdown &rows);

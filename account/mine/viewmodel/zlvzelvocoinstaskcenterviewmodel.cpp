@@ -3,6 +3,7 @@
 #include "account/mine/model/zlvzelvocoinssigninmodel.h"
 #include "account/mine/viewmodel/zlvzelvocoinsrequests.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/core/zlvoverlayhub.h"
 #include "platform/core/zlvservicehosts.h"
 #include "platform/json/zlvjsonreader.h"
@@ -10,6 +11,9 @@
 
 #include <QDebug>
 #include <QLocale>
+
+#include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +26,53 @@ QString api2(const QString &path) {
 QDate leadingDate(const QString &text) {
     return QDate::fromString(text.left(10), u"yyyy-MM-dd"_s);
 }
+
+// The tasks up to the first that does not read, and whether all did.
+std::pair<std::vector<ZlvZelvoCoinsTaskListModel>, bool> readTasks(const ZlvJson &data) {
+    std::vector<ZlvZelvoCoinsTaskListModel> tasks;
+    tasks.reserve(data.size());
+    for (const auto &element : data) {
+        auto task = element.is_object() ? ZlvZelvoCoinsTaskListModel::fromJson(element) : std::nullopt;
+        if (!task)
+            return {std::move(tasks), false};
+        tasks.push_back(std::move(*task));
+    }
+    return {std::move(tasks), true};
+}
 } // namespace
+
+// Days are compared by local calendar date: today is the day whose date is today's, tomorrow the
+// one whose English name is tomorrow's. The days up to the first that does not read are kept.
+ZLVZelvoCoinsTaskCenterViewModel::SigninDays
+ZLVZelvoCoinsTaskCenterViewModel::readSigninDays(const ZlvJson &data, const QDate &today) {
+    SigninDays days;
+    const QString tomorrow = QLocale::c().dayName(today.addDays(1).dayOfWeek());
+    for (const auto &element : data) {
+        const auto day = element.is_object() ? ZlvZelvoCoinsSigninModel::fromJson(element) : std::nullopt;
+        if (!day)
+            return days;
+        const QDate date = leadingDate(day->date);
+        if (!date.isValid())
+            return days;
+        const qint64 diff = today.daysTo(date);
+        qInfo().noquote() << day->date + u"与今天的diff为："_s + QString::number(diff);
+        const bool past = diff < 0;
+        days.items.push_back(ZlvZelvoCoinsSigninItem{
+            day->rewardCoinAmount,
+            weekdayName(day->weekday),
+            day->isCompleted,
+            day->weekday == tomorrow,
+            past ? u"未签"_s : u"+"_s + QString::number(day->rewardCoinAmount),
+            past ? QColor(0xB0, 0x9B, 0x8B) : QColor(0xCA, 0x64, 0x32),
+            past ? 12.0 : 11.0,
+            day->date,
+        });
+        if (diff == 0 && !days.todayDate)
+            days.todayDate = day->date;
+    }
+    days.whole = true;
+    return days;
+}
 
 ZLVZelvoCoinsTaskCenterViewModel::ZLVZelvoCoinsTaskCenterViewModel(std::function<void()> onSigninSuccess,
                                                                    QObject *parent)
@@ -64,44 +114,28 @@ void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsSigninList() {
                                                    ZlvJson{{"period", "thisWeek"}}, this,
                                                    [this](std::optional<ZLVResponse> response) {
                                                        if (response)
-                                                           buildSigninItems(response->data);
+                                                           buildSigninItems(std::move(response->data));
                                                    });
 }
 
-// Days are compared by local calendar date: today is the day whose date is today's, tomorrow the
-// one whose English name is tomorrow's.
-void ZLVZelvoCoinsTaskCenterViewModel::buildSigninItems(const ZlvJson &data) {
+void ZLVZelvoCoinsTaskCenterViewModel::buildSigninItems(ZlvJson data) {
     if (!data.is_array())
         return;
-    const QDate today = ZlvClock::now().toLocalTime().date();
-    const QString tomorrow = QLocale::c().dayName(today.addDays(1).dayOfWeek());
-    std::optional<QString> todayDate;
-    for (const auto &element : data) {
-        const auto day = element.is_object() ? ZlvZelvoCoinsSigninModel::fromJson(element) : std::nullopt;
-        if (!day)
-            return;
-        const QDate date = leadingDate(day->date);
-        if (!date.isValid())
-            return;
-        const qint64 diff = today.daysTo(date);
-        qInfo().noquote() << day->date + u"与今天的diff为："_s + QString::number(diff);
-        const bool past = diff < 0;
-        m_signinItems.push_back(ZlvZelvoCoinsSigninItem{
-            day->rewardCoinAmount,
-            weekdayName(day->weekday),
-            day->isCompleted,
-            day->weekday == tomorrow,
-            past ? u"未签"_s : u"+"_s + QString::number(day->rewardCoinAmount),
-            past ? QColor(0xB0, 0x9B, 0x8B) : QColor(0xCA, 0x64, 0x32),
-            past ? 12.0 : 11.0,
-            day->date,
+    // A list of very many days is read off the UI loop; today is the page's.
+    ZlvBackgroundWork::run(
+        this,
+        [data = std::move(data), today = ZlvClock::now().toLocalTime().date()] {
+            return readSigninDays(data, today);
+        },
+        [this](SigninDays days) {
+            m_signinItems.insert(m_signinItems.end(), std::make_move_iterator(days.items.begin()),
+                                 std::make_move_iterator(days.items.end()));
+            if (!days.whole)
+                return;
+            if (days.todayDate)
+                excuteSignin(*days.todayDate);
+            notifyListeners();
         });
-        if (diff == 0 && !todayDate)
-            todayDate = day->date;
-    }
-    if (todayDate)
-        excuteSignin(*todayDate);
-    notifyListeners();
 }
 
 void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsList() {
@@ -109,14 +143,15 @@ void ZLVZelvoCoinsTaskCenterViewModel::_zelvoCoinsList() {
         api2(u"/api/v1/task/center"_s), std::nullopt, this, [this](std::optional<ZLVResponse> response) {
             if (!response || !response->data.is_array())
                 return;
-            for (const auto &element : response->data) {
-                auto task =
-                    element.is_object() ? ZlvZelvoCoinsTaskListModel::fromJson(element) : std::nullopt;
-                if (!task)
-                    return;
-                m_taskList.push_back(std::move(*task));
-            }
-            notifyListeners();
+            // The records of a long list are made off the UI loop.
+            ZlvBackgroundWork::run(
+                this, [data = std::move(response->data)] { return readTasks(data); },
+                [this](std::pair<std::vector<ZlvZelvoCoinsTaskListModel>, bool> tasks) {
+                    m_taskList.insert(m_taskList.end(), std::make_move_iterator(tasks.first.begin()),
+                                      std::make_move_iterator(tasks.first.end()));
+                    if (tasks.second)
+                        notifyListeners();
+                });
         });
 }
 

@@ -7,6 +7,8 @@
 #include "account/mine/viewmodel/zlvzelvocoinssigninitem.h"
 #include "platform/core/zlvchangenotifier.h"
 
+#include <QDate>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -48,7 +50,13 @@ private:
     void _zelvoCoinsSigninList();
     void _zelvoCoinsList();
     void _zelvoCoinsDataRequest();
-    void buildSigninItems(const ZlvJson &data);
+    void buildSigninItems(ZlvJson data);
+    struct SigninDays {
+        std::vector<ZlvZelvoCoinsSigninItem> items;
+        std::optional<QString> todayDate;
+        bool whole = false;
+    };
+    [[nodiscard]] static SigninDays readSigninDays(const ZlvJson &data, const QDate &today);
 
     std::function<void()> m_onSigninSuccess;
     std::optional<ZlvZelvoCoinsbgModel> m_layoutModel;

@@ -3,6 +3,7 @@
 #include "app/pages/art/model/zlvartareasmodel.h"
 #include "app/pages/art/model/zlvartorderlistmodel.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "sections/core/uisection/mode/art/zlvartsubcategorylistmodel.h"
 #include "uikit/utils/zlvlocationmanager.h"
 
@@ -71,17 +72,27 @@ void ZLVArtTraningAllSelectedViewModel::load(Tab tab, const QString &path,
     m_loading[tab] = true;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         path, params, this, [this, tab, build = std::move(build)](std::optional<ZLVResponse> response) {
-            m_loading[tab] = false;
-            if (!response)
+            if (!response) {
+                m_loading[tab] = false;
                 return;
-            std::optional<Entries> entries = build(response->envelopeBody());
-            if (!entries)
-                return;
-            Entries &cache = tab == categoryTab ? categoryItems : tab == areaTab ? areaItems : orderItems;
-            cache = std::move(*entries);
-            if (m_tabType == tab)
-                showItems = cache;
-            notifyListeners();
+            }
+            // A list may be very long: its entries are made off the UI loop.
+            ZLVResponse answer;
+            answer.data = std::move(response->data);
+            ZlvBackgroundWork::run(
+                this, [answer = std::move(answer), build] { return build(answer.envelopeBody()); },
+                [this, tab](std::optional<Entries> entries) {
+                    m_loading[tab] = false;
+                    if (!entries)
+                        return;
+                    Entries &cache = tab == categoryTab ? categoryItems
+                                     : tab == areaTab   ? areaItems
+                                                        : orderItems;
+                    cache = std::move(*entries);
+                    if (m_tabType == tab)
+                        showItems = cache;
+                    notifyListeners();
+                });
         });
 }
 

@@ -4,6 +4,7 @@
 #include "app/pages/filterpage/model/zlvvideolables.h"
 #include "network/core/netenvmanager.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/json/zlvrecordlist.h"
 #include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,20 @@ VideoLabelViewItemPtr sortEntry(const QString &name, const QString &sortKey, boo
     item->isSelected = selected;
     item->isClickable = clickable;
     return item;
+}
+
+// On a pool thread: the answer's console line, then its cards as the page shows them.
+std::optional<std::vector<VideoItem>> readPage(const ZlvJson &data) {
+    console(u"返回的数据是："_s + ZlvJsonText::compact(data));
+    const std::optional<std::vector<ZlvLableSearchModel>> cards =
+        zlvReadRecordList<ZlvLableSearchModel>(data);
+    if (!cards)
+        return std::nullopt;
+    std::vector<VideoItem> items;
+    items.reserve(cards->size());
+    for (const ZlvLableSearchModel &card : *cards)
+        items.push_back(VideoItem::fromModel(card));
+    return items;
 }
 
 bool contains(const VideoLabelViewItemList &items, const VideoLabelViewItemPtr &item) {
@@ -264,23 +280,27 @@ void VideoLabelViewModel::requestPage(const QString &label, int page) {
     ZLVQuibNetWorkRequest::GET_RequestWithFullPath(
         url, std::nullopt, this, [this, selection, page](std::optional<ZLVResponse> response) {
             if (response) {
-                handlePage(response->data, selection, page);
+                // A page may hold very many cards: its console line and its records are made off
+                // the UI loop.
+                ZlvBackgroundWork::run(
+                    this, [data = std::move(response->data)] { return readPage(data); },
+                    [this, selection, page](std::optional<std::vector<VideoItem>> cards) {
+                        handlePage(std::move(cards), selection, page);
+                    });
             } else if (selection == m_selection && page > 0) {
                 m_loadingMore = false;
             }
         });
 }
 
-void VideoLabelViewModel::handlePage(const ZlvJson &data, std::uint64_t selection, int page) {
-    console(u"返回的数据是："_s + ZlvJsonText::compact(data));
+void VideoLabelViewModel::handlePage(std::optional<std::vector<VideoItem>> cards, std::uint64_t selection,
+                                     int page) {
     if (selection != m_selection) {
         console(u"丢弃过期的数据：第 "_s + QString::number(page) + u" 页"_s);
         return;
     }
     if (page > 0)
         m_loadingMore = false;
-    const std::optional<std::vector<ZlvLableSearchModel>> cards =
-        zlvReadRecordList<ZlvLableSearchModel>(data);
     if (!cards) {
         console(u"卡片数据无法读取"_s);
         return;
@@ -291,9 +311,12 @@ void VideoLabelViewModel::handlePage(const ZlvJson &data, std::uint64_t selectio
     }
     m_hasMore = true;
     m_page = page;
-    m_videoItems.reserve(m_videoItems.size() + cards->size());
-    for (const ZlvLableSearchModel &card : *cards)
-        m_videoItems.push_back(VideoItem::fromModel(card));
+    if (m_videoItems.empty()) {
+        m_videoItems = std::move(*cards);
+    } else {
+        m_videoItems.reserve(m_videoItems.size() + cards->size());
+        std::move(cards->begin(), cards->end(), std::back_inserter(m_videoItems));
+    }
     notifyListeners();
 }
 

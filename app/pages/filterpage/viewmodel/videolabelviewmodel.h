@@ -68,7 +68,8 @@ private:
     void _addSortLabel();
     // Sends page `page` of `label` for the current selection.
     void requestPage(const QString &label, int page);
-    void handlePage(const ZlvJson &data, std::uint64_t selection, int page);
+    // `cards` are the page's cards, read off the UI loop; nothing when they did not read.
+    void handlePage(std::optional<std::vector<VideoItem>> cards, std::uint64_t selection, int page);
 
     VideoLabelViewItemList m_labelItems;
     bool m_hasMore = false;

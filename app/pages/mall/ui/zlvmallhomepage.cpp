@@ -4,6 +4,7 @@
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvscrollbar.h"
+#include "platform/ui/zlvtextadvance.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -132,15 +133,16 @@ void ZLVMallHomePage::buildContent() {
     // (taken from a long text) and never below a button of one character.
     const std::unique_ptr<QWidget> wide(buildTabButton(u"福利专区福利专区"_s, nullptr));
     const std::unique_ptr<QWidget> narrow(buildTabButton(u"福"_s, nullptr));
-    const QFontMetrics metrics(wide->font());
-    const int around = wide->sizeHint().width() - metrics.horizontalAdvance(u"福利专区福利专区"_s);
+    // The row measures every tab at once, so the text widths come from a per-character cache.
+    const auto advance = std::make_shared<ZlvTextAdvance>(wide->font());
+    const int around =
+        wide->sizeHint().width() - QFontMetrics(wide->font()).horizontalAdvance(u"福利专区福利专区"_s);
     const int least = narrow->sizeHint().width();
-    m_tabs->setExtentRule([this, metrics, around, least](int index, int) {
+    m_tabs->setExtentRule([this, advance, around, least](int index, int) {
         const ZLVMallHomeItemList &items = m_viewModel->tabItems();
-        const QString name = std::size_t(index) < items.size()
-                                 ? items[std::size_t(index)]->name.value_or(QString())
-                                 : QString();
-        return std::max(least, metrics.horizontalAdvance(name) + around);
+        if (std::size_t(index) >= items.size() || !items[std::size_t(index)]->name)
+            return least;
+        return std::max(least, advance->width(*items[std::size_t(index)]->name) + around);
     });
     m_tabs->setItems(int(m_viewModel->tabItems().size()), [this](int index) { return buildTab(index); });
     // The row is as high as an entry: the button and its bar.

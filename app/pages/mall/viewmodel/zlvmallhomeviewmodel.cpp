@@ -5,6 +5,7 @@
 #include "app/pages/mall/ui/zlvmallhomeplaceholderpage.h"
 #include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/json/zlvjsonreader.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 
@@ -20,11 +21,20 @@ constexpr int kWelfareTabIndex = 1;
 ZLVMallHomeViewModel::ZLVMallHomeViewModel(QObject *parent)
     : ZlvChangeNotifier(parent)
     , m_placeholderKind(ZLVMallHomePlaceholderPage::staticMetaObject.className()) {
-    ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mer/mall/getChantCategoryList"_s, std::nullopt, this,
-                                                   [this](std::optional<ZLVResponse> response) {
-                                                       if (response)
-                                                           handleBody(response->envelopeBody());
-                                                   });
+    ZLVQuibNetWorkRequest::POST_RequestForResponse(
+        u"/mer/mall/getChantCategoryList"_s, std::nullopt, this, [this](std::optional<ZLVResponse> response) {
+            if (!response)
+                return;
+            // A long list's tabs are made off the UI loop.
+            ZLVResponse answer;
+            answer.data = std::move(response->data);
+            ZlvBackgroundWork::run(
+                this, [answer = std::move(answer)] { return categoriesOf(answer.envelopeBody()); },
+                [this](std::optional<ZLVMallHomeItemList> items) {
+                    if (items)
+                        showCategories(std::move(*items));
+                });
+        });
 }
 
 ZLVMallHomeViewModel::~ZLVMallHomeViewModel() {
@@ -75,23 +85,30 @@ std::optional<std::int64_t> ZLVMallHomeViewModel::categoryIdOf(const QString &id
     return value;
 }
 
-void ZLVMallHomeViewModel::handleBody(const ZlvJson &body) {
-    // The list is set once.
-    if (!m_tabItems.empty())
-        return;
+std::optional<ZLVMallHomeItemList> ZLVMallHomeViewModel::categoriesOf(const ZlvJson &body) {
     const auto categories = ZlvJsonReader::records<ZlvMallHomeNaviModel>(body, "chantCategoryList",
                                                                          &ZlvMallHomeNaviModel::fromJson);
     if (!categories || categories->empty())
-        return;
+        return std::nullopt;
     // Every category tab must be able to make its page later.
     for (const ZlvMallHomeNaviModel &category : *categories) {
         if (!categoryIdOf(category.cateId)) {
             qInfo().noquote() << u"商城分类编号无法读取："_s + category.cateId;
-            return;
+            return std::nullopt;
         }
     }
+    ZLVMallHomeItemList items;
+    items.reserve(categories->size());
     for (std::size_t i = 0; i < categories->size(); ++i)
-        m_categoryItems.push_back((*categories)[i].mallHomeItem(i == 0));
+        items.push_back((*categories)[i].mallHomeItem(i == 0));
+    return items;
+}
+
+void ZLVMallHomeViewModel::showCategories(ZLVMallHomeItemList categories) {
+    // The list is set once.
+    if (!m_tabItems.empty())
+        return;
+    m_categoryItems = std::move(categories);
     m_tabItems = m_categoryItems;
     m_tabItems.insert(m_tabItems.begin() + kWelfareTabIndex, welfareTab());
     m_pages.push_back(new ZLVMallHomeRecommendPage());

@@ -54,7 +54,9 @@ public:
     [[nodiscard]] static std::optional<std::int64_t> categoryIdOf(const QString &id);
 
 private:
-    void handleBody(const ZlvJson &body);
+    // The category tabs an answer's body holds (read off the UI loop); nothing when one does not read.
+    [[nodiscard]] static std::optional<ZLVMallHomeItemList> categoriesOf(const ZlvJson &body);
+    void showCategories(ZLVMallHomeItemList categories);
 
     ZLVMallHomeItemList m_tabItems;
     ZLVMallHomeItemList m_categoryItems;

@@ -1,6 +1,7 @@
 #include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
 
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/json/zlvjsonreader.h"
 
 #include <QDebug>
@@ -31,13 +32,20 @@ void ZLVSearchViewModel::excuteSearch(const QString &content) {
                 return;
             }
             qInfo().noquote() << u"开始打印查询结果："_s;
-            std::optional<SearchModel> result = resultOf(response->data);
-            if (!result) {
-                qInfo().noquote() << u"搜索结果无法读取"_s;
-                return;
-            }
-            m_searchModel = std::move(result);
-            notifyListeners();
+            // The result is JSON inside a text: reading it and making the records takes as long as
+            // the answer's own reading, so it is done off the UI loop too.
+            ZlvBackgroundWork::run(
+                this, [data = std::move(response->data)] { return resultOf(data); },
+                [this, search](std::optional<SearchModel> result) {
+                    if (search != m_search)
+                        return;
+                    if (!result) {
+                        qInfo().noquote() << u"搜索结果无法读取"_s;
+                        return;
+                    }
+                    m_searchModel = std::move(result);
+                    notifyListeners();
+                });
         });
 }
 
