@@ -308,7 +308,7 @@ TEST_F(ArtSearchPageTest, ASearchWithoutResultsSaysSoInAColourThatReadsOnThePage
     EXPECT_GE(strongest, 4.5) << background.name().toStdString();
 }
 
-// 10,000 categories and sort orders: the panel's left list makes only the entries near its view,
+// 100,000 categories and sort orders: the panel's left list makes only the entries near its view,
 // scrolls to the last one and answers a tap.
 TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     using namespace zlv::test;

@@ -506,7 +506,7 @@ TEST_F(FilterPageTest, RecordsAreReadStrictlyAndWrittenInTheirKeyOrder) {
     EXPECT_FALSE(ZlvLableSearchModel::fromJson(card));
 }
 
-// A page of 10,000 cards: tiles only near the page's view, a label tap answered, the last card
+// A page of 100,000 cards: tiles only near the page's view, a label tap answered, the last card
 // reached by scrolling.
 TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
     // The first page only: the next pages are the service's own.

@@ -436,7 +436,7 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     EXPECT_EQ(shownName(), u"巴塔木流行儿歌"_s);
 }
 
-// 10,000 programmes, then (searched again from the title field) 10,000 related videos: cards only
+// 100,000 programmes, then (searched again from the title field) 100,000 related videos: cards only
 // near the page's view, a tap answered, far programmes reached by scrolling.
 TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     const auto answer = [](const char *name, int programs, int videos) -> const QByteArray & {

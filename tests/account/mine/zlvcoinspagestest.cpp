@@ -275,7 +275,7 @@ TEST_F(CoinsPagesTest, ATabTapShowsNoRowsOfThePreviousTab) {
     EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
 }
 
-// 10,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
+// 100,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
 // and scrolls to the last of each.
 TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     using namespace zlv::test;
@@ -305,7 +305,7 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
 
     // To the end, as a user drags the bar: the last task shows; the rows made stay few.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 10000"_s);
+    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 100000"_s);
     ASSERT_NE(last, nullptr);
     const QRect shown(last->mapTo(scroll->viewport(), QPoint()), last->size());
     EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
