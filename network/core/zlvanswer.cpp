@@ -35,7 +35,7 @@ ZLVAnswer ZLVAnswer::read(int status, const QByteArray &contentType, const QByte
     response.statusCode = status;
     response.body = body;
     if (isJsonContentType(contentType)) {
-        if (!body.trimmed().isEmpty()) {
+        if (!QByteArrayView(body).trimmed().isEmpty()) { // a view: no copy of the body
             auto json = readJson(body);
             // An answer declared as JSON that does not read fails inside the client.
             if (!json) {

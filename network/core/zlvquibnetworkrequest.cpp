@@ -1,6 +1,7 @@
 #include "network/core/zlvquibnetworkrequest.h"
 
 #include "network/core/zlvanswer.h"
+#include "network/core/zlvanswerreader.h"
 #include "network/core/zlvpackageinfo.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvoverlayhub.h"
@@ -30,7 +31,24 @@ namespace {
 constexpr std::chrono::milliseconds kDefaultTimeout = 10s;
 
 QNetworkAccessManager *g_quib = nullptr;
+ZLVAnswerReader *g_reader = nullptr;
 std::optional<std::chrono::milliseconds> g_timeoutOverride;
+
+// Made with the client and deleted before it.
+ZLVAnswerReader &answerReader() {
+    if (!g_reader)
+        g_reader = new ZLVAnswerReader;
+    return *g_reader;
+}
+
+void deleteClient() {
+    // The reader first: it waits for the answer being read and drops those not yet handed back,
+    // whose replies go with the client.
+    delete g_reader;
+    g_reader = nullptr;
+    delete g_quib;
+    g_quib = nullptr;
+}
 
 std::chrono::milliseconds timeout() {
     return g_timeoutOverride.value_or(kDefaultTimeout);
@@ -149,6 +167,7 @@ struct Flight {
     QString timeoutKind;   // set when our timer aborted the reply
     bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
+    QByteArray body; // what has arrived so far
 
     [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
     void succeed(ZLVResponse &&response) {
@@ -187,29 +206,11 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
     flight->fail();
 }
 
-void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
-    reply->deleteLater();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    if (!flight->timeoutKind.isEmpty())
-        return handleFailure(flight, reply, 0,
-                             flight->timeoutKind + u" after "_s + QString::number(timeout().count()) +
-                                 u" ms"_s);
-    if (flight->tooLarge)
-        return handleFailure(flight, reply, 0,
-                             u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) +
-                                 u" bytes"_s);
-    if (status == 0)
-        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-    const bool success = status >= 200 && status <= 299;
-    // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
-    if (success && reply->error() != QNetworkReply::NoError)
-        return handleFailure(flight, reply, 0, networkErrorName(reply->error()));
-
-    ZLVAnswer answer = ZLVAnswer::read(
-        status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll());
+void completeFlight(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
+                    ZLVAnswer &&answer) {
     if (!answer.response)
-        return handleFailure(flight, reply, success ? 0 : status, answer.failure, answer.result);
+        return handleFailure(flight, reply, status >= 200 && status <= 299 ? 0 : status, answer.failure,
+                             answer.result);
     answer.response->headers = reply->rawHeaderPairs();
 
     qInfo().noquote() << u"*** Response ***"_s;
@@ -217,6 +218,46 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
     if (flight->showLoading)
         ZlvOverlayHub::hideLoading();
     flight->succeed(std::move(*answer.response));
+}
+
+// A longer answer is read on the reader's worker, so it never holds the UI loop: the window and
+// other requests' time-outs run meanwhile, and shorter answers may come back before it. Shorter
+// ones (nearly all) are read at once, which takes well under a millisecond.
+constexpr qsizetype kReadInlineBytes = 256 * 1024;
+
+void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    auto failNow = [&](const QString &errorText) {
+        reply->deleteLater();
+        handleFailure(flight, reply, 0, errorText);
+    };
+    if (!flight->timeoutKind.isEmpty())
+        return failNow(flight->timeoutKind + u" after "_s + QString::number(timeout().count()) + u" ms"_s);
+    if (flight->tooLarge)
+        return failNow(u"the answer is larger than "_s + QString::number(ZLVAnswer::kMaxBytes) + u" bytes"_s);
+    if (status == 0)
+        return failNow(networkErrorName(reply->error()));
+    // A 2xx whose answer broke off (connection closed mid-body) would hand over a truncated body.
+    if (status >= 200 && status <= 299 && reply->error() != QNetworkReply::NoError)
+        return failNow(networkErrorName(reply->error()));
+
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    QByteArray body = std::move(flight->body);
+    body.append(reply->readAll());
+    if (body.size() <= kReadInlineBytes) {
+        reply->deleteLater();
+        return completeFlight(flight, reply, status, ZLVAnswer::read(status, contentType, body));
+    }
+    // The reply stays until its answer is back, for the console lines; deleted first, with the
+    // client, it drops the answer.
+    answerReader().read(status, contentType, std::move(body),
+                        [flight, reply = QPointer<QNetworkReply>(reply), status](ZLVAnswer answer) {
+                            if (!reply)
+                                return;
+                            reply->deleteLater();
+                            completeFlight(flight, reply, status, std::move(answer));
+                        });
 }
 
 // Stops receiving an answer once it is larger than the pipeline reads, rather than buffering it
@@ -229,6 +270,16 @@ void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) 
             flight->tooLarge = true;
             reply->abort();
         });
+}
+
+// The answer is taken off the reply piece by piece as it arrives, so that once it is complete the
+// UI thread has no whole copy of tens of megabytes to make, and the reply holds no second one.
+void receiveAnswer(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    capAnswerSize(flight, reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [flight, reply] { flight->body.append(reply->readAll()); });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [flight, reply] { handleFinished(flight, reply); });
 }
 
 // The send time-out runs until the request has gone out, the receive time-out from then on,
@@ -294,10 +345,7 @@ QNetworkAccessManager &ZLVQuibNetWorkRequest::quib() {
         // thread would end after it and warn on the way out.
         static bool postRoutineAdded = false;
         if (!postRoutineAdded && QCoreApplication::instance()) {
-            qAddPostRoutine([] {
-                delete g_quib;
-                g_quib = nullptr;
-            });
+            qAddPostRoutine(deleteClient);
             postRoutineAdded = true;
         }
     }
@@ -338,9 +386,7 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
     writeHeaders(request, std::nullopt, std::nullopt);
     logRequest(request, flight->method, false);
     QNetworkReply *reply = quib().get(request);
-    capAnswerSize(flight, reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [flight, reply] { handleFinished(flight, reply); });
+    receiveAnswer(flight, reply);
 }
 
 void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<ZlvJson> &params,
@@ -381,9 +427,7 @@ void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
         ZlvOverlayHub::showLoading();
     QNetworkReply *reply = quib().sendCustomRequest(request, method, prepared.body);
     armTimeouts(flight, reply);
-    capAnswerSize(flight, reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [flight, reply] { handleFinished(flight, reply); });
+    receiveAnswer(flight, reply);
 }
 
 void ZLVQuibNetWorkRequest::setTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout) {
@@ -391,7 +435,7 @@ void ZLVQuibNetWorkRequest::setTimeoutForTesting(std::optional<std::chrono::mill
 }
 
 void ZLVQuibNetWorkRequest::resetForTesting() {
-    delete g_quib;
-    g_quib = nullptr;
+    deleteClient();
+    ZLVAnswerReader::setHookForTesting({});
     g_timeoutOverride.reset();
 }
