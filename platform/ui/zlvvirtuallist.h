@@ -24,6 +24,8 @@ class QAbstractScrollArea;
 // entries' whole length and "kept" the list's own, each whole and at its own size, side by side
 // as always. The first entries show while the list's start is in the view, the last while its end
 // is; in between, scrolling moves the entries (all − view) / (kept − view) times as fast.
+// In a layout it takes no alignment along its axis: the toolkit bounds an aligned item far
+// shorter (524,287 pixels).
 class ZlvVirtualList final : public QWidget {
     Q_OBJECT
 public:

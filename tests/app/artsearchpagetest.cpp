@@ -42,11 +42,12 @@ Json searchOf(const Json &extra = Json::object()) {
 
 class ArtSearchPageTest : public ArtTest {
 protected:
-    ZLVArtTrainingSearchPage *openSearch(const Json &arguments = Json()) {
+    // `waitMs` bounds the wait for the first answers (a huge one takes long under the sanitizers).
+    ZLVArtTrainingSearchPage *openSearch(const Json &arguments = Json(), int waitMs = 10000) {
         auto *page = open<ZLVArtTrainingSearchPage>(u"kZLVArtTrainingSearchPage"_s, arguments);
         if (page) {
-            ZLV_EXPECT_WAIT_FOR(sent(kSearch).size() == 1, 10000);
-            ZLV_EXPECT_WAIT_FOR(!panelOf(page)->showItems.empty(), 10000);
+            ZLV_EXPECT_WAIT_FOR(sent(kSearch).size() == 1, waitMs);
+            ZLV_EXPECT_WAIT_FOR(!panelOf(page)->showItems.empty(), waitMs);
         }
         return page;
     }
@@ -316,7 +317,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                 hugeAnswer("artCategories", [this] { return artCategories(service(), kTestCount); }));
     serveAnswer(service(), u"POST"_s, kOrders,
                 hugeAnswer("artOrders", [this] { return artOrders(service(), kTestCount); }));
-    ZLVArtTrainingSearchPage *page = openSearch();
+    ZLVArtTrainingSearchPage *page = openSearch(Json(), 60000);
     ASSERT_NE(page, nullptr);
     ZlvVirtualList *entries = page->panel()->entryList();
     auto *scroll = qobject_cast<QScrollArea *>(entries->parentWidget()->parentWidget());
@@ -326,12 +327,10 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                3 * scroll->viewport()->height() / ZLVArtTrainingAllSelectedPage::kEntryHeight + 2;
     };
     tapTab(page, 0);
-    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 10000);
+    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 60000);
     EXPECT_TRUE(fewEnough());
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QWidget *last = entries->itemAt(zlv::test::kTestCount - 1);
-    ASSERT_NE(last, nullptr);
-    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(shownWhole(entries->itemAt(zlv::test::kTestCount - 1), Qt::Vertical));
     EXPECT_TRUE(fewEnough());
 
     scroll->verticalScrollBar()->setValue(0);

@@ -220,8 +220,8 @@ TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
     // Dragged to the end (again while the row is still being laid out).
     QScrollBar *bar = row->horizontalScrollBar();
     ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kTestCount) != nullptr), 10000);
-    QWidget *last = row->itemAt(zlv::test::kTestCount);
-    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(zlv::test::shownWhole(row->itemAt(zlv::test::kTestCount), Qt::Horizontal));
     EXPECT_EQ(row->itemAt(0), nullptr);
+    EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
     EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 100000"_s);
 }

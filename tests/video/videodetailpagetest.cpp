@@ -323,5 +323,6 @@ TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     ZLV_WAIT_FOR(
         (sideways->setValue(sideways->maximum()), strip->itemAt(zlv::test::kTestCount - 1) != nullptr),
         10000);
+    EXPECT_TRUE(zlv::test::shownWhole(strip->itemAt(zlv::test::kTestCount - 1), Qt::Horizontal));
     EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
 }

@@ -307,10 +307,11 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 100000"_s);
     ASSERT_NE(last, nullptr);
-    const QRect shown(last->mapTo(scroll->viewport(), QPoint()), last->size());
-    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
+    EXPECT_TRUE(shownWhole(rows->itemAt(kTestCount - 1), Qt::Vertical));
     EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
+    // The sign-in row heads the page: back up to it, then along it.
+    scroll->verticalScrollBar()->setValue(0);
     days->horizontalScrollBar()->setValue(days->horizontalScrollBar()->maximum());
-    EXPECT_NE(days->itemAt(zlv::test::kTestCount - 1), nullptr);
+    EXPECT_TRUE(shownWhole(days->itemAt(kTestCount - 1), Qt::Horizontal));
     EXPECT_EQ(days->itemAt(0), nullptr);
 }
