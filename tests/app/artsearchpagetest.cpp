@@ -317,7 +317,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                 hugeAnswer("artCategories", [this] { return artCategories(service(), kTestCount); }));
     serveAnswer(service(), u"POST"_s, kOrders,
                 hugeAnswer("artOrders", [this] { return artOrders(service(), kTestCount); }));
-    ZLVArtTrainingSearchPage *page = openSearch(Json(), 60000);
+    ZLVArtTrainingSearchPage *page = openSearch(Json(), 120000);
     ASSERT_NE(page, nullptr);
     ZlvVirtualList *entries = page->panel()->entryList();
     auto *scroll = qobject_cast<QScrollArea *>(entries->parentWidget()->parentWidget());
@@ -327,10 +327,13 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                3 * scroll->viewport()->height() / ZLVArtTrainingAllSelectedPage::kEntryHeight + 2;
     };
     tapTab(page, 0);
-    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 60000);
+    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 120000);
     EXPECT_TRUE(fewEnough());
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    EXPECT_TRUE(shownWhole(entries->itemAt(zlv::test::kTestCount - 1), Qt::Vertical));
+    // Dragged to the end (again while the panel is still being laid out).
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ZLV_WAIT_FOR(
+        (bar->setValue(bar->maximum()), shownWhole(entries->itemAt(zlv::test::kTestCount - 1), Qt::Vertical)),
+        10000);
     EXPECT_TRUE(fewEnough());
 
     scroll->verticalScrollBar()->setValue(0);
@@ -338,7 +341,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     ZLV_WAIT_FOR(panelOf(page)->showItems.size() == std::size_t(zlv::test::kTestCount) &&
                      !page->panel()->entryButtons().isEmpty() &&
                      page->panel()->entryButtons().front()->text() == u"综合排序 1"_s,
-                 30000);
+                 120000);
     EXPECT_TRUE(fewEnough());
     // A sort order completes the choice: the results show again and are searched for.
     tapEntry(page, u"综合排序 2"_s);

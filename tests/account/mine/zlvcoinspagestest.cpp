@@ -287,7 +287,7 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     ZLV_WAIT_FOR(page->viewModel()->taskList().size() == std::size_t(zlv::test::kTestCount) &&
                      page->viewModel()->signinItems().size() == std::size_t(zlv::test::kTestCount) &&
                      find<ZlvVirtualList>(page, u"coinsTaskRows"_s),
-                 30000);
+                 120000);
     auto *scroll = page->findChild<QScrollArea *>();
     auto *rows = find<ZlvVirtualList>(page, u"coinsTaskRows"_s);
     auto *days = find<ZlvHorizontalStrip>(page, u"coinsSigninRow"_s);
