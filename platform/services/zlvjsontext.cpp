@@ -47,6 +47,10 @@ std::optional<ZlvJson> ZlvJsonText::parse(std::string_view text) {
     return value;
 }
 
+bool ZlvJsonText::accepts(std::string_view text) {
+    return !nestsTooDeep(text) && ZlvJson::accept(text.begin(), text.end());
+}
+
 QString ZlvJsonText::compact(const ZlvJson &value) {
     return QString::fromStdString(value.dump(-1, ' ', false, ZlvJson::error_handler_t::replace));
 }

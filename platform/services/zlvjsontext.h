@@ -18,6 +18,8 @@ public:
     // The one way the program reads JSON text: nothing (never an exception) when the text is not
     // JSON or nests deeper than kMaxDepth.
     [[nodiscard]] static std::optional<ZlvJson> parse(std::string_view text);
+    // Whether parse would read the text, found without building the value.
+    [[nodiscard]] static bool accepts(std::string_view text);
     // One line without blanks between the parts; bytes that are not UTF-8 become U+FFFD.
     [[nodiscard]] static QString compact(const ZlvJson &value);
 };

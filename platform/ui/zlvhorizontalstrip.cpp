@@ -82,7 +82,7 @@ QRect ZlvHorizontalStrip::itemRect(int index) const {
 void ZlvHorizontalStrip::scrollToItem(int index) {
     if (index < 0 || index >= count())
         return;
-    horizontalScrollBar()->setValue(itemRect(index).left() - m_padLeft);
+    horizontalScrollBar()->setValue(m_content->offsetOf(index) - m_padLeft);
 }
 
 // A scroll area gets its viewport's resizes here, also when the scroll bar comes or goes.

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] int builtCount() const;
     // The built item, or nullptr while it is not built.
     [[nodiscard]] QWidget *itemAt(int index) const;
-    // The item's place on the scrolled content.
+    // The item's place on the scrolled content (a row longer than the list's kMaxLength moves its
+    // items with the view: see ZlvVirtualList::itemRect).
     [[nodiscard]] QRect itemRect(int index) const;
     void scrollToItem(int index);
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 ZlvVirtualList::ZlvVirtualList(Qt::Orientation orientation, QWidget *parent)
@@ -25,6 +26,7 @@ void ZlvVirtualList::setItems(int count, Builder builder) {
     m_count = qMax(0, count);
     m_builder = std::move(builder);
     m_offsetsBreadth = -1;
+    m_shift = 0;
     relayout();
 }
 
@@ -118,7 +120,7 @@ void ZlvVirtualList::ensureOffsets(int breadth) const {
     if (!m_rule || m_offsetsBreadth == breadth)
         return;
     m_offsets.assign(std::size_t(m_count) + 1, 0);
-    int position = 0;
+    qint64 position = 0;
     for (int i = 0; i < m_count; ++i) {
         m_offsets[std::size_t(i)] = position;
         position += qMax(0, m_rule(i, breadth)) + m_spacingAlong;
@@ -127,19 +129,19 @@ void ZlvVirtualList::ensureOffsets(int breadth) const {
     m_offsetsBreadth = breadth;
 }
 
-int ZlvVirtualList::lineStart(int line) const {
+qint64 ZlvVirtualList::lineStart(int line) const {
     if (m_rule)
         return m_offsets[std::size_t(line)];
-    return line * (m_extent + m_spacingAlong);
+    return qint64(line) * (m_extent + m_spacingAlong);
 }
 
 int ZlvVirtualList::lineExtent(int line) const {
     if (m_rule)
-        return m_offsets[std::size_t(line) + 1] - m_offsets[std::size_t(line)] - m_spacingAlong;
+        return int(m_offsets[std::size_t(line) + 1] - m_offsets[std::size_t(line)] - m_spacingAlong);
     return m_extent;
 }
 
-int ZlvVirtualList::lineAt(int position) const {
+int ZlvVirtualList::lineAt(qint64 position) const {
     const int lines = lineCount(breadth());
     if (lines == 0)
         return 0;
@@ -148,23 +150,79 @@ int ZlvVirtualList::lineAt(int position) const {
         const auto end = m_offsets.begin() + lines;
         line = int(std::upper_bound(m_offsets.begin(), end, position) - m_offsets.begin()) - 1;
     } else {
-        line = position / (m_extent + m_spacingAlong);
+        line = int(std::min<qint64>(position / (m_extent + m_spacingAlong), INT_MAX));
     }
     return std::clamp(line, 0, lines - 1);
+}
+
+qint64 ZlvVirtualList::entriesLength(int breadth) const {
+    const int lines = lineCount(breadth);
+    if (lines == 0)
+        return 0;
+    ensureOffsets(breadth);
+    return lineStart(lines - 1) + lineExtent(lines - 1);
+}
+
+qint64 ZlvVirtualList::keptLength(int breadth) const {
+    const QMargins margins = contentsMargins();
+    const int around =
+        m_orientation == Qt::Vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
+    return std::min<qint64>(entriesLength(breadth), qMax(0, kMaxLength - around));
 }
 
 int ZlvVirtualList::contentLength(int breadth) const {
     const QMargins margins = contentsMargins();
     const int around =
         m_orientation == Qt::Vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
-    const int lines = lineCount(breadth);
-    if (lines == 0)
-        return around;
-    ensureOffsets(breadth);
-    return around + lineStart(lines - 1) + lineExtent(lines - 1);
+    return around + int(keptLength(breadth));
+}
+
+std::pair<qint64, int> ZlvVirtualList::viewWindow() const {
+    if (!m_view)
+        return {0, 0};
+    const bool vertical = m_orientation == Qt::Vertical;
+    const QPoint origin = m_view == this ? QPoint() : mapFrom(m_view.data(), QPoint());
+    const QRect area = contentsRect();
+    return {vertical ? origin.y() - area.top() : origin.x() - area.left(),
+            vertical ? m_view->height() : m_view->width()};
+}
+
+qint64 ZlvVirtualList::shiftFor(qint64 start, int view, int breadth) const {
+    const qint64 all = entriesLength(breadth);
+    const qint64 kept = keptLength(breadth);
+    if (all <= kept || kept <= view || start <= 0)
+        return 0;
+    if (start >= kept - view)
+        return all - kept;
+    // Rounded down, so that offsetOf never brings an entry in above the view's start.
+    return qint64(std::floor((long double)start * (all - view) / (kept - view))) - start;
+}
+
+int ZlvVirtualList::offsetOf(int index) const {
+    if (index < 0 || index >= m_count)
+        return 0;
+    const int across = breadth();
+    ensureOffsets(across);
+    const qint64 place = lineStart(index / columnsFor(across));
+    const qint64 all = entriesLength(across);
+    const qint64 kept = keptLength(across);
+    const int view = viewWindow().second;
+    qint64 start = place;
+    if (all > kept && kept > view && place > 0) {
+        // The inverse of shiftFor: the last view's worth is shown as it lies at the list's end.
+        start = place >= all - view ? place - (all - kept)
+                                    : qint64(std::floor((long double)place * (kept - view) / (all - view)));
+    }
+    const QRect area = contentsRect();
+    const int margin = m_orientation == Qt::Vertical ? area.top() : area.left();
+    return int(std::clamp<qint64>(margin + start, INT_MIN / 2, INT_MAX / 2));
 }
 
 QRect ZlvVirtualList::itemRect(int index) const {
+    return placeOf(index, m_shift);
+}
+
+QRect ZlvVirtualList::placeOf(int index, qint64 shift) const {
     if (index < 0 || index >= m_count)
         return {};
     const int across = breadth();
@@ -177,9 +235,10 @@ QRect ZlvVirtualList::itemRect(int index) const {
     const int from = qRound(column * (itemBreadth + m_spacingAcross));
     const int to = qRound(column * (itemBreadth + m_spacingAcross) + itemBreadth);
     const QRect area = contentsRect();
+    const int along = int(std::clamp<qint64>(lineStart(line) - shift, INT_MIN / 4, INT_MAX / 4));
     if (m_orientation == Qt::Vertical)
-        return {area.left() + from, area.top() + lineStart(line), to - from, lineExtent(line)};
-    return {area.left() + lineStart(line), area.top() + from, lineExtent(line), to - from};
+        return {area.left() + from, area.top() + along, to - from, lineExtent(line)};
+    return {area.left() + along, area.top() + from, lineExtent(line), to - from};
 }
 
 bool ZlvVirtualList::hasHeightForWidth() const {
@@ -279,23 +338,20 @@ void ZlvVirtualList::updateRange() {
     if (!isVisible() || !m_builder || !m_view)
         return;
     m_updating = true;
-    const bool vertical = m_orientation == Qt::Vertical;
-    const QPoint origin = m_view == this ? QPoint() : mapFrom(m_view, QPoint());
-    const QRect seen(origin, m_view->size());
-    const int viewLength = vertical ? seen.height() : seen.width();
+    const auto [start, viewLength] = viewWindow();
     const int cache = m_cacheExtent >= 0 ? m_cacheExtent : viewLength;
-    const QRect area = contentsRect();
-    const int shift = vertical ? area.top() : area.left();
-    const int from = (vertical ? seen.top() : seen.left()) - cache - shift;
-    const int to = (vertical ? seen.top() : seen.left()) + viewLength + cache - shift;
     const int across = breadth();
     ensureOffsets(across);
+    const qint64 shift = shiftFor(start, viewLength, across);
+    // The window on the entries' own places.
+    const qint64 from = start + shift - cache;
+    const qint64 to = start + shift + viewLength + cache;
     const int perLine = columnsFor(across);
     const int lines = lineCount(across);
     int first = 0;
     int last = -1;
-    if (lines > 0 && to > 0 && from < lineStart(lines - 1) + lineExtent(lines - 1)) {
-        int firstLine = lineAt(qMax(0, from));
+    if (lines > 0 && to > 0 && from < entriesLength(across)) {
+        int firstLine = lineAt(std::max<qint64>(0, from));
         // A window starting in the spacing after a line begins with the next.
         if (lineStart(firstLine) + lineExtent(firstLine) <= from && firstLine + 1 < lines)
             ++firstLine;
@@ -313,6 +369,14 @@ void ZlvVirtualList::updateRange() {
             item->deleteLater();
         }
         it = m_built.erase(it);
+    }
+    // A list longer than kMaxLength moves the entries that stay with the view.
+    if (shift != m_shift) {
+        m_shift = shift;
+        for (const auto &[index, item] : m_built) {
+            if (item)
+                item->setGeometry(itemRect(index));
+        }
     }
     for (int i = first; i <= last; ++i) {
         if (m_built.count(i))

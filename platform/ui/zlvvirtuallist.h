@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -16,6 +17,15 @@ class QAbstractScrollArea;
 // when they leave, so a list of any length costs the widgets of a few screens; an entry keeps its
 // widget while it stays near. It may be the scrolled content itself or sit inside it.
 // Nothing is made while the list is hidden.
+//
+// The toolkit caps a widget's size, so the list itself is at most kMaxLength long. A longer list
+// maps its view onto the entries: with the view at widget position s (from the first entry's
+// start), it shows the entries from s × (all − view) / (kept − view) on, where "all" is the
+// entries' whole length and "kept" the list's own, each whole and at its own size, side by side
+// as always. The first entries show while the list's start is in the view, the last while its end
+// is; in between, scrolling moves the entries (all − view) / (kept − view) times as fast.
+// In a layout it takes no alignment along its axis: the toolkit bounds an aligned item far
+// shorter (524,287 pixels).
 class ZlvVirtualList final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +33,10 @@ public:
     using Builder = std::function<QWidget *(int index)>;
     // The length of entry `index` along the axis, given the entries' breadth across it.
     using ExtentRule = std::function<int(int index, int breadth)>;
+
+    // The longest the list gets along its axis: half the toolkit's widget limit, which leaves room
+    // for the other sections of a page (another such list among them) in the same scrolled column.
+    static constexpr int kMaxLength = 8'000'000;
 
     explicit ZlvVirtualList(Qt::Orientation orientation = Qt::Vertical, QWidget *parent = nullptr);
     ~ZlvVirtualList() override;
@@ -55,11 +69,17 @@ public:
     [[nodiscard]] int builtCount() const { return int(m_built.size()); }
     // The entry's widget, or nullptr while it is not made.
     [[nodiscard]] QWidget *itemAt(int index) const;
-    // The entry's place in the list.
+    // The entry's place in the list. Within kMaxLength it is fixed; in a longer list it is where
+    // the entry is drawn for the view's present place (it moves as the view does).
     [[nodiscard]] QRect itemRect(int index) const;
+    // Where the view's start must be, in the list's coordinates along the axis, for entry `index`
+    // to start there: its itemRect's start within kMaxLength, in a longer list at most one
+    // scrolling ratio's pixels before it (the entry then starts that little way into the view).
+    [[nodiscard]] int offsetOf(int index) const;
     // Entries per line at the present breadth.
     [[nodiscard]] int columns() const;
-    // The whole length along the axis, margins included, for a breadth across it.
+    // The list's own length along the axis, margins included, for a breadth across it: that of
+    // all the entries, at most kMaxLength.
     [[nodiscard]] int contentLength(int breadth) const;
 
     [[nodiscard]] bool hasHeightForWidth() const override;
@@ -80,9 +100,18 @@ private:
     [[nodiscard]] int lineCount(int breadth) const;
     // Start of each line along the axis (one more than the lines: the end), without margins.
     void ensureOffsets(int breadth) const;
-    [[nodiscard]] int lineStart(int line) const;
+    [[nodiscard]] qint64 lineStart(int line) const;
     [[nodiscard]] int lineExtent(int line) const;
-    [[nodiscard]] int lineAt(int position) const;
+    [[nodiscard]] int lineAt(qint64 position) const;
+    // The entries' whole length, and the part of the list's own length they are laid out on
+    // (both without margins).
+    [[nodiscard]] qint64 entriesLength(int breadth) const;
+    [[nodiscard]] qint64 keptLength(int breadth) const;
+    // The view's start and length along the axis, in the list's coordinates from the first entry.
+    [[nodiscard]] std::pair<qint64, int> viewWindow() const;
+    // How far past their places in the list the entries shown from `start` on lie.
+    [[nodiscard]] qint64 shiftFor(qint64 start, int view, int breadth) const;
+    [[nodiscard]] QRect placeOf(int index, qint64 shift) const;
     void relayout();
     void follow();
     void dropAll();
@@ -103,7 +132,9 @@ private:
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_scrolled;
     // Line starts for one breadth, kept until the entries or the breadth change.
-    mutable std::vector<int> m_offsets;
+    mutable std::vector<qint64> m_offsets;
     mutable int m_offsetsBreadth = -1;
+    // The shift the made entries are placed with (0 unless the list is longer than kMaxLength).
+    qint64 m_shift = 0;
     bool m_updating = false;
 };

@@ -123,10 +123,12 @@ ZlvSampleRequest toSampleRequest(const QHttpServerRequest &raw) {
 
 ZlvSampleReply faultReply(const ZlvSampleFault &fault) {
     if (fault.status > 0) {
+        if (!fault.contentType.isEmpty())
+            return ZlvSampleReply::bytes(fault.body, fault.contentType, fault.status);
+        // Checked, not built: a fault may carry a list of 100,000 entries.
         const bool json = !fault.body.isEmpty() &&
-                          ZlvJsonText::parse(std::string_view(fault.body.constData(),
-                                                              static_cast<std::size_t>(fault.body.size())))
-                              .has_value();
+                          ZlvJsonText::accepts(std::string_view(fault.body.constData(),
+                                                                static_cast<std::size_t>(fault.body.size())));
         return ZlvSampleReply::bytes(fault.body,
                                      fault.body.isEmpty() ? QByteArray()
                                      : json ? QByteArrayLiteral("application/json; charset=utf-8")

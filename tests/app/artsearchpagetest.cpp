@@ -42,11 +42,12 @@ Json searchOf(const Json &extra = Json::object()) {
 
 class ArtSearchPageTest : public ArtTest {
 protected:
-    ZLVArtTrainingSearchPage *openSearch(const Json &arguments = Json()) {
+    // `waitMs` bounds the wait for the first answers (a huge one takes long under the sanitizers).
+    ZLVArtTrainingSearchPage *openSearch(const Json &arguments = Json(), int waitMs = 10000) {
         auto *page = open<ZLVArtTrainingSearchPage>(u"kZLVArtTrainingSearchPage"_s, arguments);
         if (page) {
-            ZLV_EXPECT_WAIT_FOR(sent(kSearch).size() == 1, 10000);
-            ZLV_EXPECT_WAIT_FOR(!panelOf(page)->showItems.empty(), 10000);
+            ZLV_EXPECT_WAIT_FOR(sent(kSearch).size() == 1, waitMs);
+            ZLV_EXPECT_WAIT_FOR(!panelOf(page)->showItems.empty(), waitMs);
         }
         return page;
     }
@@ -308,7 +309,7 @@ TEST_F(ArtSearchPageTest, ASearchWithoutResultsSaysSoInAColourThatReadsOnThePage
     EXPECT_GE(strongest, 4.5) << background.name().toStdString();
 }
 
-// 10,000 categories and sort orders: the panel's left list makes only the entries near its view,
+// 100,000 categories and sort orders: the panel's left list makes only the entries near its view,
 // scrolls to the last one and answers a tap.
 TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     using namespace zlv::test;
@@ -316,7 +317,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                 hugeAnswer("artCategories", [this] { return artCategories(service(), kTestCount); }));
     serveAnswer(service(), u"POST"_s, kOrders,
                 hugeAnswer("artOrders", [this] { return artOrders(service(), kTestCount); }));
-    ZLVArtTrainingSearchPage *page = openSearch();
+    ZLVArtTrainingSearchPage *page = openSearch(Json(), 120000);
     ASSERT_NE(page, nullptr);
     ZlvVirtualList *entries = page->panel()->entryList();
     auto *scroll = qobject_cast<QScrollArea *>(entries->parentWidget()->parentWidget());
@@ -326,12 +327,13 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                3 * scroll->viewport()->height() / ZLVArtTrainingAllSelectedPage::kEntryHeight + 2;
     };
     tapTab(page, 0);
-    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 10000);
+    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 120000);
     EXPECT_TRUE(fewEnough());
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QWidget *last = entries->itemAt(zlv::test::kTestCount - 1);
-    ASSERT_NE(last, nullptr);
-    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // Dragged to the end (again while the panel is still being laid out).
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ZLV_WAIT_FOR(
+        (bar->setValue(bar->maximum()), shownWhole(entries->itemAt(zlv::test::kTestCount - 1), Qt::Vertical)),
+        10000);
     EXPECT_TRUE(fewEnough());
 
     scroll->verticalScrollBar()->setValue(0);
@@ -339,7 +341,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     ZLV_WAIT_FOR(panelOf(page)->showItems.size() == std::size_t(zlv::test::kTestCount) &&
                      !page->panel()->entryButtons().isEmpty() &&
                      page->panel()->entryButtons().front()->text() == u"综合排序 1"_s,
-                 30000);
+                 120000);
     EXPECT_TRUE(fewEnough());
     // A sort order completes the choice: the results show again and are searched for.
     tapEntry(page, u"综合排序 2"_s);

@@ -506,13 +506,16 @@ TEST_F(FilterPageTest, RecordsAreReadStrictlyAndWrittenInTheirKeyOrder) {
     EXPECT_FALSE(ZlvLableSearchModel::fromJson(card));
 }
 
-// A page of 10,000 cards: tiles only near the page's view, a label tap answered, the last card
+// A page of 100,000 cards: tiles only near the page's view, a label tap answered, the last card
 // reached by scrolling.
 TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
     // The first page only: the next pages are the service's own.
     const QByteArray &cards = zlv::test::hugeAnswer(
         "filterCards", [this] { return zlv::test::filterCards(service(), zlv::test::kTestCount); });
-    service().setFault(kCards, {.status = 200, .body = cards});
+    // Declared JSON: the service would otherwise read 40 MB to find the type, holding the test's loop.
+    service().setFault(
+        kCards,
+        {.status = 200, .body = cards, .contentType = QByteArrayLiteral("application/json; charset=utf-8")});
     auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "all"}});
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->gridView()->grid()->count() == zlv::test::kTestCount, 120000);
@@ -525,8 +528,7 @@ TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
     service().clearFault(kCards);
     ZLV_WAIT_FOR((scroll->setValue(scroll->maximum()), grid->itemAt(zlv::test::kTestCount - 1) != nullptr),
                  10000);
-    QWidget *last = grid->itemAt(zlv::test::kTestCount - 1);
-    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(zlv::test::shownWhole(grid->itemAt(zlv::test::kTestCount - 1), Qt::Vertical));
     EXPECT_LE(grid->builtCount(), lines * grid->columns());
 
     // A label tap is answered: the selection changes and asks the service again.

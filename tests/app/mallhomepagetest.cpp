@@ -194,7 +194,7 @@ TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndSti
     EXPECT_TRUE(page->viewModel()->tabItems().back()->selected);
 }
 
-// 10,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
+// 100,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
 // the row scrolls to the last tab.
 TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
     zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getChantCategoryList"_s,
@@ -220,8 +220,8 @@ TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
     // Dragged to the end (again while the row is still being laid out).
     QScrollBar *bar = row->horizontalScrollBar();
     ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kTestCount) != nullptr), 10000);
-    QWidget *last = row->itemAt(zlv::test::kTestCount);
-    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(zlv::test::shownWhole(row->itemAt(zlv::test::kTestCount), Qt::Horizontal));
     EXPECT_EQ(row->itemAt(0), nullptr);
-    EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 10000"_s);
+    EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
+    EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 100000"_s);
 }

@@ -436,16 +436,17 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     EXPECT_EQ(shownName(), u"巴塔木流行儿歌"_s);
 }
 
-// 10,000 programmes, then (searched again from the title field) 10,000 related videos: cards only
-// near the page's view, a tap answered, far programmes reached by scrolling.
+// 100,000 programmes, then (searched again from the title field) 100,000 related videos: cards only
+// near the page's view, a tap answered, the last of each list reached by scrolling.
 TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     const auto answer = [](const char *name, int programs, int videos) -> const QByteArray & {
         return zlv::test::hugeAnswer(name, [=] { return zlv::test::searchResult(programs, videos); });
     };
     zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchPrograms", zlv::test::kTestCount, 3));
-    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    // Opened without openSearch's short wait: the first result is the huge one.
+    auto *page = open<ZLVSearchPage>(u"/search"_s, Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->programList()->count() == zlv::test::kTestCount, 60000);
+    ZLV_WAIT_FOR(page->programList()->count() == zlv::test::kTestCount && page->gridView(), 60000);
     QScrollBar *bar = page->scrollArea()->verticalScrollBar();
     const int view = page->scrollArea()->viewport()->height();
     ZlvVirtualList *programs = page->programList();
@@ -458,13 +459,14 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     QTest::mouseClick(page->programCards().front()->playButton(), Qt::LeftButton);
     EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_route_key"_s});
 
-    const int far = zlv::test::kTestCount - 1000;
-    // Dragged there (again while the column is still being laid out): the card shows.
-    const auto farShown = [&] {
-        bar->setValue(programs->y() + programs->itemRect(far).y());
-        return programs->itemAt(far) && !programs->itemAt(far)->visibleRegion().isEmpty();
+    // Dragged to a list's last card (again while the column is still being laid out): it shows whole.
+    const int last = zlv::test::kTestCount - 1;
+    QWidget *content = page->scrollArea()->widget();
+    const auto lastShown = [&](ZlvVirtualList *list) {
+        bar->setValue(list->mapTo(content, QPoint()).y() + list->offsetOf(last));
+        return zlv::test::shownWhole(list->itemAt(last), Qt::Vertical);
     };
-    ZLV_WAIT_FOR(farShown(), 10000);
+    ZLV_WAIT_FOR(lastShown(programs), 10000);
     EXPECT_LE(programs->builtCount(), 3 * view / card + 2);
 
     zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchVideos", 0, zlv::test::kTestCount));
@@ -475,5 +477,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     // At the end of the page (the related box's own height decides how much of the grid shows).
     ZLV_WAIT_FOR((bar->setValue(bar->maximum()), related->builtCount() > 0), 10000);
     EXPECT_GT(related->builtCount(), 0);
+    EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
+    ZLV_WAIT_FOR(lastShown(related), 10000);
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -18,10 +19,10 @@
 
 namespace zlv::test {
 
-// The benchmark's lists; the tests' are shorter, as they run under the sanitizers: what they check
-// (widgets only near the view, the last entry reached) does not depend on the length.
+// The lists of the benchmark and of the pages' tests: long enough that some pass the toolkit's
+// widget size limit when laid out whole.
 inline constexpr int kHugeCount = 100000;
-inline constexpr int kTestCount = 10000;
+inline constexpr int kTestCount = kHugeCount;
 
 // Makes `service` answer `method` `path` with `body` as it is (JSON, no envelope added): the service
 // neither reads nor copies it per request.
@@ -54,6 +55,14 @@ inline const QByteArray &hugeAnswer(const std::string &name, const std::function
     if (found == made.end())
         found = made.emplace(name, QByteArray::fromStdString(make().dump())).first;
     return found->second;
+}
+
+// Whether `item` shows whole along `axis`: no view around it cuts off any of its length.
+inline bool shownWhole(const QWidget *item, Qt::Orientation axis) {
+    if (!item || !item->isVisible())
+        return false;
+    const QRect seen = item->visibleRegion().boundingRect();
+    return axis == Qt::Vertical ? seen.height() == item->height() : seen.width() == item->width();
 }
 
 // A first API base answer around `body`.

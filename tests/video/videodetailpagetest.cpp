@@ -283,7 +283,7 @@ TEST_F(VideoDetailPageTest, OnPhonesTheSlotHoldsThePhonePlayerAndMaximisingChang
     EXPECT_EQ(state->infoColumn()->height(), 280);
 }
 
-// 10,000 episodes and recommendations: the strip and the right-hand list make only the entries
+// 100,000 episodes and recommendations: the strip and the right-hand list make only the entries
 // near their views, the page answers a tap, and both scroll to their last entry.
 TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     const QByteArray &answer = zlv::test::hugeAnswer(
@@ -323,5 +323,6 @@ TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     ZLV_WAIT_FOR(
         (sideways->setValue(sideways->maximum()), strip->itemAt(zlv::test::kTestCount - 1) != nullptr),
         10000);
+    EXPECT_TRUE(zlv::test::shownWhole(strip->itemAt(zlv::test::kTestCount - 1), Qt::Horizontal));
     EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
 }

@@ -275,7 +275,7 @@ TEST_F(CoinsPagesTest, ATabTapShowsNoRowsOfThePreviousTab) {
     EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
 }
 
-// 10,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
+// 100,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
 // and scrolls to the last of each.
 TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     using namespace zlv::test;
@@ -287,7 +287,7 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     ZLV_WAIT_FOR(page->viewModel()->taskList().size() == std::size_t(zlv::test::kTestCount) &&
                      page->viewModel()->signinItems().size() == std::size_t(zlv::test::kTestCount) &&
                      find<ZlvVirtualList>(page, u"coinsTaskRows"_s),
-                 30000);
+                 120000);
     auto *scroll = page->findChild<QScrollArea *>();
     auto *rows = find<ZlvVirtualList>(page, u"coinsTaskRows"_s);
     auto *days = find<ZlvHorizontalStrip>(page, u"coinsSigninRow"_s);
@@ -305,12 +305,13 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
 
     // To the end, as a user drags the bar: the last task shows; the rows made stay few.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 10000"_s);
+    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 100000"_s);
     ASSERT_NE(last, nullptr);
-    const QRect shown(last->mapTo(scroll->viewport(), QPoint()), last->size());
-    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
+    EXPECT_TRUE(shownWhole(rows->itemAt(kTestCount - 1), Qt::Vertical));
     EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
+    // The sign-in row heads the page: back up to it, then along it.
+    scroll->verticalScrollBar()->setValue(0);
     days->horizontalScrollBar()->setValue(days->horizontalScrollBar()->maximum());
-    EXPECT_NE(days->itemAt(zlv::test::kTestCount - 1), nullptr);
+    EXPECT_TRUE(shownWhole(days->itemAt(kTestCount - 1), Qt::Horizontal));
     EXPECT_EQ(days->itemAt(0), nullptr);
 }

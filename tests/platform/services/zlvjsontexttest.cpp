@@ -52,10 +52,13 @@ TEST(ZlvJsonTextTest, NestingIsReadUpTo128LevelsAndRefusedPastThem) {
         {"[\"\\\"" + std::string(200, '{') + "\"]", true},
         {nested(20000), false},
         {nested(3) + "x", false},
+        {R"({"k":[1,2)", false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.substr(0, 40));
         EXPECT_EQ(ZlvJsonText::parse(row.text).has_value(), row.reads);
+        // The check without the value agrees.
+        EXPECT_EQ(ZlvJsonText::accepts(row.text), row.reads);
     }
 }
 

@@ -1,12 +1,15 @@
 // The virtual list keeps widgets only for the entries near the view it is seen through.
 #include "platform/ui/zlvvirtuallist.h"
 
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -115,6 +118,146 @@ TEST(VirtualListTest, ReplacingTheEntriesStartsOverAndAnEmptyListTakesOnlyItsMar
     ZLV_WAIT_FOR(old.isNull(), 2000);
     EXPECT_EQ(page.list->builtCount(), 0);
     EXPECT_EQ(page.list->heightForWidth(700), 30);
+}
+
+// Lengths 150, 160, 170, 180, 150, ...: 100,000 of them with spacing 6 are 17.1 million pixels,
+// past the toolkit's widget limit.
+int cycling(int index, int) {
+    return 150 + 10 * (index % 4);
+}
+constexpr int kCyclingSpacing = 6;
+constexpr qint64 kCyclingCount = 100000;
+qint64 cyclingStart(int index) {
+    static constexpr int kBefore[] = {0, 156, 322, 498};
+    return qint64(index / 4) * 684 + kBefore[index % 4];
+}
+constexpr qint64 kCyclingLength = kCyclingCount / 4 * 684 - kCyclingSpacing;
+
+struct MadeRun {
+    int first = -1; // the entry at the window's start
+    int offset = 0; // how far into it the window starts
+};
+
+// The made entries that reach into the window [from, from + view) of the list's axis, in order:
+// each whole at its own length and the next one spacing after it, together covering the window.
+MadeRun madeRun(const ZlvVirtualList &list, int from, int view) {
+    const bool vertical = list.orientation() == Qt::Vertical;
+    MadeRun run;
+    int previous = -1;
+    int previousEnd = 0;
+    for (int index = 0; index < list.count(); ++index) {
+        const QWidget *item = list.itemAt(index);
+        if (!item)
+            continue;
+        const int start = vertical ? item->y() : item->x();
+        const int length = vertical ? item->height() : item->width();
+        EXPECT_EQ(length, cycling(index, 0)) << index;
+        if (previous >= 0) {
+            EXPECT_EQ(index, previous + 1);
+            EXPECT_EQ(start, previousEnd + kCyclingSpacing) << index;
+        }
+        if (start <= from && from < start + length + kCyclingSpacing)
+            run = {index, from - start};
+        previous = index;
+        previousEnd = start + length;
+    }
+    EXPECT_GE(run.first, 0) << "no entry at the window's start " << from;
+    EXPECT_GE(previousEnd, from + view) << "the entries end inside the window";
+    return run;
+}
+
+// A list past the widget limit, scrolled through: the widget stays under the limit, the first and
+// the last entries are reached exactly, and every place in between shows the entries at the same
+// proportion of the whole, in order, each whole, with no gap or overlap.
+TEST(VirtualListTest, AListPastTheWidgetLimitMapsItsViewOntoAllTheEntries) {
+    Page page;
+    page.list->setSpacing(kCyclingSpacing);
+    page.list->setExtentRule(cycling);
+    page.list->setItems(int(kCyclingCount), plainEntry);
+    page.area.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(kCyclingLength, QWIDGETSIZE_MAX);
+    EXPECT_EQ(page.list->height(), ZlvVirtualList::kMaxLength);
+    EXPECT_EQ(page.content->height(), 300 + ZlvVirtualList::kMaxLength);
+    ASSERT_NE(page.list->itemAt(0), nullptr);
+    EXPECT_EQ(page.list->itemAt(0)->geometry(), QRect(0, 0, 700, 150));
+
+    QScrollBar *bar = page.area.verticalScrollBar();
+    const int view = page.viewHeight();
+    const qint64 kept = ZlvVirtualList::kMaxLength;
+    // Just past the header, a third of the way, a pixel on, and a view before the end.
+    for (const int start : {1, 2'666'666, 2'666'667, 5'123'457, int(kept) - view - 1}) {
+        bar->setValue(300 + start);
+        const MadeRun run = madeRun(*page.list, start, view);
+        const qint64 shown = cyclingStart(run.first) + run.offset;
+        const double wanted = double(start) * double(kCyclingLength - view) / double(kept - view);
+        EXPECT_NEAR(double(shown), wanted, 1.0) << start;
+        EXPECT_LE(page.list->builtCount(), 3 * view / 150 + 3);
+    }
+
+    // A user's small scroll moves on through the entries, never back.
+    bar->setValue(300 + 4'000'000);
+    const MadeRun before = madeRun(*page.list, 4'000'000, view);
+    bar->setValue(300 + 4'000'000 + 40);
+    const MadeRun after = madeRun(*page.list, 4'000'000 + 40, view);
+    const qint64 moved =
+        cyclingStart(after.first) + after.offset - cyclingStart(before.first) - before.offset;
+    EXPECT_GT(moved, 40);
+    EXPECT_LT(moved, 40 * 3);
+
+    // To the end: the last entry, whole, ends the view.
+    bar->setValue(bar->maximum());
+    const int last = int(kCyclingCount) - 1;
+    ASSERT_NE(page.list->itemAt(last), nullptr);
+    const QRect shownLast = page.list->itemAt(last)->geometry().translated(page.list->pos());
+    EXPECT_EQ(shownLast.height(), cycling(last, 0));
+    EXPECT_EQ(shownLast.bottom() - bar->value(), view - 1);
+    madeRun(*page.list, int(kept) - view, view);
+
+    // Brought to an entry far inside: it starts within one ratio's pixels of the view's start.
+    for (const int index : {1, 33333, 77777, last - 5}) {
+        bar->setValue(page.list->y() + page.list->offsetOf(index));
+        const QWidget *item = page.list->itemAt(index);
+        ASSERT_NE(item, nullptr) << index;
+        const int into = item->y() + page.list->y() - bar->value();
+        EXPECT_GE(into, 0) << index;
+        EXPECT_LE(into, 3) << index;
+    }
+    bar->setValue(0);
+    ASSERT_NE(page.list->itemAt(0), nullptr);
+    EXPECT_EQ(page.list->itemAt(0)->geometry(), QRect(0, 0, 700, 150));
+}
+
+// The same sideways, in a strip with padding: swiped to its end it shows its last item whole
+// before the padding, and brought to an item it shows it and its neighbours in order.
+TEST(VirtualListTest, AStripPastTheWidgetLimitReachesItsLastItem) {
+    ZlvHorizontalStrip strip;
+    strip.setSpacing(kCyclingSpacing);
+    strip.setPadding(10, 20);
+    strip.setExtentRule(cycling);
+    strip.setItems(int(kCyclingCount), plainEntry);
+    strip.resize(900, 120);
+    strip.show();
+    QCoreApplication::processEvents();
+    auto *list = qobject_cast<ZlvVirtualList *>(strip.widget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->width(), ZlvVirtualList::kMaxLength);
+    const int view = strip.viewport()->width();
+
+    QScrollBar *bar = strip.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    const int last = int(kCyclingCount) - 1;
+    ASSERT_NE(strip.itemAt(last), nullptr);
+    const QRect shown(strip.itemAt(last)->mapTo(strip.viewport(), QPoint()), strip.itemAt(last)->size());
+    EXPECT_EQ(shown, QRect(view - 20 - cycling(last, 0), 0, cycling(last, 0), 120));
+    EXPECT_EQ(strip.itemAt(0), nullptr);
+
+    strip.scrollToItem(50001);
+    ASSERT_NE(strip.itemAt(50001), nullptr);
+    EXPECT_TRUE(strip.viewport()->rect().contains(
+        QRect(strip.itemAt(50001)->mapTo(strip.viewport(), QPoint()), strip.itemAt(50001)->size())));
+    madeRun(*list, bar->value(), view);
+    EXPECT_LE(strip.builtCount(), (view + 2 * strip.cacheExtent()) / 150 + 2);
 }
 
 } // namespace

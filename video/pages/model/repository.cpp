@@ -34,7 +34,7 @@ void Repository::postForBody(const QString &path, const std::optional<ZlvJson> &
             VideoResult<ZlvJson> body = HttpResultUtils::getBody(response);
             if (!readLater)
                 return done(std::move(body));
-            auto later = [done, body = std::move(body)] { done(body); };
+            auto later = [done, body = std::move(body)]() mutable { done(std::move(body)); };
             if (context)
                 QTimer::singleShot(0, context, std::move(later));
             else

@@ -9,10 +9,11 @@ VideoResult<ZlvJson> HttpResultUtils::getBody(const std::optional<ZLVResponse> &
 }
 
 VideoResult<ZlvJson> HttpResultUtils::getBody(const ZlvJson &data) {
-    const std::optional<HttpResult> envelope = HttpResult::fromJson(data);
+    std::optional<HttpResult> envelope = HttpResult::fromJson(data);
     if (!envelope)
         return VideoFailure::unreadable();
+    // Moved out: a body may hold a list of 100,000 entries.
     if (envelope->msgCd && envelope->msgCd->endsWith(QStringLiteral("00000")))
-        return envelope->body;
+        return std::move(envelope->body);
     return VideoFailure::envelope(NetworkException(envelope->msgCd, envelope->msgInfo));
 }

@@ -18,7 +18,9 @@ ZlvVirtualList *cardGrid(QWidget *box) {
     grid->setItemExtent(SearchGridViewViewModel::kCardHeight);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid, 0, Qt::AlignTop);
+    // Not aligned: the toolkit bounds an aligned item at 524,287 pixels, and the stretch keeps the
+    // grid at the top anyway.
+    layout->addWidget(grid);
     layout->addStretch(1);
     return grid;
 }
