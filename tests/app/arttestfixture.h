@@ -144,7 +144,8 @@ protected:
             QWidget *last = cardNamed(sections, organisationName(count - 1));
             return last && !last->visibleRegion().isEmpty();
         };
-        ZLV_WAIT_FOR(lastShown(), 30000);
+        ZLV_WAIT_FOR(lastShown(), 30000)
+            << " " << bar->maximum() << " " << grid->height() << " " << madeCards(sections).size();
         EXPECT_TRUE(fewEnough()) << madeCards(sections).size();
     }
 

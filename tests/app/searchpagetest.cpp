@@ -526,7 +526,8 @@ TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
 
     // Down to the grid's last row.
     QWidget *grid = card->anthologyGrid();
-    ZLV_WAIT_FOR(grid->height() == count / 10 * 59 - 5, 10000);
+    ZLV_WAIT_FOR(grid->height() == count / 10 * 59 - 5, 10000)
+        << " " << grid->height() << " " << card->height();
     const int lastRow = grid->mapTo(page->scrollArea()->widget(), QPoint(0, grid->height())).y() - 54;
     const auto lastShown = [&] {
         bar->setValue(lastRow - view / 2);

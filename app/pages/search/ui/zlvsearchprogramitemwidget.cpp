@@ -111,7 +111,9 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
     m_grid->setItemExtent(kCellSize);
     auto *gridLayout = new QVBoxLayout(m_gridBox);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(m_grid, 0, Qt::AlignTop);
+    // Not aligned: an aligned item is never taller than the layout limit (524,287), which an
+    // unfolded group can pass.
+    gridLayout->addWidget(m_grid);
     gridLayout->addStretch(1);
 
     auto *divider = new QFrame(this);
