@@ -427,7 +427,10 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
         return page->programCards().size() == 1 ? page->programCards().front()->viewModel().programName
                                                 : QString();
     };
-    ASSERT_TRUE(service().releaseHeld(kSearch, 1));
+    // The held answers go in the order the service got the two requests, which is either.
+    const auto received = service().requests(kSearch);
+    const qsizetype later = received.back().json["content"] == "儿歌" ? 1 : 0;
+    ASSERT_TRUE(service().releaseHeld(kSearch, later));
     ZLV_WAIT_FOR(shownName() == u"巴塔木流行儿歌"_s, 10000);
     const qsizetype dropped = consoleCount(u"丢弃过期的搜索结果"_s);
     ASSERT_TRUE(service().releaseHeld(kSearch));
