@@ -5,7 +5,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingdetailviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
 #include "platform/ui/zlvelidedlabel.h"
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "tests/app/arttestfixture.h"
 
 #include <QLabel>
@@ -96,7 +96,7 @@ TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShoul
     EXPECT_EQ(page->findChildren<QWidget *>(u"artSimilarCell"_s).size(),
               qsizetype(model.otherOrgList.size()));
     EXPECT_EQ(page->findChildren<QWidget *>(u"artServiceCell"_s).size(), 2);
-    EXPECT_EQ(child<QWidget>(page, u"artDetailSimilar"_s)->findChild<ZlvFitGrid *>()->columnCount(), 2);
+    EXPECT_EQ(child<QWidget>(page, u"artDetailSimilar"_s)->findChild<ZlvVirtualList *>()->columns(), 2);
 
     // Native destinations: the login dialog when signed out, the download guide when signed in.
     QTest::mouseClick(child<QToolButton>(page, u"artDetailPhone"_s), Qt::LeftButton);
@@ -207,8 +207,8 @@ TEST_F(ArtDetailPageTest, TheIntroductionShowsItsCardsAndOnePicturePerRow) {
         EXPECT_NE(child<QWidget>(page, QString::fromLatin1(card)), nullptr) << card;
     const auto pictures = page->findChildren<QWidget *>(u"artIntroducePicture"_s);
     ASSERT_EQ(pictures.size(), qsizetype(page->viewModel()->introduceModel()->environmentPicsList.size()));
-    auto *grid = child<QWidget>(page, u"artIntroducePictures"_s)->findChild<ZlvFitGrid *>();
-    EXPECT_EQ(grid->columnCount(), 1);
+    auto *grid = child<QWidget>(page, u"artIntroducePictures"_s)->findChild<ZlvVirtualList *>();
+    EXPECT_EQ(grid->columns(), 1);
     EXPECT_EQ(pictures.first()->height(), 640);
     // "全部" has no destination.
     child<QPushButton>(page, u"artIntroduceAll"_s)->click();
@@ -254,4 +254,113 @@ TEST_F(ArtDetailPageTest, AResizeKeepsTheColumnAndItsScrollPositionAndOnlyTheWid
         EXPECT_EQ(bar->value(), at);
         m_root->popUntilFirst();
     }
+}
+
+namespace {
+// The widgets named `name` under `root` that are made and stay (not on their way out).
+QList<QWidget *> made(QWidget *root, const QString &name) {
+    QList<QWidget *> out;
+    for (QWidget *widget : root->findChildren<QWidget *>(name)) {
+        if (!widget->isHidden())
+            out << widget;
+    }
+    return out;
+}
+
+// The made `cell` showing the text `text`, or null.
+QWidget *cellWith(QWidget *root, const QString &cell, const QString &text) {
+    for (QWidget *shown : made(root, cell)) {
+        for (const ZlvElidedLabel *label : shown->findChildren<ZlvElidedLabel *>()) {
+            if (label->text() == text)
+                return shown;
+        }
+    }
+    return nullptr;
+}
+
+// Scrolls `scroll` until the bottom of `block` is in its view.
+void scrollToEnd(QScrollArea *scroll, QWidget *block) {
+    const int bottom = block->mapTo(scroll->widget(), QPoint(0, block->height())).y();
+    scroll->verticalScrollBar()->setValue(bottom - scroll->viewport()->height());
+}
+
+constexpr int kLongList = 400;
+} // namespace
+
+// Long course and similar-organisation lists: the detail page makes only the cells near its view,
+// and the last similar organisation is reached by scrolling and opens.
+TEST_F(ArtDetailPageTest, LongListsMakeOnlyTheCellsNearTheView) {
+    Json org = service().data(u"art-orgs"_s)[0];
+    org.erase("environmentPicsList");
+    Json similar = org;
+    similar["courseList"] = Json::array();
+    similar["otherOrgList"] = Json::array();
+    org["courseList"] = zlv::test::repeated(org["courseList"][0], kLongList, [](Json &course, int i) {
+        course["id"] = 5000 + i;
+        course["title"] = zlv::test::numbered("少儿素描", i);
+    });
+    org["otherOrgList"] = zlv::test::repeated(similar, kLongList, [](Json &other, int i) {
+        other["orgId"] = 2000 + i;
+        other["orgName"] = zlv::test::numbered("小画家美术学堂", i);
+    });
+    service().addPlainRoute(u"POST"_s, kDetail,
+                            [org](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(org); });
+    ZLVArtTrainingDetailPage *page = openDetail(Json{{"id", "57"}});
+    ASSERT_NE(page, nullptr);
+    auto *scroll = page->findChild<QScrollArea *>();
+    ZLV_WAIT_FOR(!made(page, u"artCourseCell"_s).isEmpty(), 10000);
+    const int view = scroll->viewport()->height();
+    // Cells at most 400 (courses) and half the window (similar) wide, 10 apart; rows 140 and 125
+    // high, 20 apart.
+    const auto fewEnough = [&] {
+        const int width = child<QWidget>(page, u"artDetailCourses"_s)->width();
+        return made(page, u"artCourseCell"_s).size() <= (width / 410 + 1) * (3 * view / 160 + 2) &&
+               made(page, u"artSimilarCell"_s).size() <= 2 * (3 * view / 145 + 2);
+    };
+    EXPECT_TRUE(fewEnough()) << made(page, u"artCourseCell"_s).size();
+
+    const QString lastName = QString::fromStdString(zlv::test::numbered("小画家美术学堂", kLongList - 1));
+    const auto lastShown = [&] {
+        scrollToEnd(scroll, child<QWidget>(page, u"artDetailSimilar"_s));
+        QWidget *last = cellWith(page, u"artSimilarCell"_s, lastName);
+        return last && !last->visibleRegion().isEmpty();
+    };
+    ZLV_WAIT_FOR(lastShown(), 10000);
+    EXPECT_TRUE(fewEnough()) << made(page, u"artSimilarCell"_s).size();
+    QTest::mouseClick(cellWith(page, u"artSimilarCell"_s, lastName), Qt::LeftButton);
+    EXPECT_EQ(m_root->currentRoute()->arguments().json["id"], 2000 + kLongList - 1);
+}
+
+// Many pictures of the premises: the introduction makes only those near its view.
+TEST_F(ArtDetailPageTest, ManyPicturesMakeOnlyThoseNearTheView) {
+    Json org = service().data(u"art-orgs"_s)[0];
+    const Json picture = org["environmentPicsList"][0];
+    org["environmentPicsList"] = Json(std::vector<Json>(std::size_t(kLongList), picture));
+    service().addPlainRoute(u"POST"_s, kIntro,
+                            [org](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(org); });
+    auto *page = open<ZLVArtTrainingIntroducePage>(u"ZLVArtTrainingIntroducePage"_s, Json{{"id", 57}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 10000);
+    auto *scroll = page->findChild<QScrollArea *>();
+    ZLV_WAIT_FOR(!made(page, u"artIntroducePicture"_s).isEmpty(), 10000);
+    // One picture a row, half the window high, 10 apart.
+    const auto fewEnough = [&] {
+        return made(page, u"artIntroducePicture"_s).size() <=
+               3 * scroll->viewport()->height() / (ZlvWindow::size().width() / 2 + 10) + 2;
+    };
+    EXPECT_TRUE(fewEnough()) << made(page, u"artIntroducePicture"_s).size();
+    const auto lastShown = [&] {
+        QWidget *block = child<QWidget>(page, u"artIntroducePictures"_s);
+        scrollToEnd(scroll, block);
+        const QList<QWidget *> pictures = made(page, u"artIntroducePicture"_s);
+        for (QWidget *shown : pictures) {
+            // The last picture ends where its block's grid ends.
+            const int bottom = shown->mapTo(block, QPoint(0, shown->height())).y();
+            if (!shown->visibleRegion().isEmpty() && bottom >= block->height() - 20)
+                return true;
+        }
+        return false;
+    };
+    ZLV_WAIT_FOR(lastShown(), 10000);
+    EXPECT_TRUE(fewEnough()) << made(page, u"artIntroducePicture"_s).size();
 }

@@ -348,3 +348,14 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     ZLV_WAIT_FOR(sent(kSearch).size() == 2, 10000);
     EXPECT_EQ(page->viewModel()->shownIndex(), 0);
 }
+
+// 10,000 organisations found: the result grid makes only the cards near its view.
+TEST_F(ArtSearchPageTest, AHugeResultGridMakesOnlyTheCardsNearTheView) {
+    using namespace zlv::test;
+    serveAnswer(service(), u"POST"_s, kSearch,
+                hugeAnswer("artOrganisations", [this] { return artOrganisations(service(), kTestCount); }));
+    ZLVArtTrainingSearchPage *page = openSearch();
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(resultCount(page) == kTestCount, 30000);
+    expectOnlyCardsNearTheView(page->results(), m_root, kTestCount);
+}

@@ -226,3 +226,14 @@ TEST_F(ArtTrainingPageTest, TheCityAsksNativeCodeAndTheSearchBoxOpensTheSearchPa
     EXPECT_EQ(m_home->topBar(), nullptr);
     EXPECT_FALSE(m_home->topBarViewModel()->topBarVisible());
 }
+
+// 10,000 recommended organisations: the tab's grid makes only the cards near its view.
+TEST_F(ArtTrainingPageTest, AHugeOrganisationGridMakesOnlyTheCardsNearTheView) {
+    using namespace zlv::test;
+    serveAnswer(service(), u"POST"_s, kRecommend,
+                hugeAnswer("artOrganisations", [this] { return artOrganisations(service(), kTestCount); }));
+    ZLVArtTrainingPage *page = artTab();
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kTestCount, 30000);
+    expectOnlyCardsNearTheView(page->sectionPage(), m_home->paneNavigator(), kTestCount);
+}

@@ -427,7 +427,10 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
         return page->programCards().size() == 1 ? page->programCards().front()->viewModel().programName
                                                 : QString();
     };
-    ASSERT_TRUE(service().releaseHeld(kSearch, 1));
+    // The held answers go in the order the service got the two requests, which is either.
+    const auto received = service().requests(kSearch);
+    const qsizetype later = received.back().json["content"] == "儿歌" ? 1 : 0;
+    ASSERT_TRUE(service().releaseHeld(kSearch, later));
     ZLV_WAIT_FOR(shownName() == u"巴塔木流行儿歌"_s, 10000);
     const qsizetype dropped = consoleCount(u"丢弃过期的搜索结果"_s);
     ASSERT_TRUE(service().releaseHeld(kSearch));
@@ -480,4 +483,63 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
     ZLV_WAIT_FOR(lastShown(related), 10000);
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
+}
+
+// A programme of 10,000 episodes, unfolded: its grid makes only the cells near the page's view,
+// a cell opens its episode, and the last cell is reached by scrolling.
+TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
+    const int count = zlv::test::kTestCount;
+    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, zlv::test::hugeAnswer("searchEpisodes", [count] {
+                               return zlv::test::searchResult(1, 3, count);
+                           }));
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->programCards().size() == 1, 60000);
+    ZLVSearchProgramItemWidget *card = page->programCards().front();
+    ZLV_WAIT_FOR(card->expandButton() && card->expandButton()->isVisible(), 10000);
+    QTest::mouseClick(card->expandButton(), Qt::LeftButton);
+    ZLV_WAIT_FOR(card->height() == ZLVSearchProgramItemWidget::heightFor(card->viewModel()) &&
+                     card->viewModel().showAnthologyCount == count,
+                 10000);
+
+    const auto cells = [card] {
+        QList<ZLVSearchAnthologyCell *> made;
+        for (ZLVSearchAnthologyCell *cell : card->findChildren<ZLVSearchAnthologyCell *>()) {
+            if (!cell->isHidden())
+                made << cell;
+        }
+        return made;
+    };
+    const auto cellNumbered = [&](int number) -> ZLVSearchAnthologyCell * {
+        for (ZLVSearchAnthologyCell *cell : cells()) {
+            if (cell->number() == number)
+                return cell;
+        }
+        return nullptr;
+    };
+    // Rows of ten cells 54 high, 5 apart: the rows within the view and about a view on either side.
+    QScrollBar *bar = page->scrollArea()->verticalScrollBar();
+    const int view = page->scrollArea()->viewport()->height();
+    const auto fewEnough = [&] { return cells().size() <= 10 * (3 * view / 59 + 2); };
+    ZLV_WAIT_FOR(cellNumbered(3) && !cellNumbered(3)->visibleRegion().isEmpty(), 10000);
+    EXPECT_TRUE(fewEnough()) << cells().size();
+
+    posts.clear();
+    bodies.clear();
+    QTest::mouseClick(cellNumbered(3), Qt::LeftButton);
+    EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_route_key"_s});
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0], (Json{{"videoId", "v-episode 3"}}));
+
+    // Down to the grid's last row.
+    QWidget *grid = card->anthologyGrid();
+    ZLV_WAIT_FOR(grid->height() == count / 10 * 59 - 5, 10000)
+        << " " << grid->height() << " " << card->height();
+    const int lastRow = grid->mapTo(page->scrollArea()->widget(), QPoint(0, grid->height())).y() - 54;
+    const auto lastShown = [&] {
+        bar->setValue(lastRow - view / 2);
+        return cellNumbered(count) && !cellNumbered(count)->visibleRegion().isEmpty();
+    };
+    ZLV_WAIT_FOR(lastShown(), 10000);
+    EXPECT_TRUE(fewEnough()) << cells().size();
 }

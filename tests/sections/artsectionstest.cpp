@@ -3,6 +3,7 @@
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/mode/art/zlvartcategorymodel.h"
 #include "sections/core/uisection/mode/art/zlvartlocationmodel.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
@@ -12,6 +13,7 @@
 #include "sections/core/uisection/viewmodel/zlvarttrainingtitlewidgetviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
 #include "sections/core/uisection/zlvarttrainingtitlewidget.h"
 #include "sections/core/uisection/zlvglobalsectionaeractivityarea.h"
@@ -21,6 +23,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -169,6 +174,61 @@ TEST_F(ArtTest, ChipTextIsCutToTheChipsOwnWidth) {
     const QPushButton *cut = view->chip(0);
     EXPECT_TRUE(cut->styleSheet().contains(u"black"_s));
     EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width() - 8);
+}
+
+// A block of 2,000 chips in a scrolled panel makes only the chips near the panel's view; the last
+// is reached by scrolling and answers a press.
+TEST_F(ArtTest, ALongChipBlockMakesOnlyTheChipsNearTheView) {
+    setWindow(1280, 800);
+    constexpr int kChips = 2000;
+    std::vector<ZLVArtLocationModel> locations;
+    for (int i = 1; i <= kChips; ++i)
+        locations.push_back({QString::number(i) + u"km"_s, QString::number(1000 * i)});
+    auto viewModel = ZLVArtCategoryWidgetViewModel::buildWithArtLocationModelList(locations);
+    viewModel->chipCallback = [&viewModel](ZLVArtCategoryWidgetViewModelItem &item) {
+        for (auto &chip : viewModel->items())
+            chip.isSelected = &chip == &item;
+    };
+    // Nine chips a row, as many as the block's height is reckoned for at this window width.
+    auto scroll = std::make_unique<QScrollArea>();
+    scroll->setWidgetResizable(true);
+    scroll->resize(1200, 600);
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ZLVArtCategoryWidget(viewModel));
+    scroll->setWidget(column);
+    scroll->show();
+    const auto chips = [column] {
+        QList<ZLVArtCategoryChip *> made;
+        for (ZLVArtCategoryChip *chip : column->findChildren<ZLVArtCategoryChip *>()) {
+            if (!chip->isHidden())
+                made << chip;
+        }
+        return made;
+    };
+    // Chips at most 130 wide and 10 apart; rows 50 high, 10 apart.
+    const auto fewEnough = [&] {
+        return chips().size() <= (column->width() / 140 + 1) * (3 * scroll->viewport()->height() / 60 + 2);
+    };
+    ZLV_WAIT_FOR(!chips().isEmpty(), 5000);
+    EXPECT_TRUE(fewEnough()) << chips().size();
+
+    const QString last = QString::number(kChips) + u"km"_s;
+    const auto lastChip = [&]() -> ZLVArtCategoryChip * {
+        for (ZLVArtCategoryChip *chip : chips()) {
+            if (chip->title() == last && !chip->visibleRegion().isEmpty())
+                return chip;
+        }
+        return nullptr;
+    };
+    ZLV_WAIT_FOR((scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum()), lastChip()),
+                 5000);
+    EXPECT_TRUE(fewEnough()) << chips().size();
+    click(lastChip());
+    EXPECT_TRUE(viewModel->items().back().isSelected);
+    ASSERT_NE(lastChip(), nullptr);
+    EXPECT_TRUE(lastChip()->styleSheet().contains(u"black"_s));
 }
 
 TEST_F(ArtTest, SubCategoryChipsCarryThreeLevels) {

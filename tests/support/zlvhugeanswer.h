@@ -120,8 +120,9 @@ inline ZlvJson filterCards(const ZlvSampleService &service, int count) {
     return repeated(card, count, [](ZlvJson &entry, int i) { entry["title"] = numbered("海底小纵队", i); });
 }
 
-// A search answer ("/search/global/search") of `programs` programmes and `videos` related videos.
-inline ZlvJson searchResult(int programs, int videos) {
+// A search answer ("/search/global/search") of `programs` programmes and `videos` related videos;
+// the first programme's group holds `episodes` episodes.
+inline ZlvJson searchResult(int programs, int videos, int episodes = 0) {
     const std::string kind = "4f235f1c60249c3aeee54f35191be858";
     const ZlvJson video{{"itemId", "v1"}, {"title", "两只老虎"},   {"descript", ""},
                         {"alyUrl", ""},   {"alyId", ""},           {"createTime", "2026-03-01 10:00:00"},
@@ -141,6 +142,11 @@ inline ZlvJson searchResult(int programs, int videos) {
         program, programs, [](ZlvJson &entry, int i) { entry["programName"] = numbered("海底小纵队", i); });
     model["videos"] =
         repeated(video, videos, [](ZlvJson &entry, int i) { entry["title"] = numbered("两只老虎", i); });
+    if (programs > 0)
+        model["programs"][0]["groups"][0]["videos"] = repeated(video, episodes, [](ZlvJson &entry, int i) {
+            entry["itemId"] = numbered("v-episode", i);
+            entry["markSort"] = i + 1;
+        });
     return envelope(ZlvJson{{"result", ZlvJson::array({ZlvJson{{"type", "program"},
                                                                {"data", ZlvJson::array({model}).dump()}}})}});
 }
@@ -194,6 +200,21 @@ inline ZlvJson artCategories(const ZlvSampleService &service, int count) {
                                  entry["id"] = 1000 + i;
                                  entry["typeName"] = numbered("美术培训", i);
                              }));
+}
+
+// A page of art organisations, as the art tab's recommendations ("/art/homePage/orgRecommend/v2")
+// and the organisation search ("/art/orgSearchPage/orgSearch") list them.
+inline ZlvJson artOrganisations(const ZlvSampleService &service, int count) {
+    const ZlvJson org = service.data(QStringLiteral("art-orgs"))[0];
+    const ZlvJson entry{{"orgId", org["orgId"]},     {"orgName", org["orgName"]},
+                        {"orgLogo", org["orgLogo"]}, {"orgScore", "4.5"},
+                        {"distance", "1.2km"},       {"category", org["categoryFirstName"]},
+                        {"sort", org["sellCnt"]}};
+    return envelope(ZlvJson{
+        {"pageNum", 1}, {"pageCount", 1}, {"orgList", repeated(entry, count, [](ZlvJson &listed, int i) {
+                                               listed["orgId"] = 1000 + i;
+                                               listed["orgName"] = numbered("小画家美术学堂", i);
+                                           })}});
 }
 
 // Its sort orders ("/art/orgSearchPage/orderList").

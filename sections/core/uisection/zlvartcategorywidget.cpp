@@ -1,6 +1,6 @@
 #include "sections/core/uisection/zlvartcategorywidget.h"
 
-#include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvsectiontext.h"
@@ -25,12 +25,16 @@ ZLVArtCategoryWidget::ZLVArtCategoryWidget(std::shared_ptr<ZLVArtCategoryWidgetV
         column->addWidget(ZlvSectionText::label(*m_viewModel->title(), 20, Qt::white, true, this));
     column->addSpacing(10);
     m_chips.resize(m_viewModel->items().size());
-    m_grid = new ZlvFitGrid(this);
-    m_grid->setMaxItemWidth(130);
+    m_grid = new ZlvVirtualList(Qt::Vertical, this);
+    m_grid->setObjectName(u"artCategoryChips"_s);
+    m_grid->setMaxItemBreadth(130);
     m_grid->setSpacing(10, 10);
-    m_grid->setItemHeight(50);
-    m_grid->setItems(static_cast<int>(m_viewModel->items().size()),
-                     [this](int index) { return buildChip(index); });
+    m_grid->setItemExtent(50);
+    m_grid->setItems(static_cast<int>(m_viewModel->items().size()), [this](int index) -> QWidget * {
+        if (std::size_t(index) >= m_chips.size() || std::size_t(index) >= m_viewModel->items().size())
+            return nullptr;
+        return buildChip(index);
+    });
     column->addWidget(m_grid);
     column->addStretch(1);
     connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { fitHeight(); });

@@ -10,10 +10,11 @@
 
 class QPushButton;
 class ZLVArtCategoryChip;
-class ZlvFitGrid;
+class ZlvVirtualList;
 
 // A titled block of chips of the art filter panel. A pressed chip goes to the view model's chip
-// callback, and the block shows the selection the callback has set at once.
+// callback, and the block shows the selection the callback has set at once. Only the chips near
+// the panel's view are made.
 class ZLVArtCategoryWidget final : public ZLVSectionView {
     Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
 
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
     [[nodiscard]] std::shared_ptr<ZLVGlobalSectionViewModelBase> sectionViewModel() const override;
-    [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
+    [[nodiscard]] ZlvVirtualList *grid() const { return m_grid; }
+    // Null while the chip is not made.
     [[nodiscard]] QPushButton *chip(int index) const;
 
     // The block's height for `chips` chips in a window `windowWidth` wide:
@@ -44,6 +46,7 @@ private:
     static void styleChip(ZLVArtCategoryChip *button, const ZLVArtCategoryWidgetViewModelItem &item);
 
     std::shared_ptr<ZLVArtCategoryWidgetViewModel> m_viewModel;
-    ZlvFitGrid *m_grid = nullptr;
+    ZlvVirtualList *m_grid = nullptr;
+    // The made chips by index.
     std::vector<QPointer<ZLVArtCategoryChip>> m_chips;
 };

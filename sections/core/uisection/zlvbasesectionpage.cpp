@@ -49,8 +49,9 @@ ZLVBaseSectionPage::ZLVBaseSectionPage(ZLVBaseViewModel *viewModel, QWidget *par
     m_columnLayout = new QVBoxLayout(m_column);
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
-    m_columnLayout->setAlignment(Qt::AlignTop);
-    // A list shorter than the page leaves the rest below its end, not between its sections.
+    // A list shorter than the page leaves the rest below its end, not between its sections. (No
+    // alignment: an aligned layout is never taller than the layout limit, 524,287, and cuts a
+    // long list off there.)
     m_columnLayout->addStretch(1);
     m_scrollArea->setWidget(m_column);
     m_stack->addWidget(m_scrollArea);

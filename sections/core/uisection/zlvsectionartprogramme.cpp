@@ -2,9 +2,9 @@
 
 #include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvelidedlabel.h"
-#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -24,11 +24,14 @@ ZLVSectionArtProgramme::ZLVSectionArtProgramme(std::shared_ptr<ZLVSectionArtProg
     , m_viewModel(std::move(viewModel)) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_grid = new ZlvFitGrid(this);
-    m_grid->setMaxItemWidth(370);
-    m_grid->setSpacing(10, 20);
-    m_grid->setItemHeight(120);
-    m_grid->setItems(static_cast<int>(m_viewModel->items().size()), [this](int index) {
+    m_grid = new ZlvVirtualList(Qt::Vertical, this);
+    m_grid->setObjectName(u"artProgrammeGrid"_s);
+    m_grid->setMaxItemBreadth(370);
+    m_grid->setSpacing(20, 10);
+    m_grid->setItemExtent(120);
+    m_grid->setItems(static_cast<int>(m_viewModel->items().size()), [this](int index) -> QWidget * {
+        if (static_cast<std::size_t>(index) >= m_viewModel->items().size())
+            return nullptr;
         return _buildCreateProgrammCard(m_viewModel->items()[static_cast<std::size_t>(index)]);
     });
     column->addWidget(m_grid);

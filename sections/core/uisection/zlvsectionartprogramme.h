@@ -6,9 +6,10 @@
 #include <QLatin1String>
 #include <memory>
 
-class ZlvFitGrid;
+class ZlvVirtualList;
 
-// The art organisation grid; a card opens the organisation's detail page.
+// The art organisation grid; a card opens the organisation's detail page. Only the cards near the
+// page's view are made.
 class ZLVSectionArtProgramme final : public ZLVSectionView {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ public:
 
     [[nodiscard]] QString kindTag() const override { return kKindTag; }
     [[nodiscard]] std::shared_ptr<ZLVGlobalSectionViewModelBase> sectionViewModel() const override;
-    [[nodiscard]] ZlvFitGrid *grid() const { return m_grid; }
+    [[nodiscard]] ZlvVirtualList *grid() const { return m_grid; }
 
     // One card.
     [[nodiscard]] QWidget *_buildCreateProgrammCard(const ZLVSectionArtProgrammeViewModelItem &card);
@@ -30,5 +31,5 @@ private:
     void open(const ZLVSectionArtProgrammeViewModelItem &card);
 
     std::shared_ptr<ZLVSectionArtProgrammeViewModel> m_viewModel;
-    ZlvFitGrid *m_grid = nullptr;
+    ZlvVirtualList *m_grid = nullptr;
 };

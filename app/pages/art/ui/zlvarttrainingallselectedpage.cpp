@@ -57,7 +57,9 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     m_rightColumn = new QVBoxLayout(right);
     m_rightColumn->setContentsMargins(20, 10, 20, 10);
     m_rightColumn->setSpacing(0);
-    m_rightColumn->setAlignment(Qt::AlignTop);
+    // The sections stand at the top. (A stretch, not an alignment: an aligned layout is never
+    // taller than the layout limit, 524,287, which a block of many chips can pass.)
+    m_rightColumn->addStretch(1);
     rightScroll->setWidget(right);
     row->addWidget(rightScroll, 1);
     m_stack->addWidget(m_content);
@@ -175,7 +177,7 @@ void ZLVArtTrainingAllSelectedPage::rebuildRight() {
             view = new ZLVArtCategoryWidget(section);
         }
         m_rightColumn->removeWidget(view);
-        m_rightColumn->addWidget(view);
+        m_rightColumn->insertWidget(m_rightColumn->count() - 1, view);
         view->show();
         kept.emplace(section.get(), view);
         order.append(view);

@@ -14,6 +14,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -221,13 +222,15 @@ QWidget *ZLVArtTrainingDetailPage::_buildSellingCourses(const ZlvArtTrainingDeta
     auto *card = new ZLVArtCard(nullptr, true);
     card->setObjectName(u"artDetailCourses"_s);
     card->column()->addWidget(ZLVArtCard::text(u"线上选课"_s, 20, true, false, card));
-    auto *grid = new ZlvFitGrid(card);
-    grid->setMaxItemWidth(400);
-    grid->setSpacing(10, 20);
-    grid->setItemHeight(140);
-    grid->setItems(int(model.courseList.size()),
-                   [this, &model](int index) { return courseCell(model.courseList[std::size_t(index)]); });
-    card->column()->addWidget(grid);
+    ZlvVirtualList *grid = cellGrid(card, 140, u"artCourseTitle"_s, [this](int index) -> QWidget * {
+        const auto &shown = m_viewModel->detailModel();
+        if (!shown || std::size_t(index) >= shown->courseList.size())
+            return nullptr;
+        return courseCell(shown->courseList[std::size_t(index)]);
+    });
+    grid->setObjectName(u"artCourseGrid"_s);
+    grid->setMaxItemBreadth(400);
+    grid->setCount(int(model.courseList.size()));
     return card;
 }
 
@@ -260,8 +263,7 @@ QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
     }
     ZlvElidedLabel *title = elided(course.title, 2, 14, cell);
     title->setObjectName(u"artCourseTitle"_s);
-    m_widthFits.follow<ZlvElidedLabel>(
-        title, [this](ZlvElidedLabel *shown) { shown->setMaximumWidth(nameWidth()); });
+    title->setMaximumWidth(nameWidth());
     titleRow->addWidget(title, 1);
     texts->addLayout(titleRow);
     ZlvElidedLabel *label = elided(course.courseLabel, 1, 11, cell);
@@ -294,6 +296,22 @@ QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
     for (QLabel *child : cell->findChildren<QLabel *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cell;
+}
+
+ZlvVirtualList *ZLVArtTrainingDetailPage::cellGrid(ZLVArtCard *card, int rowHeight, const QString &names,
+                                                   ZlvVirtualList::Builder cell) {
+    auto *grid = new ZlvVirtualList(Qt::Vertical, card);
+    grid->setSpacing(20, 10);
+    grid->setItemExtent(rowHeight);
+    grid->setItems(0, std::move(cell));
+    // Cells are made as they come near the view, each with the width of its time: a resize
+    // reaches those made.
+    m_widthFits.follow<ZlvVirtualList>(grid, [this, names](ZlvVirtualList *cells) {
+        for (ZlvElidedLabel *label : cells->findChildren<ZlvElidedLabel *>(names))
+            label->setMaximumWidth(nameWidth());
+    });
+    card->column()->addWidget(grid);
+    return grid;
 }
 
 QWidget *ZLVArtTrainingDetailPage::_buildMechanismIntroduce(const ZlvArtTrainingDetailModel &model) {
@@ -335,14 +353,16 @@ QWidget *ZLVArtTrainingDetailPage::_buildRecommendMechanism(const ZlvArtTraining
     auto *card = new ZLVArtCard;
     card->setObjectName(u"artDetailSimilar"_s);
     card->column()->addWidget(ZLVArtCard::text(u"更多同类培训机构"_s, 20, true, false, card));
-    auto *grid = new ZlvFitGrid(card);
-    m_widthFits.follow<ZlvFitGrid>(
-        grid, [this](ZlvFitGrid *half) { half->setMaxItemWidth(std::max(1.0, m_screenWidth / 2)); });
-    grid->setSpacing(10, 20);
-    grid->setItemHeight(125);
-    grid->setItems(int(model.otherOrgList.size()),
-                   [this, &model](int index) { return similarCell(model.otherOrgList[std::size_t(index)]); });
-    card->column()->addWidget(grid);
+    ZlvVirtualList *grid = cellGrid(card, 125, u"artSimilarName"_s, [this](int index) -> QWidget * {
+        const auto &shown = m_viewModel->detailModel();
+        if (!shown || std::size_t(index) >= shown->otherOrgList.size())
+            return nullptr;
+        return similarCell(shown->otherOrgList[std::size_t(index)]);
+    });
+    grid->setObjectName(u"artSimilarGrid"_s);
+    m_widthFits.follow<ZlvVirtualList>(
+        grid, [this](ZlvVirtualList *half) { half->setMaxItemBreadth(std::max(1.0, m_screenWidth / 2)); });
+    grid->setCount(int(model.otherOrgList.size()));
     return card;
 }
 
@@ -360,8 +380,8 @@ QWidget *ZLVArtTrainingDetailPage::similarCell(const ZlvArtTrainingDetailModel &
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
     ZlvElidedLabel *name = elided(other.orgName, 2, 14, cell);
-    m_widthFits.follow<ZlvElidedLabel>(
-        name, [this](ZlvElidedLabel *shown) { shown->setMaximumWidth(nameWidth()); });
+    name->setObjectName(u"artSimilarName"_s);
+    name->setMaximumWidth(nameWidth());
     texts->addWidget(name);
     ZlvElidedLabel *score =
         elided(other.orgScore == 0 ? u"暂无评分"_s : ZLVArtCard::amount(other.orgScore), 1, 12, cell);

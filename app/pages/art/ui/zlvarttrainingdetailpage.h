@@ -8,12 +8,15 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class ZLVArtCard;
 class ZLVArtTrainingDetailViewModel;
+class ZlvVirtualList;
 struct CourseList;
 struct ZlvArtTrainingDetailModel;
 
@@ -48,6 +51,11 @@ private:
     QWidget *_buildInfoWidget(const ZlvArtTrainingDetailModel &model);
     QWidget *_buildSellingCourses(const ZlvArtTrainingDetailModel &model);
     QWidget *courseCell(const CourseList &course);
+    // An empty grid at the end of `card`: rows `rowHeight` high and 20 apart, cells 10 apart and
+    // made by `cell` as they come near the view, their labels named `names` as wide as
+    // nameWidth(). The caller gives it its cell width and count.
+    ZlvVirtualList *cellGrid(ZLVArtCard *card, int rowHeight, const QString &names,
+                             std::function<QWidget *(int index)> cell);
     QWidget *_buildMechanismIntroduce(const ZlvArtTrainingDetailModel &model);
     QWidget *_buildRecommendMechanism(const ZlvArtTrainingDetailModel &model);
     QWidget *similarCell(const ZlvArtTrainingDetailModel &other);

@@ -6,10 +6,10 @@
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
-#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -150,15 +150,20 @@ QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel
     auto *card = new ZLVArtCard;
     card->setObjectName(u"artIntroducePictures"_s);
     card->column()->addWidget(ZLVArtCard::text(u"环境展示"_s, 20, true, false, card));
-    auto *grid = new ZlvFitGrid(card);
-    grid->setColumnCount(1);
+    // Only the pictures near the view are made.
+    auto *grid = new ZlvVirtualList(Qt::Vertical, card);
+    grid->setObjectName(u"artIntroducePictureGrid"_s);
+    grid->setColumns(1);
     grid->setSpacing(10, 10);
-    m_widthFits.follow<ZlvFitGrid>(grid, [this](ZlvFitGrid *pictures) {
-        pictures->setItemHeight(m_screenWidth * 0.5);
+    m_widthFits.follow<ZlvVirtualList>(grid, [this](ZlvVirtualList *pictures) {
+        pictures->setItemExtent(qRound(m_screenWidth * 0.5));
         pictures->setMaximumWidth(int(m_screenWidth));
     });
-    grid->setItems(int(model.environmentPicsList.size()), [&model](int index) -> QWidget * {
-        auto *image = new ZlvNetworkImage(model.environmentPicsList[std::size_t(index)],
+    grid->setItems(int(model.environmentPicsList.size()), [this](int index) -> QWidget * {
+        const auto &shown = m_viewModel->introduceModel();
+        if (!shown || std::size_t(index) >= shown->environmentPicsList.size())
+            return nullptr;
+        auto *image = new ZlvNetworkImage(shown->environmentPicsList[std::size_t(index)],
                                           QString(ZLVSectionImages::kDefaultImage));
         image->setObjectName(u"artIntroducePicture"_s);
         image->setFit(ZlvNetworkImage::Fit::fitWidth);

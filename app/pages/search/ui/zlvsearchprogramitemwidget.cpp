@@ -2,9 +2,9 @@
 
 #include "app/pages/search/ui/zlvsearchanthologycell.h"
 #include "platform/ui/zlvelidedlabel.h"
-#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvsectionimages.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -104,14 +104,16 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
     m_groupRow->setVisible(!m_groupButtons.isEmpty());
 
     m_gridBox = new QWidget(this);
-    m_grid = new ZlvFitGrid(m_gridBox);
+    m_grid = new ZlvVirtualList(Qt::Vertical, m_gridBox);
     m_grid->setObjectName(u"searchAnthologyGrid"_s);
-    m_grid->setColumnCount(ZLVSearchProgramViewModel::kCellsPerRow);
+    m_grid->setColumns(ZLVSearchProgramViewModel::kCellsPerRow);
     m_grid->setSpacing(5, 5);
-    m_grid->setItemHeight(kCellSize);
+    m_grid->setItemExtent(kCellSize);
     auto *gridLayout = new QVBoxLayout(m_gridBox);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(m_grid, 0, Qt::AlignTop);
+    // Not aligned: an aligned item is never taller than the layout limit (524,287), which an
+    // unfolded group can pass.
+    gridLayout->addWidget(m_grid);
     gridLayout->addStretch(1);
 
     auto *divider = new QFrame(this);
@@ -131,6 +133,10 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
 
 ZLVSearchProgramItemWidget::~ZLVSearchProgramItemWidget() = default;
 
+QPushButton *ZLVSearchProgramItemWidget::expandButton() const {
+    return m_expand;
+}
+
 int ZLVSearchProgramItemWidget::heightFor(const ZLVSearchProgramViewModel &viewModel) {
     // A group without episodes still shows its buttons: the card never cuts them off.
     const int least = kPictureHeight + 20 + 1 + (viewModel.groups.empty() ? 0 : kGroupRowHeight);
@@ -146,6 +152,9 @@ void ZLVSearchProgramItemWidget::refresh() {
     const std::size_t group = std::size_t(m_viewModel.selectedGroupIndex);
     const int count = group < m_viewModel.groups.size() ? m_viewModel.showAnthologyCount : 0;
     m_grid->setItems(count, [this, count, group](int index) -> QWidget * {
+        if (group >= m_viewModel.groups.size() ||
+            std::size_t(index) >= m_viewModel.groups[group].videos.size())
+            return nullptr;
         if (m_viewModel.isShowExpand && index == count - 1) {
             auto *expand = new QPushButton(u"展开"_s);
             expand->setObjectName(u"searchExpandButton"_s);

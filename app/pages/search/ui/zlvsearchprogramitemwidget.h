@@ -3,16 +3,18 @@
 #include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
 class QPushButton;
-class ZlvFitGrid;
 class ZlvNetworkImage;
+class ZlvVirtualList;
 
 // One programme card of the search page: picture, name, description and "立即播放", the group
 // buttons and the episode cells of the selected group (folded to 19 and "展开" from 20 on).
-// The card is as high as its view model says: the episode grid's height plus 150.
+// The card is as high as its view model says: the episode grid's height plus 150. Only the cells
+// near the page's view are made, so an unfolded group of any length costs a few screens of them.
 class ZLVSearchProgramItemWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -24,9 +26,9 @@ public:
     [[nodiscard]] ZlvNetworkImage *picture() const { return m_picture; }
     [[nodiscard]] QPushButton *playButton() const { return m_play; }
     [[nodiscard]] const QList<QPushButton *> &groupButtons() const { return m_groupButtons; }
-    [[nodiscard]] ZlvFitGrid *anthologyGrid() const { return m_grid; }
-    // The "展开" cell while the group is folded, else null.
-    [[nodiscard]] QPushButton *expandButton() const { return m_expand; }
+    [[nodiscard]] ZlvVirtualList *anthologyGrid() const { return m_grid; }
+    // The "展开" cell while the group is folded and the cell is made, else null.
+    [[nodiscard]] QPushButton *expandButton() const;
 
     // Refreshes the card from its view model.
     void refresh();
@@ -45,6 +47,6 @@ private:
     QHBoxLayout *m_groupLayout = nullptr;
     QList<QPushButton *> m_groupButtons;
     QWidget *m_gridBox = nullptr;
-    ZlvFitGrid *m_grid = nullptr;
-    QPushButton *m_expand = nullptr;
+    ZlvVirtualList *m_grid = nullptr;
+    QPointer<QPushButton> m_expand;
 };
