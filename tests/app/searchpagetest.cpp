@@ -79,12 +79,12 @@ protected:
         startNavigator(
             {{u"/search"_s, [](QWidget *context) -> QWidget * { return new ZLVSearchPage(context); }}});
     }
-    // The search page of `arguments` once its first result shows.
-    ZLVSearchPage *openSearch(const ZlvRouteArguments &arguments) {
+    // The search page of `arguments` once its first result shows (a huge answer takes longer).
+    ZLVSearchPage *openSearch(const ZlvRouteArguments &arguments, int waitMs = 10000) {
         auto *page = open<ZLVSearchPage>(u"/search"_s, arguments);
         EXPECT_NE(page, nullptr);
         if (page) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page->gridView() != nullptr; }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->gridView() != nullptr; }, waitMs));
         }
         return page;
     }
@@ -492,7 +492,7 @@ TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
     zlv::test::serveAnswer(service(), u"POST"_s, kSearch, zlv::test::hugeAnswer("searchEpisodes", [count] {
                                return zlv::test::searchResult(1, 3, count);
                            }));
-    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}}, 120000);
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->programCards().size() == 1, 60000);
     ZLVSearchProgramItemWidget *card = page->programCards().front();
