@@ -1,3 +1,4 @@
+#include "network/core/zlvanswerreader.h"
 #include "tests/video/videotestfixture.h"
 #include "video/pages/model/copyrightconfigapi.h"
 #include "video/pages/model/educationrepository.h"
@@ -6,6 +7,12 @@
 #include "zlvconfig.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -139,6 +146,91 @@ TEST_F(VideoTest, ListAnswersWithoutItemsOrNotAListGiveEmptyLists) {
              ->failure()
              .kind()),
         VideoFailure::Kind::unreadable);
+}
+
+namespace {
+// Holds the one thread the shared pool may run until the test lets it go (or its scope ends).
+class HeldPool final {
+public:
+    HeldPool()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QSemaphore started;
+        QThreadPool::globalInstance()->start([&started, gate = m_gate] {
+            started.release();
+            gate->acquire();
+        });
+        started.acquire();
+    }
+    ~HeldPool() {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+    HeldPool(const HeldPool &) = delete;
+    HeldPool &operator=(const HeldPool &) = delete;
+    void release() {
+        if (!m_released.exchange(true))
+            m_gate->release();
+    }
+
+private:
+    int m_threads;
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    std::atomic<bool> m_released = false;
+};
+} // namespace
+
+// A list answer is read into records on a pool thread: with the pool held, an answer read after it
+// reaches its caller first, and the records come once the pool runs, never to a context gone.
+TEST_F(VideoTest, ListsAreReadOffTheUiThreadAndNotHandedToAContextGone) {
+    const NormalRepository repository;
+    const auto record = bearEpisode();
+    // Answers long enough for the pipeline's reader, which takes them one after another.
+    const std::string longText(300 * 1024, 'x');
+    service().addFirstBaseRoute(u"/common/queryResItems"_s, [longText](const ZlvSampleRequest &) {
+        return Json{{"resItems", Json::array({Json{{"id", "e1"}, {"descript", longText}}})}};
+    });
+    service().addFirstBaseRoute(u"/common/queryResItemDetail/v2"_s, [longText](const ZlvSampleRequest &) {
+        return Json{{"id", "v-bear-2025-01"}, {"programIntro", longText}};
+    });
+    HeldPool pool;
+    auto entered = std::make_shared<QSemaphore>();
+    auto gate = std::make_shared<QSemaphore>();
+    ZLVAnswerReader::setHookForTesting([entered, gate] {
+        entered->release();
+        gate->tryAcquire(1, 30000);
+    });
+    QObject kept;
+    auto gone = std::make_unique<QObject>();
+    std::optional<VideoResult<VideoInfoList>> episodes;
+    bool handedToGone = false;
+    repository.loadSelectedWorks(*record, &kept,
+                                 [&](VideoResult<VideoInfoList> got) { episodes = std::move(got); });
+    // Its answer is in the reader before the next ones are asked for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entered->tryAcquire(); }, 30000));
+    repository.loadSurrounding(*record, gone.get(), [&](VideoResult<VideoInfoList>) { handedToGone = true; });
+    std::optional<VideoResult<std::shared_ptr<VideoInfo>>> detail;
+    repository.loadVideoInfo(u"v-bear-2025-01"_s, nullptr,
+                             [&](VideoResult<std::shared_ptr<VideoInfo>> got) { detail = std::move(got); });
+    gate->release(1000);
+    ZLV_WAIT_FOR(detail.has_value(), 30000);
+    ZLVAnswerReader::setHookForTesting({});
+    ASSERT_TRUE(detail->ok());
+    EXPECT_FALSE(episodes.has_value());
+    EXPECT_FALSE(handedToGone);
+
+    gone.reset();
+    pool.release();
+    ZLV_WAIT_FOR(episodes.has_value(), 30000);
+    ASSERT_TRUE(episodes->ok());
+    ASSERT_EQ(episodes->value().size(), 1u);
+    EXPECT_EQ(episodes->value()[0]->descript->size(), qsizetype(longText.size()));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(handedToGone);
 }
 
 TEST_F(VideoTest, KnowledgeRequestsSendTheirParametersWithTheirKinds) {

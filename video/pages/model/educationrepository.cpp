@@ -39,7 +39,7 @@ void EducationRepository::queryVideoDetail(const std::optional<QString> &itemId,
                 reading<std::shared_ptr<VideoInfo>>(&readResItem, std::move(done)));
 }
 
-void EducationRepository::loadSelectedWorks(const std::optional<QString> &bundleId, const QObject *context,
+void EducationRepository::loadSelectedWorks(const std::optional<QString> &bundleId, QObject *context,
                                             VideoCallback<VideoInfoList> done) const {
     const ZlvJson params{
         {"bundleId", textOrNull(bundleId)},
@@ -47,13 +47,13 @@ void EducationRepository::loadSelectedWorks(const std::optional<QString> &bundle
         {"pageSize", "0"},
         {"isDownSort", false},
     };
-    postForBody(u"/common/queryKnowledgeResItems"_s, params, false, context,
-                reading<VideoInfoList>(&readResItems, std::move(done)));
+    postForRecords<VideoInfoList>(u"/common/queryKnowledgeResItems"_s, params, context, &readResItems,
+                                  std::move(done));
 }
 
-void EducationRepository::loadRecommend(const QObject *context, VideoCallback<ItemRecommendList> done) const {
-    postForBody(u"/common/queryKnowledgeRecommend"_s, std::nullopt, false, context,
-                reading<ItemRecommendList>(&readRecommendList, std::move(done)), true);
+void EducationRepository::loadRecommend(QObject *context, VideoCallback<ItemRecommendList> done) const {
+    postForRecords<ItemRecommendList>(u"/common/queryKnowledgeRecommend"_s, std::nullopt, context,
+                                      &readRecommendList, std::move(done));
 }
 
 void EducationRepository::toggleCollection(const std::shared_ptr<EduVideoInfo> &record,

@@ -18,9 +18,9 @@ public:
     void queryVideoDetail(const std::optional<QString> &itemId, const QObject *context,
                           VideoCallback<std::shared_ptr<VideoInfo>> done) const;
     // The episodes of the knowledge series.
-    void loadSelectedWorks(const std::optional<QString> &bundleId, const QObject *context,
+    void loadSelectedWorks(const std::optional<QString> &bundleId, QObject *context,
                            VideoCallback<VideoInfoList> done) const;
-    void loadRecommend(const QObject *context, VideoCallback<ItemRecommendList> done) const;
+    void loadRecommend(QObject *context, VideoCallback<ItemRecommendList> done) const;
     // As the programme's toggle, for the knowledge record.
     void toggleCollection(const std::shared_ptr<EduVideoInfo> &record, const QObject *context,
                           VideoCallback<std::shared_ptr<EduVideoInfo>> done) const;

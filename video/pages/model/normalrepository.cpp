@@ -17,7 +17,7 @@ void NormalRepository::loadVideoInfo(const QString &id, const QObject *context,
                 reading<std::shared_ptr<VideoInfo>>(&readVideoInfo, std::move(done)), true);
 }
 
-void NormalRepository::loadSelectedWorks(const VideoInfo &record, const QObject *context,
+void NormalRepository::loadSelectedWorks(const VideoInfo &record, QObject *context,
                                          VideoCallback<VideoInfoList> done) const {
     const ZlvJson params{
         {"bundleId", textOrNull(record.bundleId)},
@@ -25,11 +25,11 @@ void NormalRepository::loadSelectedWorks(const VideoInfo &record, const QObject 
         {"isDownSort", "false"},
         {"year", textOrNull(record.year)},
     };
-    postForBody(QString::fromLatin1(kListPath), params, false, context,
-                reading<VideoInfoList>(&readResItems, std::move(done)));
+    postForRecords<VideoInfoList>(QString::fromLatin1(kListPath), params, context, &readResItems,
+                                  std::move(done));
 }
 
-void NormalRepository::loadSurrounding(const VideoInfo &record, const QObject *context,
+void NormalRepository::loadSurrounding(const VideoInfo &record, QObject *context,
                                        VideoCallback<VideoInfoList> done) const {
     const ZlvJson params{
         {"bundleId", textOrNull(record.bundleId)},
@@ -38,21 +38,22 @@ void NormalRepository::loadSurrounding(const VideoInfo &record, const QObject *c
         {"pageSize", "10"},
         {"pageNum", "1"},
     };
-    postForBody(QString::fromLatin1(kListPath), params, false, context,
-                reading<VideoInfoList>(&readResItems, std::move(done)));
+    postForRecords<VideoInfoList>(QString::fromLatin1(kListPath), params, context, &readResItems,
+                                  std::move(done));
 }
 
-void NormalRepository::loadWatchEveryDay(const VideoInfo &record, const QObject *context,
+void NormalRepository::loadWatchEveryDay(const VideoInfo &record, QObject *context,
                                          VideoCallback<VideoInfoList> done) const {
     const ZlvJson params{{"itemId", textOrNull(record.id)}, {"pageSize", "10"}, {"pageNum", "1"}};
-    postForBody(u"/common/copyright/watchEveryDay"_s, params, false, context,
-                reading<VideoInfoList>(&readResItems, std::move(done)));
+    postForRecords<VideoInfoList>(u"/common/copyright/watchEveryDay"_s, params, context, &readResItems,
+                                  std::move(done));
 }
 
-void NormalRepository::loadHistoryShows(const VideoInfo &record, const QObject *context,
+void NormalRepository::loadHistoryShows(const VideoInfo &record, QObject *context,
                                         VideoCallback<ItemRecommendList> done) const {
-    postForBody(u"/common/getVipHistoryVideos"_s, ZlvJson{{"bundleId", textOrNull(record.bundleId)}}, false,
-                context, reading<ItemRecommendList>(&readRecommendList, std::move(done)));
+    postForRecords<ItemRecommendList>(u"/common/getVipHistoryVideos"_s,
+                                      ZlvJson{{"bundleId", textOrNull(record.bundleId)}}, context,
+                                      &readRecommendList, std::move(done));
 }
 
 void NormalRepository::toggleCollection(const std::shared_ptr<VideoInfo> &record, const QObject *context,

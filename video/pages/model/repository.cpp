@@ -79,13 +79,14 @@ std::optional<Repository::ClarityList> Repository::readClarityList(const ZlvJson
 }
 
 std::optional<VideoInfoList> Repository::readResItems(const ZlvJson &body) {
-    const std::optional<ResultListWrapper> wrapper = ResultListWrapper::fromJson(body);
+    std::optional<ResultListWrapper> wrapper = ResultListWrapper::fromJson(body);
     if (!wrapper)
         return std::nullopt;
     VideoInfoList items;
     if (wrapper->resItems) {
-        for (const VideoInfo &record : *wrapper->resItems)
-            items.push_back(std::make_shared<VideoInfo>(record));
+        items.reserve(wrapper->resItems->size());
+        for (VideoInfo &record : *wrapper->resItems)
+            items.push_back(std::make_shared<VideoInfo>(std::move(record)));
     }
     return items;
 }
@@ -94,6 +95,7 @@ std::optional<ItemRecommendList> Repository::readRecommendList(const ZlvJson &bo
     ItemRecommendList items;
     if (!body.is_array())
         return items;
+    items.reserve(body.size());
     for (const ZlvJson &entry : body) {
         std::optional<ItemRecommend> item = ItemRecommend::fromJson(entry);
         if (!item)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/core/zlvjson.h"
 #include "platform/core/zlvplatform.h"
 #include "video/pages/model/itemrecommend.h"
@@ -7,6 +9,7 @@
 #include "video/pages/model/videoresult.h"
 #include "video/pages/model/zelvobi.h"
 #include "video/pages/model/zlvclarityitem.h"
+#include "video/pages/utils/httpresultutils.h"
 
 #include <QString>
 #include <cstdint>
@@ -66,6 +69,32 @@ protected:
     // own completion.
     static void postForBody(const QString &path, const std::optional<ZlvJson> &params, bool showLoading,
                             const QObject *context, VideoCallback<ZlvJson> done, bool readLater = false);
+    // A POST on the first API base whose answer may be a long list: the envelope rule and `read`
+    // run on a pool thread, and `done` gets the records or the failure on a later turn on the
+    // thread of `context`; nothing once `context` is gone.
+    template <typename T, typename Read>
+    static void postForRecords(const QString &path, const std::optional<ZlvJson> &params, QObject *context,
+                               Read read, VideoCallback<T> done) {
+        ZLVQuibNetWorkRequest::POST_RequestForResponse(
+            path, params, context,
+            [context, read = std::move(read), done = std::move(done)](std::optional<ZLVResponse> response) {
+                if (!response)
+                    return done(VideoFailure::noResponse());
+                ZlvBackgroundWork::run(
+                    context,
+                    [read, data = std::move(response->data)]() mutable -> VideoResult<T> {
+                        VideoResult<ZlvJson> body = HttpResultUtils::getBody(std::move(data));
+                        if (!body.ok())
+                            return body.failure();
+                        std::optional<T> value = read(body.value());
+                        if (!value)
+                            return VideoFailure::unreadable();
+                        return std::move(*value);
+                    },
+                    done);
+            },
+            ZLVRequestOptions{.headers = std::nullopt, .showLoading = false});
+    }
     // A body callback that reads the body with `read` (nothing: the answer does not read).
     template <typename T, typename Read>
     static VideoCallback<ZlvJson> reading(Read read, VideoCallback<T> done) {

@@ -14,4 +14,6 @@ public:
     [[nodiscard]] static VideoResult<ZlvJson> getBody(const std::optional<ZLVResponse> &response);
     // The same rule over decoded answer data.
     [[nodiscard]] static VideoResult<ZlvJson> getBody(const ZlvJson &data);
+    // The same, the body moved out of `data` rather than copied.
+    [[nodiscard]] static VideoResult<ZlvJson> getBody(ZlvJson &&data);
 };
