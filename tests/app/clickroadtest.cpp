@@ -3,7 +3,6 @@
 // over its lists and key presses. A video card shows a decoded frame of its clip (or the VIP
 // overlay); every other page shows its first answer; the back arrow and Esc lead back to the home
 // screen with its tabs and top bar.
-#include "account/mine/viewmodel/zelvomineroute.h"
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
@@ -12,8 +11,6 @@
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/ui/zlvhometabrow.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
-#include "app/utils/navigatormachine.h"
-#include "app/utils/zlvmainroutes.h"
 #include "app/utils/zlvprogramstartup.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
@@ -22,18 +19,14 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
 #include "platform/ui/zlvroute.h"
-#include "platform/ui/zlvwindowmanager.h"
 #include "routes/zlvappmessenger.h"
-#include "routes/zlvmethodchannel.h"
-#include "routes/zlvroutes.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
-#include "uikit/utils/zlvlocationmanager.h"
-#include "uikit/utils/zlvorvexmessagecenter.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
 #include "video/pages/desktop/zelvovideovippayhintwidget.h"
@@ -43,7 +36,6 @@
 #include "video/pages/videodetailrightframe.h"
 #include "video/pages/videodetailstate.h"
 #include "video/pages/videodetailvm.h"
-#include "video/zelvovideoroute.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -285,7 +277,7 @@ protected:
     void SetUp() override {
         ZlvShellTest::SetUp();
         ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
-        resetState();
+        zlv::test::resetProgramState();
         // The QR page does not log in by itself while the road passes it: its codes wait for a
         // phone that never confirms.
         service().state()["scanScript"] =
@@ -293,20 +285,9 @@ protected:
     }
     void TearDown() override {
         m_window.reset();
-        resetState();
+        zlv::test::resetProgramState();
         ZLVAppMessenger::setMessenger(nullptr);
         ZlvShellTest::TearDown();
-    }
-    static void resetState() {
-        ZELVOVideoRoute::resetForTesting();
-        ZLVMainRoutes::resetForTesting();
-        ZELVOMineRoute::resetForTesting();
-        ZLVRoutes::resetForTesting();
-        ZLVMethodChannel::resetForTesting();
-        ZLVOrvexMessageCenter::resetForTesting();
-        ZlvWindowManager::resetForTesting();
-        NavigatorMachine::resetForTesting();
-        ZLVLocationManager::resetForTesting();
     }
 
     // The program's start-up in a shown 1280 x 800 window, up to the home screen's tabs.

@@ -7,7 +7,6 @@
 #include "account/medal/ui/zlvmedalpage.h"
 #include "account/mine/ui/zlvphonenumberlogin.h"
 #include "account/mine/ui/zlvscancodelogin.h"
-#include "account/mine/viewmodel/zelvomineroute.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
@@ -16,24 +15,20 @@
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "app/utils/navigatormachine.h"
-#include "app/utils/zlvmainroutes.h"
 #include "app/utils/zlvprogramstartup.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvscrollbar.h"
-#include "platform/ui/zlvwindow.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "routes/zlvappmessenger.h"
-#include "routes/zlvmethodchannel.h"
-#include "routes/zlvroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvlayoutoracle.h"
+#include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
-#include "video/zelvovideoroute.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -153,24 +148,13 @@ protected:
     void SetUp() override {
         ZlvShellTest::SetUp();
         ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
-        resetSingletons();
+        zlv::test::resetProgramState();
     }
     void TearDown() override {
         m_window.reset();
-        resetSingletons();
+        zlv::test::resetProgramState();
         ZLVAppMessenger::setMessenger(nullptr);
         ZlvShellTest::TearDown();
-    }
-    static void resetSingletons() {
-        ZELVOVideoRoute::resetForTesting();
-        ZLVMainRoutes::resetForTesting();
-        ZELVOMineRoute::resetForTesting();
-        ZLVRoutes::resetForTesting();
-        ZLVMethodChannel::resetForTesting();
-        ZLVOrvexMessageCenter::resetForTesting();
-        NavigatorMachine::resetForTesting();
-        ZlvWindowManager::resetForTesting();
-        ZlvWindow::resetForTesting();
     }
 
     // Loading, or a route still sliding into place (a settled route sits at its navigator's corner).
