@@ -28,11 +28,13 @@ struct ZLVResponse {
     // The body as text, for the few console lines that print an answer.
     [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
     // The envelope's "body" member when `data` is an object holding one; null otherwise.
-    [[nodiscard]] const ZlvJson &envelopeBody() const {
+    [[nodiscard]] const ZlvJson &envelopeBody() const { return envelopeBodyOf(data); }
+    // The same of an answer's value taken out of its response (to be read elsewhere).
+    [[nodiscard]] static const ZlvJson &envelopeBodyOf(const ZlvJson &value) {
         static const ZlvJson none;
-        if (!data.is_object())
+        if (!value.is_object())
             return none;
-        const auto it = data.find("body");
-        return it == data.end() ? none : *it;
+        const auto it = value.find("body");
+        return it == value.end() ? none : *it;
     }
 };

@@ -77,10 +77,11 @@ void ZLVArtTraningAllSelectedViewModel::load(Tab tab, const QString &path,
                 return;
             }
             // A list may be very long: its entries are made off the UI loop.
-            ZLVResponse answer;
-            answer.data = std::move(response->data);
             ZlvBackgroundWork::run(
-                this, [answer = std::move(answer), build] { return build(answer.envelopeBody()); },
+                this,
+                [data = std::move(response->data), build] {
+                    return build(ZLVResponse::envelopeBodyOf(data));
+                },
                 [this, tab](std::optional<Entries> entries) {
                     m_loading[tab] = false;
                     if (!entries)

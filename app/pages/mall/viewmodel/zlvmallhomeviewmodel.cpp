@@ -26,10 +26,11 @@ ZLVMallHomeViewModel::ZLVMallHomeViewModel(QObject *parent)
             if (!response)
                 return;
             // A long list's tabs are made off the UI loop.
-            ZLVResponse answer;
-            answer.data = std::move(response->data);
             ZlvBackgroundWork::run(
-                this, [answer = std::move(answer)] { return categoriesOf(answer.envelopeBody()); },
+                this,
+                [data = std::move(response->data)] {
+                    return categoriesOf(ZLVResponse::envelopeBodyOf(data));
+                },
                 [this](std::optional<ZLVMallHomeItemList> items) {
                     if (items)
                         showCategories(std::move(*items));
