@@ -73,6 +73,7 @@ struct Step {
         text,   // the widget showing exactly that text on the top page (scrolled into view by the wheel)
         named,  // the visible widget of that object name on the top page (for pictures without text)
         card,   // the first card's picture below the heading of that text on the top page
+        see,    // no action: the user waits until the top page shows that text
         type,   // keys typed into the focused field
         enter,  // the Enter key on the focused field
         escape, // the Esc key
@@ -102,6 +103,9 @@ Step named(const QString &name) {
 }
 Step card(const QString &heading) {
     return {Step::card, heading};
+}
+Step see(const QString &shown) {
+    return {Step::see, shown};
 }
 Step type(const QString &keys) {
     return {Step::type, keys};
@@ -404,6 +408,10 @@ protected:
             }
             FAIL() << "never stayed to be clicked";
         }
+        case Step::see:
+            ZLV_WAIT_FOR(findText(topPage(), step.value) != nullptr, kPageMs)
+                << " (on " << className(topPage()).toStdString() << ")";
+            return;
         case Step::type:
         case Step::enter: {
             QWidget *field = m_window->focusWidget();
@@ -722,12 +730,13 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
         {"coin records",
          {tab(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
          "ZLVCoinsDetailPage",
-         {}},
-        {"medal wall", {tab(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", {}},
+         u"兑换贴纸"_s},
+        {"medal wall", {tab(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", u"阅读之星"_s},
+        // The wearing page opens with the medals the wall has read.
         {"medal wearing",
-         {tab(u"我的"_s), text(u"徽章系统"_s), named(u"medalWearButton"_s)},
+         {tab(u"我的"_s), text(u"徽章系统"_s), see(u"阅读之星"_s), named(u"medalWearButton"_s)},
          "ZLVMedalWearPage",
-         {}},
+         u"阅读之星"_s},
         {"download guide", {tab(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
         {"watch history", {tab(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
     };
