@@ -363,7 +363,7 @@ TEST_F(MedalPageTest, ADoubleClickOnAMedalIsOneTap) {
     EXPECT_TRUE(m_posts.empty());
 }
 
-// A wall of 10,000 medals: cells only near the view, a tab tap answered, and the last owned medal
+// A wall of 100,000 medals: cells only near the view, a tab tap answered, and the last owned medal
 // reached by scrolling and picked by a tap.
 TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
     zlv::test::serveAnswer(

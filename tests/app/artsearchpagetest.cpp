@@ -349,7 +349,7 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     EXPECT_EQ(page->viewModel()->shownIndex(), 0);
 }
 
-// 10,000 organisations found: the result grid makes only the cards near its view.
+// 100,000 organisations found: the result grid makes only the cards near its view.
 TEST_F(ArtSearchPageTest, AHugeResultGridMakesOnlyTheCardsNearTheView) {
     using namespace zlv::test;
     serveAnswer(service(), u"POST"_s, kSearch,

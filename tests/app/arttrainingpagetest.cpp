@@ -227,7 +227,7 @@ TEST_F(ArtTrainingPageTest, TheCityAsksNativeCodeAndTheSearchBoxOpensTheSearchPa
     EXPECT_FALSE(m_home->topBarViewModel()->topBarVisible());
 }
 
-// 10,000 recommended organisations: the tab's grid makes only the cards near its view.
+// 100,000 recommended organisations: the tab's grid makes only the cards near its view.
 TEST_F(ArtTrainingPageTest, AHugeOrganisationGridMakesOnlyTheCardsNearTheView) {
     using namespace zlv::test;
     serveAnswer(service(), u"POST"_s, kRecommend,

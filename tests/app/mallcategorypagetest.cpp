@@ -123,7 +123,7 @@ TEST_F(MallCategoryTest, OneSectionGivesAOnePictureBannerAboveIconsAndGoods) {
     EXPECT_LT(page->banner()->y(), page->categoryArea()->y());
 }
 
-// A category of 10,000 goods: cards only near the page's view, and the last one reached by
+// A category of 100,000 goods: cards only near the page's view, and the last one reached by
 // scrolling and answering its tap.
 TEST_F(MallCategoryTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
     zlv::test::serveAnswer(service(), u"POST"_s, kGoods, zlv::test::hugeAnswer("mallGoods", [this] {

@@ -240,7 +240,7 @@ TEST_F(MallRecommendTest, UnreadableOrEmptyGoodsLeaveTheGoodsEmpty) {
     }
 }
 
-// 10,000 recommended goods: the row beside the promotions takes its few, the grid below makes
+// 100,000 recommended goods: the row beside the promotions takes its few, the grid below makes
 // cards only near the page's view, and its last one is reached by scrolling and answers its tap.
 TEST_F(MallRecommendTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
     zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getPersonRecommendGoodsList"_s,

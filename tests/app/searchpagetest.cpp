@@ -485,7 +485,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
 }
 
-// A programme of 10,000 episodes, unfolded: its grid makes only the cells near the page's view,
+// A programme of 100,000 episodes, unfolded: its grid makes only the cells near the page's view,
 // a cell opens its episode, and the last cell is reached by scrolling.
 TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
     const int count = zlv::test::kTestCount;
