@@ -163,18 +163,18 @@ qint64 ZlvVirtualList::entriesLength(int breadth) const {
     return lineStart(lines - 1) + lineExtent(lines - 1);
 }
 
-qint64 ZlvVirtualList::keptLength(int breadth) const {
+int ZlvVirtualList::marginsAlong() const {
     const QMargins margins = contentsMargins();
-    const int around =
-        m_orientation == Qt::Vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
-    return std::min<qint64>(entriesLength(breadth), qMax(0, kMaxLength - around));
+    return m_orientation == Qt::Vertical ? margins.top() + margins.bottom()
+                                         : margins.left() + margins.right();
+}
+
+qint64 ZlvVirtualList::keptLength(int breadth) const {
+    return std::min<qint64>(entriesLength(breadth), qMax(0, kMaxLength - marginsAlong()));
 }
 
 int ZlvVirtualList::contentLength(int breadth) const {
-    const QMargins margins = contentsMargins();
-    const int around =
-        m_orientation == Qt::Vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
-    return around + int(keptLength(breadth));
+    return marginsAlong() + int(keptLength(breadth));
 }
 
 std::pair<qint64, int> ZlvVirtualList::viewWindow() const {
@@ -219,10 +219,6 @@ int ZlvVirtualList::offsetOf(int index) const {
 }
 
 QRect ZlvVirtualList::itemRect(int index) const {
-    return placeOf(index, m_shift);
-}
-
-QRect ZlvVirtualList::placeOf(int index, qint64 shift) const {
     if (index < 0 || index >= m_count)
         return {};
     const int across = breadth();
@@ -235,7 +231,7 @@ QRect ZlvVirtualList::placeOf(int index, qint64 shift) const {
     const int from = qRound(column * (itemBreadth + m_spacingAcross));
     const int to = qRound(column * (itemBreadth + m_spacingAcross) + itemBreadth);
     const QRect area = contentsRect();
-    const int along = int(std::clamp<qint64>(lineStart(line) - shift, INT_MIN / 4, INT_MAX / 4));
+    const int along = int(std::clamp<qint64>(lineStart(line) - m_shift, INT_MIN / 4, INT_MAX / 4));
     if (m_orientation == Qt::Vertical)
         return {area.left() + from, area.top() + along, to - from, lineExtent(line)};
     return {area.left() + along, area.top() + from, lineExtent(line), to - from};

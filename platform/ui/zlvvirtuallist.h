@@ -107,11 +107,12 @@ private:
     // (both without margins).
     [[nodiscard]] qint64 entriesLength(int breadth) const;
     [[nodiscard]] qint64 keptLength(int breadth) const;
+    // The contents margins at both ends along the axis.
+    [[nodiscard]] int marginsAlong() const;
     // The view's start and length along the axis, in the list's coordinates from the first entry.
     [[nodiscard]] std::pair<qint64, int> viewWindow() const;
     // How far past their places in the list the entries shown from `start` on lie.
     [[nodiscard]] qint64 shiftFor(qint64 start, int view, int breadth) const;
-    [[nodiscard]] QRect placeOf(int index, qint64 shift) const;
     void relayout();
     void follow();
     void dropAll();

@@ -82,29 +82,28 @@ protected:
                     return done(VideoFailure::noResponse());
                 ZlvBackgroundWork::run(
                     context,
-                    [read, data = std::move(response->data)]() mutable -> VideoResult<T> {
-                        VideoResult<ZlvJson> body = HttpResultUtils::getBody(std::move(data));
-                        if (!body.ok())
-                            return body.failure();
-                        std::optional<T> value = read(body.value());
-                        if (!value)
-                            return VideoFailure::unreadable();
-                        return std::move(*value);
+                    [read, data = std::move(response->data)]() mutable {
+                        return readBody<T>(HttpResultUtils::getBody(std::move(data)), read);
                     },
                     done);
             },
             ZLVRequestOptions{.headers = std::nullopt, .showLoading = false});
     }
-    // A body callback that reads the body with `read` (nothing: the answer does not read).
+    // What `read` makes of the body (nothing: the answer does not read), or the body's failure.
+    template <typename T, typename Read>
+    static VideoResult<T> readBody(const VideoResult<ZlvJson> &body, const Read &read) {
+        if (!body.ok())
+            return body.failure();
+        std::optional<T> value = read(body.value());
+        if (!value)
+            return VideoFailure::unreadable();
+        return std::move(*value);
+    }
+    // A body callback that reads the body with `read`, as readBody.
     template <typename T, typename Read>
     static VideoCallback<ZlvJson> reading(Read read, VideoCallback<T> done) {
         return [read = std::move(read), done = std::move(done)](VideoResult<ZlvJson> body) {
-            if (!body.ok())
-                return done(body.failure());
-            std::optional<T> value = read(body.value());
-            if (!value)
-                return done(VideoFailure::unreadable());
-            done(std::move(*value));
+            done(readBody<T>(body, read));
         };
     }
     [[nodiscard]] static ZlvJson textOrNull(const std::optional<QString> &text);
