@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,6 +36,27 @@ protected:
     }
 
     ZlvSampleService m_service;
+};
+
+// Where a surface draws its picture in each of its paints that has one, in order.
+class PaintedPictures final : public QObject {
+public:
+    explicit PaintedPictures(ZlvVlcSurface &surface)
+        : m_surface(surface) {
+        surface.installEventFilter(this);
+    }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        // Just before the paint itself, which draws into this same rectangle.
+        if (event->type() == QEvent::Paint && !m_surface.pictureRect().isEmpty())
+            rects.append(m_surface.pictureRect());
+        return false;
+    }
+
+private:
+    ZlvVlcSurface &m_surface;
 };
 
 } // namespace
@@ -457,27 +478,55 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistOfAbsoluteAddressesWithEverySegmentThroughTheRelay) {
-    // libVLC's HLS module frees with free() what it allocated with new; the address sanitizer
-    // would end the whole test program there, so this play has a process of its own that lets
-    // that one fault pass.
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
-    environment.insert(u"ASAN_OPTIONS"_s,
-                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter=ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
-                   u"--gtest_also_run_disabled_tests"_s});
-    ASSERT_TRUE(process.waitForStarted());
-    const bool ended = process.waitForFinished(4 * kWaitMs);
-    if (!ended)
-        process.kill();
-    const QString output = QString::fromUtf8(process.readAll());
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
+    // Media playlists without a master, one address per clarity, as the video pages play them.
+    for (const auto &name : {u"sd"_s, u"hd"_s, u"wide"_s, u"aes"_s})
+        ZlvMediaTestSupport::serveHlsStream(m_service, name);
+    const auto stream = [this](const QString &name) -> QString {
+        return m_service.origin() + u"/hls/"_s + name + u"/list.m3u8"_s;
+    };
+    const struct {
+        const char *name;
+        QString first;
+        QString switchedTo; // a clarity switch once the first plays; empty for none
+    } cases[] = {
+        {"640 x 360", stream(u"sd"_s), {}},
+        {"1280 x 720", stream(u"hd"_s), {}},
+        {"480 x 360 of 4:3 pixels", stream(u"wide"_s), {}},
+        {"AES-128 segments", stream(u"aes"_s), {}},
+        {"a clarity switch from 640 x 360 to 1280 x 720", stream(u"sd"_s), stream(u"hd"_s)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ZlvVlcPlayer player(79);
+        ZlvVlcSurface surface(&player);
+        surface.resize(768, 432);
+        surface.show();
+        PaintedPictures painted(surface);
+        ASSERT_TRUE(player.open(c.first));
+        ZLV_WAIT_FOR(painted.rects.size() >= 3, kWaitMs);
+        if (!c.switchedTo.isEmpty()) {
+            // As the desktop player switches: the new address in place, then played from here.
+            const qint64 at = player.position();
+            ASSERT_TRUE(player.replace(0, c.switchedTo));
+            player.pause();
+            player.playAt(0);
+            player.seek(at);
+            const qsizetype before = painted.rects.size();
+            ZLV_WAIT_FOR(painted.rects.size() >= before + 3, kWaitMs);
+        }
+        EXPECT_THAT(painted.rects, ::testing::Each(QRect(0, 0, 768, 432)));
+    }
+}
+
+TEST_F(ZlvVlcPlayerTest, DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture"_s);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
