@@ -36,6 +36,10 @@ QString entryAddress(const char *mrl) {
     return original.isEmpty() ? QString::fromUtf8(mrl) : QString::fromUtf8(original.toEncoded());
 }
 
+bool isHttps(const QString &address) {
+    return QUrl(address.trimmed()).scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
+}
+
 double roundedVolume(double percent) {
     return std::round(percent * 10.0) / 10.0;
 }
@@ -204,9 +208,19 @@ void ZlvVlcPlayer::handleEnd() {
             libvlc_media_list_unlock(subItems.get());
         }
         if (!entries.isEmpty()) {
-            const int depth = m_items[static_cast<size_t>(m_current)].depth + 1;
+            const Item &playlist = m_items[static_cast<size_t>(m_current)];
+            const int depth = playlist.depth + 1;
+            const bool secure = isHttps(playlist.address);
             std::vector<Item> expanded;
             for (const auto &address : std::as_const(entries)) {
+                // A playlist fetched over https names nothing to be fetched in the clear.
+                if (secure && !isHttps(address)) {
+                    qDebug().noquote()
+                        << u"player %1: left out an entry with the scheme \"%2\" of a playlist "
+                           u"fetched over https"_s.arg(m_id)
+                               .arg(QUrl(address.trimmed()).scheme());
+                    continue;
+                }
                 Item item;
                 if (makeItem(address, depth, item))
                     expanded.push_back(std::move(item));

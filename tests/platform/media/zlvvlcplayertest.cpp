@@ -6,6 +6,7 @@
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvmediatestsupport.h"
+#include "zlvplainhttpserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +32,10 @@ protected:
         ZlvMediaTestSupport::ensureSilentEngine();
         ASSERT_TRUE(m_service.listen(0));
     }
-    void TearDown() override { ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt); }
+    void TearDown() override {
+        ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt);
+        ZlvVlcRelay::setHeadDeadlineForTesting(std::nullopt);
+    }
 
     [[nodiscard]] QString clip(const QString &clarity = u"ld"_s) const {
         return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
@@ -333,6 +339,46 @@ TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
     EXPECT_TRUE(console.contains(u"\"smb\""_s));
 }
 
+TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) {
+    // Its entries in the clear could be read or changed on the way; nothing asks for them.
+    ZlvPlainHttpServer plain;
+    const QByteArray inTheClear = plain.origin() + "/media/sample-ld.mp4";
+    const QByteArray secure = clip(u"sd"_s).toUtf8();
+    const struct {
+        const char *name;
+        QByteArray type;
+        QByteArray body;
+        QString refusal;
+    } cases[] = {
+        {"list.xspf", "application/xspf+xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" "
+         "xmlns=\"http://xspf.org/ns/0/\">"
+         "<trackList><track><location>" +
+             inTheClear + "</location></track><track><location>" + secure +
+             "</location></track></trackList></playlist>\n",
+         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s},
+        {"list.m3u", "audio/x-mpegurl", "#EXTM3U\n" + inTheClear + "\n" + secure + "\n",
+         u"media relay: left out a playlist entry with the scheme \"http\""_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = u"/media/"_s + QLatin1StringView(c.name);
+        m_service.addPlainRoute(
+            u"GET"_s, path,
+            [body = c.body, type = c.type](const ZlvSampleRequest &) {
+                return ZlvSampleReply::bytes(body, type);
+            },
+            false, false);
+        ZlvConsoleCapture console;
+        ZlvVlcPlayer player(34);
+        ASSERT_TRUE(player.open(m_service.origin() + path));
+        ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
+        ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        EXPECT_TRUE(console.contains(c.refusal));
+        EXPECT_TRUE(plain.requests().isEmpty());
+    }
+}
+
 TEST_F(ZlvVlcPlayerTest, ServerRedirectToALocalFileIsNotFollowed) {
     // The clip as a local file, and https addresses the server redirects there and elsewhere off
     // the network.
@@ -527,6 +573,96 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPic
 TEST_F(ZlvVlcPlayerTest, DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
     ZlvMediaTestSupport::runInOwnProcess(
         u"ZlvVlcPlayerTest.DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    const QString path = u"/hls/sd/list.m3u8"_s;
+    ZlvVlcPlayer player(35);
+    ASSERT_TRUE(player.open(m_service.origin() + path));
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    EXPECT_GT(player.frameCount(), 0u);
+    // libVLC asks by range and the server answers 206 with the whole file: that is the playlist.
+    const QList<ZlvSampleRequest> requests = m_service.requests(path);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().header(u"Range"_s), u"bytes=0-"_s);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    ZlvPlainHttpServer plain;
+    QFile second(QStringLiteral(ZLV_TEST_HLS_DIR) + u"/sd/seg1.ts"_s);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray bytes = second.readAll();
+    plain.answer("/hls/sd/seg1.ts", "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " +
+                                        QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n" +
+                                        bytes);
+    const QByteArray playlist =
+        "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
+        "#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:1.0,\n" +
+        m_service.origin().toUtf8() + "/hls/sd/seg0.ts\n#EXTINF:1.0,\n" + plain.origin() +
+        "/hls/sd/seg1.ts\n#EXT-X-ENDLIST\n";
+    m_service.addPlainRoute(
+        u"GET"_s, u"/hls/mixed.m3u8"_s,
+        [playlist](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(playlist, "application/vnd.apple.mpegurl");
+        },
+        false, false);
+
+    ZlvConsoleCapture console;
+    ZlvVlcPlayer player(36);
+    ASSERT_TRUE(player.open(m_service.origin() + u"/hls/mixed.m3u8"_s));
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    EXPECT_GT(player.frameCount(), 0u);
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    EXPECT_TRUE(plain.requests().isEmpty());
+    EXPECT_TRUE(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s));
+}
+
+TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments"_s);
+}
+
+TEST_F(ZlvVlcPlayerTest, ConnectionsPastAPortsCapAreTurnedAwayWhilePlaybackGoesOn) {
+    // Only the cap ends them here, not the deadline of their request heads.
+    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
+    ZlvVlcPlayer player(37);
+    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(clip(u"hd"_s)));
+    ASSERT_FALSE(relayed.isEmpty());
+
+    // Another process's connections to the player's port that send nothing.
+    constexpr int kPast = 40;
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < ZlvVlcRelay::kMaxConnectionsPerPort + kPast; ++i) {
+        flood.push_back(std::make_unique<QTcpSocket>());
+        flood.back()->connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+    }
+    const auto turnedAway = [&flood] {
+        return std::count_if(flood.begin(), flood.end(), [](const auto &socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    ZLV_WAIT_FOR(turnedAway() >= kPast, kWaitMs);
+    EXPECT_LE(ZlvVlcRelay::connectionCountForTesting(), ZlvVlcRelay::kMaxConnectionsPerPort);
+    // What the player had open goes on.
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+
+    // Once they are gone, the port takes the player's new requests again.
+    flood.clear();
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
+    const quint64 frames = player.frameCount();
+    player.play();
+    ZLV_WAIT_FOR(player.frameCount() > frames && player.isCompleted(), kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
