@@ -201,7 +201,7 @@ public:
 
 private:
     void readHead() {
-        if (m_reply || m_answered || m_headDone) {
+        if (m_headDone || m_answered) {
             // libVLC sends nothing after its request; whatever else comes is dropped unread and
             // keeps nothing open.
             m_socket->skip(m_socket->bytesAvailable());
@@ -483,6 +483,20 @@ private:
     bool m_ended = false;
 };
 
+// Whether a port takes one more connection. Its cap is well above what libVLC opens at once
+// (segments, keys, a seek and a clarity switch together): more are some other process's, and each
+// would hold a descriptor of ours. One turned away is closed at once.
+bool admit(QTcpSocket *socket, PortLoad &load) {
+    if (load.open < ZlvVlcRelay::kMaxConnectionsPerPort)
+        return true;
+    if (!std::exchange(load.turnedAway, true))
+        qDebug().noquote() << u"media relay: turned away connections past %1 on one port"_s.arg(
+            ZlvVlcRelay::kMaxConnectionsPerPort);
+    socket->abort();
+    delete socket;
+    return false;
+}
+
 quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin) {
     auto &relay = state();
     QByteArray secret;
@@ -512,19 +526,8 @@ quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &orig
     QObject::connect(server, &QTcpServer::newConnection, server,
                      [server, session, secret, origin, port, load] {
                          while (QTcpSocket *socket = server->nextPendingConnection()) {
-                             // Well above what libVLC opens at once (segments, keys, a seek and a clarity
-                             // switch); more are some other process's, and each would hold a descriptor of
-                             // ours.
-                             if (load->open >= ZlvVlcRelay::kMaxConnectionsPerPort) {
-                                 if (!std::exchange(load->turnedAway, true))
-                                     qDebug().noquote()
-                                         << u"media relay: turned away connections past %1 on one port"_s.arg(
-                                                ZlvVlcRelay::kMaxConnectionsPerPort);
-                                 socket->abort();
-                                 delete socket;
-                                 continue;
-                             }
-                             new RelayExchange(socket, session, secret, origin, port, load, server);
+                             if (admit(socket, *load))
+                                 new RelayExchange(socket, session, secret, origin, port, load, server);
                          }
                      });
     const QMutexLocker locker(&relay.mutex);
