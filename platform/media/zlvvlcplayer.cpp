@@ -23,8 +23,10 @@ constexpr libvlc_event_e kEvents[] = {
     libvlc_MediaPlayerAudioVolume,
 };
 
-// How long pictures wait for the video track to tell their shape; see handleFrame().
-constexpr std::chrono::milliseconds kShapeWait{300};
+// How long pictures wait for the video track to tell their shape, and how many pictures a paused
+// player steps on for it; see handleFrame().
+constexpr std::chrono::milliseconds kShapeWait{1000};
+constexpr int kMaxShapeSteps = 25;
 // Playlist files that list themselves, or each other, must not expand forever.
 constexpr int kMaxPlaylistDepth = 4;
 constexpr int kMaxPlaylistEntries = 500;
@@ -69,6 +71,11 @@ ZlvVlcPlayer::ZlvVlcPlayer(int id, QObject *parent)
     m_shapeWait.setSingleShot(true);
     m_shapeWait.setInterval(kShapeWait);
     connect(&m_shapeWait, &QTimer::timeout, this, [this] {
+        // Paused since the wait began: steps may make libVLC learn the shape yet.
+        if (stepForShape()) {
+            m_shapeWait.start();
+            return;
+        }
         m_shapeWaitOver = true;
         showLatestFrame(trackShape());
     });
@@ -275,15 +282,27 @@ void ZlvVlcPlayer::handleFrame(quint64 generation) {
     // libVLC hands over pictures in a padded buffer (640 x 386 for a 640 x 360 picture) with the
     // visible picture scaled into all of it; only the video track tells the picture's own size and
     // its pixels' shape. For HLS libVLC learns them a picture or two after drawing starts, so those
-    // first pictures are held back rather than shown squeezed. A player paused on its first
-    // picture, or a stream whose track never tells, shows the buffer's shape after a moment.
+    // first pictures are held back rather than shown squeezed; a stream whose track never tells is
+    // shown in the buffer's shape after a moment.
     const std::optional<QSize> shape = trackShape();
     if (!shape && !m_shapeWaitOver) {
+        stepForShape();
         if (!m_shapeWait.isActive())
             m_shapeWait.start();
         return;
     }
     showLatestFrame(shape);
+}
+
+bool ZlvVlcPlayer::stepForShape() {
+    // libVLC learns the track's size only as it reads on, which a paused player (one cued on its
+    // first picture) does not. Stepping on a picture at a time, it shows those it has decoded
+    // already (several), then reads again.
+    if (m_shapeSteps >= kMaxShapeSteps || libvlc_media_player_get_state(m_player.get()) != libvlc_Paused)
+        return false;
+    ++m_shapeSteps;
+    libvlc_media_player_next_frame(m_player.get());
+    return true;
 }
 
 void ZlvVlcPlayer::showLatestFrame(std::optional<QSize> shape) {
@@ -356,6 +375,7 @@ void ZlvVlcPlayer::load(int index) {
     m_pauseOnStart = false;
     m_shapeWait.stop();
     m_shapeWaitOver = false;
+    m_shapeSteps = 0;
     m_completed = false;
     m_playing = false;
     m_position = 0;

@@ -140,6 +140,9 @@ private:
     // The playing medium's picture as it is to be shown (its visible size, widened or narrowed by
     // its pixels' aspect ratio) once libVLC knows its video track's size.
     [[nodiscard]] std::optional<QSize> trackShape() const;
+    // Steps a paused player on by one picture so that libVLC reads on and learns the shape; false
+    // when it is not paused or has stepped as far as it may for this medium.
+    bool stepForShape();
     // Refuses (with a console line) an address that is not http(s), or one nested too deep in
     // playlist files.
     bool makeItem(const QString &address, int depth, Item &item) const;
@@ -182,4 +185,5 @@ private:
     // medium's pictures are shown without waiting.
     QTimer m_shapeWait;
     bool m_shapeWaitOver = false;
+    int m_shapeSteps = 0;
 };

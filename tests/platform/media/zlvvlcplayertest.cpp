@@ -568,6 +568,19 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPic
         }
         EXPECT_THAT(painted.rects, ::testing::Each(QRect(0, 0, 768, 432)));
     }
+
+    // Stopped on its first picture, as a clarity switch under the VIP overlay is, libVLC reads no
+    // further; the picture it shows has its true shape all the same.
+    ZlvVlcPlayer cued(80);
+    ZlvVlcSurface surface(&cued);
+    surface.resize(768, 432);
+    surface.show();
+    PaintedPictures painted(surface);
+    ASSERT_TRUE(cued.open(stream(u"sd"_s), false));
+    cued.cueAt(0);
+    ZLV_WAIT_FOR(!painted.rects.isEmpty(), kWaitMs);
+    EXPECT_FALSE(cued.isPlaying());
+    EXPECT_THAT(painted.rects, ::testing::Each(QRect(0, 0, 768, 432)));
 }
 
 TEST_F(ZlvVlcPlayerTest, DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
