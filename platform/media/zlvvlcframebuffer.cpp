@@ -14,9 +14,8 @@ unsigned alignUp(unsigned value, unsigned to) {
 
 } // namespace
 
-ZlvVlcFrameBuffer::ZlvVlcFrameBuffer(std::function<void()> onFrame, std::function<void(QSize)> onSize)
-    : m_onFrame(std::move(onFrame))
-    , m_onSize(std::move(onSize)) {}
+ZlvVlcFrameBuffer::ZlvVlcFrameBuffer(std::function<void()> onFrame)
+    : m_onFrame(std::move(onFrame)) {}
 
 void ZlvVlcFrameBuffer::attach(libvlc_media_player_t *player) {
     libvlc_video_set_callbacks(player, &ZlvVlcFrameBuffer::lock, &ZlvVlcFrameBuffer::unlock,
@@ -44,8 +43,6 @@ unsigned ZlvVlcFrameBuffer::format(void **opaque, char *chroma, unsigned *width,
     self->m_width = static_cast<int>(w);
     self->m_height = static_cast<int>(h);
     self->m_pitch = static_cast<int>(pitches[0]);
-    if (self->m_onSize)
-        self->m_onSize(QSize(self->m_width, self->m_height));
     return 1;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 
 #include <vlc/vlc.h>
 
@@ -17,12 +16,12 @@
 // Threads: attach() runs on the UI thread before playback. format/lock/unlock/display/cleanup run
 // on libVLC's video output thread; they never wait for the UI thread (lock hands out a buffer only
 // that thread uses; display holds the mutex just long enough to swap in the new picture), so
-// stopping or releasing the player from the UI thread cannot deadlock on them. The notifications
-// given to the constructor run on that thread too and must only post to the UI thread.
+// stopping or releasing the player from the UI thread cannot deadlock on them. The notification
+// given to the constructor runs on that thread too and must only post to the UI thread.
 // latestFrame() and frameCount() may be called from any thread.
 class ZlvVlcFrameBuffer final {
 public:
-    ZlvVlcFrameBuffer(std::function<void()> onFrame, std::function<void(QSize)> onSize);
+    explicit ZlvVlcFrameBuffer(std::function<void()> onFrame);
 
     void attach(libvlc_media_player_t *player);
     [[nodiscard]] QImage latestFrame() const;
@@ -39,7 +38,6 @@ private:
     static void display(void *opaque, void *picture);
 
     std::function<void()> m_onFrame;
-    std::function<void(QSize)> m_onSize;
     // Video output thread only.
     std::vector<uchar> m_decode;
     int m_width = 0;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,10 @@ constexpr libvlc_event_e kEvents[] = {
     libvlc_MediaPlayerAudioVolume,
 };
 
+// How long pictures wait for the video track to tell their shape, and how many pictures a paused
+// player steps on for it; see handleFrame().
+constexpr std::chrono::milliseconds kShapeWait{1000};
+constexpr int kMaxShapeSteps = 25;
 // Playlist files that list themselves, or each other, must not expand forever.
 constexpr int kMaxPlaylistDepth = 4;
 constexpr int kMaxPlaylistEntries = 500;
@@ -31,6 +36,10 @@ constexpr int kMaxPlaylistEntries = 500;
 QString entryAddress(const char *mrl) {
     const QUrl original = ZlvVlcRelay::original(QUrl::fromEncoded(QByteArray(mrl)));
     return original.isEmpty() ? QString::fromUtf8(mrl) : QString::fromUtf8(original.toEncoded());
+}
+
+bool isHttps(const QString &address) {
+    return QUrl(address.trimmed()).scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
 }
 
 double roundedVolume(double percent) {
@@ -53,14 +62,23 @@ ZlvVlcPlayer::ZlvVlcPlayer(int id, QObject *parent)
         qWarning().noquote() << u"player %1: libVLC could not create a player"_s.arg(m_id);
         return;
     }
-    m_frames = std::make_unique<ZlvVlcFrameBuffer>([this] { post([this] { handleFrame(); }); },
-                                                   [this](QSize buffer) {
-                                                       post([this, buffer] {
-                                                           m_bufferSize = buffer;
-                                                           updateVideoSize();
-                                                       });
-                                                   });
+    m_frames = std::make_unique<ZlvVlcFrameBuffer>([this] {
+        // libVLC's video output thread: a picture of an earlier medium is not shown.
+        const quint64 generation = m_generation.load();
+        post([this, generation] { handleFrame(generation); });
+    });
     m_frames->attach(m_player.get());
+    m_shapeWait.setSingleShot(true);
+    m_shapeWait.setInterval(kShapeWait);
+    connect(&m_shapeWait, &QTimer::timeout, this, [this] {
+        // Paused since the wait began: steps may make libVLC learn the shape yet.
+        if (stepForShape()) {
+            m_shapeWait.start();
+            return;
+        }
+        m_shapeWaitOver = true;
+        showLatestFrame(trackShape());
+    });
     attachEvents();
 }
 
@@ -129,8 +147,6 @@ void ZlvVlcPlayer::handleEvent(quint64 generation, Event event) {
     case libvlc_MediaPlayerPlaying:
         m_playing = true;
         m_completed = false;
-        // The medium's tracks may be complete only now.
-        updateVideoSize();
         if (!m_started) {
             m_started = true;
             if (m_pendingSeek >= 0)
@@ -199,9 +215,19 @@ void ZlvVlcPlayer::handleEnd() {
             libvlc_media_list_unlock(subItems.get());
         }
         if (!entries.isEmpty()) {
-            const int depth = m_items[static_cast<size_t>(m_current)].depth + 1;
+            const Item &playlist = m_items[static_cast<size_t>(m_current)];
+            const int depth = playlist.depth + 1;
+            const bool secure = isHttps(playlist.address);
             std::vector<Item> expanded;
             for (const auto &address : std::as_const(entries)) {
+                // A playlist fetched over https names nothing to be fetched in the clear.
+                if (secure && !isHttps(address)) {
+                    qDebug().noquote()
+                        << u"player %1: left out an entry with the scheme \"%2\" of a playlist "
+                           u"fetched over https"_s.arg(m_id)
+                               .arg(QUrl(address.trimmed()).scheme());
+                    continue;
+                }
                 Item item;
                 if (makeItem(address, depth, item))
                     expanded.push_back(std::move(item));
@@ -221,45 +247,72 @@ void ZlvVlcPlayer::handleEnd() {
     Q_EMIT playbackChanged(false, true);
 }
 
-void ZlvVlcPlayer::updateVideoSize() {
-    if (m_bufferSize.isEmpty())
-        return;
-    // The buffer's size is not the picture's: libVLC pads it (640 x 368, then 640 x 386 for a
-    // 640 x 360 picture) and scales the visible picture into all of it. The shape to draw is the
-    // visible size with the pixels' own aspect ratio.
-    unsigned width = 0;
-    unsigned height = 0;
-    if (libvlc_video_get_size(m_player.get(), 0, &width, &height) != 0 || width == 0 || height == 0) {
-        width = unsigned(m_bufferSize.width());
-        height = unsigned(m_bufferSize.height());
+std::optional<QSize> ZlvVlcPlayer::trackShape() const {
+    // The medium libVLC plays, which is not the loaded item once that has been replaced.
+    libvlc_media_t *media = libvlc_media_player_get_media(m_player.get());
+    if (!media)
+        return std::nullopt;
+    std::optional<QSize> shape;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    for (unsigned i = 0; i < count && !shape; ++i) {
+        const libvlc_media_track_t *track = tracks[i];
+        if (track->i_type != libvlc_track_video || !track->video || track->video->i_width == 0 ||
+            track->video->i_height == 0)
+            continue;
+        double pixelAspect = track->video->i_sar_num > 0 && track->video->i_sar_den > 0
+                                 ? double(track->video->i_sar_num) / track->video->i_sar_den
+                                 : 1.0;
+        // A server's file may claim any ratio; an absurd one is drawn with square pixels.
+        if (!(pixelAspect >= 0.1 && pixelAspect <= 10.0))
+            pixelAspect = 1.0;
+        shape = QSize(std::max(1, int(std::lround(track->video->i_width * pixelAspect))),
+                      int(track->video->i_height));
     }
-    double pixelAspect = 1.0;
-    if (m_loaded) {
-        libvlc_media_track_t **tracks = nullptr;
-        const unsigned count = libvlc_media_tracks_get(m_loaded, &tracks);
-        for (unsigned i = 0; i < count; ++i) {
-            const libvlc_media_track_t *track = tracks[i];
-            if (track->i_type == libvlc_track_video && track->video && track->video->i_sar_num > 0 &&
-                track->video->i_sar_den > 0) {
-                pixelAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
-                break;
-            }
-        }
-        if (tracks)
-            libvlc_media_tracks_release(tracks, count);
-    }
-    // A server's file may claim any ratio; an absurd one is drawn with square pixels.
-    if (!(pixelAspect >= 0.1 && pixelAspect <= 10.0))
-        pixelAspect = 1.0;
-    const QSize size(std::max(1, int(std::lround(width * pixelAspect))), int(height));
-    if (size == m_videoSize)
-        return;
-    m_videoSize = size;
-    Q_EMIT videoSizeChanged(size);
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    libvlc_media_release(media);
+    return shape;
 }
 
-void ZlvVlcPlayer::handleFrame() {
+void ZlvVlcPlayer::handleFrame(quint64 generation) {
     m_frames->frameNotificationTaken();
+    if (generation != m_generation.load())
+        return;
+    // libVLC hands over pictures in a padded buffer (640 x 386 for a 640 x 360 picture) with the
+    // visible picture scaled into all of it; only the video track tells the picture's own size and
+    // its pixels' shape. For HLS libVLC learns them a picture or two after drawing starts, so those
+    // first pictures are held back rather than shown squeezed; a stream whose track never tells is
+    // shown in the buffer's shape after a moment.
+    const std::optional<QSize> shape = trackShape();
+    if (!shape && !m_shapeWaitOver) {
+        stepForShape();
+        if (!m_shapeWait.isActive())
+            m_shapeWait.start();
+        return;
+    }
+    showLatestFrame(shape);
+}
+
+bool ZlvVlcPlayer::stepForShape() {
+    // libVLC learns the track's size only as it reads on, which a paused player (one cued on its
+    // first picture) does not. Stepping on a picture at a time, it shows those it has decoded
+    // already (several), then reads again.
+    if (m_shapeSteps >= kMaxShapeSteps || libvlc_media_player_get_state(m_player.get()) != libvlc_Paused)
+        return false;
+    ++m_shapeSteps;
+    libvlc_media_player_next_frame(m_player.get());
+    return true;
+}
+
+void ZlvVlcPlayer::showLatestFrame(std::optional<QSize> shape) {
+    m_shapeWait.stop();
+    m_shownFrame = m_frames->latestFrame();
+    const QSize size = shape.value_or(m_shownFrame.size());
+    if (!size.isEmpty() && size != m_videoSize) {
+        m_videoSize = size;
+        Q_EMIT videoSizeChanged(size);
+    }
     Q_EMIT frameReady();
 }
 
@@ -320,6 +373,9 @@ void ZlvVlcPlayer::load(int index) {
     m_currentRemoved = false;
     m_started = false;
     m_pauseOnStart = false;
+    m_shapeWait.stop();
+    m_shapeWaitOver = false;
+    m_shapeSteps = 0;
     m_completed = false;
     m_playing = false;
     m_position = 0;
@@ -505,7 +561,9 @@ void ZlvVlcPlayer::release() {
         libvlc_media_player_stop(m_player.get());
         m_player.reset();
     }
+    m_shapeWait.stop();
     m_frames.reset();
+    m_shownFrame = QImage();
     m_items.clear();
     m_loaded = nullptr;
     m_playing = false;
@@ -522,7 +580,7 @@ QStringList ZlvVlcPlayer::addresses() const {
 }
 
 QImage ZlvVlcPlayer::latestFrame() const {
-    return m_frames ? m_frames->latestFrame() : QImage();
+    return m_shownFrame;
 }
 
 QByteArray ZlvVlcPlayer::relayedMrl(const QString &address) const {

@@ -8,9 +8,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ZlvVlcFrameBuffer;
@@ -91,10 +93,11 @@ public:
     [[nodiscard]] double rate() const { return m_rate; }
     [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
     [[nodiscard]] QStringList addresses() const;
+    // The latest picture shown; pictures whose shape libVLC does not know yet are not shown.
     [[nodiscard]] QImage latestFrame() const;
-    // The latest picture as it is to be shown: its visible size, widened or narrowed by the
-    // pixels' aspect ratio. The picture itself (latestFrame) may have another size; it is drawn
-    // stretched to this shape.
+    // The shape of the picture shown: its visible size, widened or narrowed by the pixels' aspect
+    // ratio. The picture itself (latestFrame) may have another size; it is drawn stretched to this
+    // shape.
     [[nodiscard]] QSize videoSize() const { return m_videoSize; }
     [[nodiscard]] quint64 frameCount() const;
     // What libVLC is handed for `address` on this player's relay session; empty when the address
@@ -131,8 +134,15 @@ private:
     void detachEvents();
     void handleEvent(quint64 generation, Event event);
     void handleEnd();
-    void handleFrame();
-    void updateVideoSize();
+    void handleFrame(quint64 generation);
+    // Shows libVLC's latest picture in that shape, or in its own size without one.
+    void showLatestFrame(std::optional<QSize> shape);
+    // The playing medium's picture as it is to be shown (its visible size, widened or narrowed by
+    // its pixels' aspect ratio) once libVLC knows its video track's size.
+    [[nodiscard]] std::optional<QSize> trackShape() const;
+    // Steps a paused player on by one picture so that libVLC reads on and learns the shape; false
+    // when it is not paused or has stepped as far as it may for this medium.
+    bool stepForShape();
     // Refuses (with a console line) an address that is not http(s), or one nested too deep in
     // playlist files.
     bool makeItem(const QString &address, int depth, Item &item) const;
@@ -169,6 +179,11 @@ private:
     qint64 m_duration = 0;
     double m_volume = 100.0;
     double m_rate = 1.0;
-    QSize m_bufferSize;
     QSize m_videoSize;
+    QImage m_shownFrame;
+    // Runs while a picture of the loaded medium waits for its shape; once it has run out, the
+    // medium's pictures are shown without waiting.
+    QTimer m_shapeWait;
+    bool m_shapeWaitOver = false;
+    int m_shapeSteps = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/media/zlvvlcrelay.h"
 
 #include "platform/core/zlvhttpaddress.h"
+#include "platform/core/zlvnocookiejar.h"
 #include "platform/core/zlvtls.h"
 #include "platform/media/zlvvlcplaylistrewriter.h"
 
@@ -11,8 +12,6 @@
 #include <QList>
 #include <QMutex>
 #include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -24,6 +23,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +42,9 @@ constexpr qint64 kSniffBytes = 1024;
 // Origins one player may reach: a playlist naming thousands must not open thousands of ports.
 constexpr qsizetype kMaxPortsPerSession = 32;
 constexpr std::chrono::milliseconds kIdleTimeout{30000};
+// libVLC sends its whole request at once: a connection that has not, this long after it was
+// accepted, is not libVLC's, however it trickles.
+constexpr std::chrono::milliseconds kHeadDeadline{5000};
 constexpr qsizetype kSecretBytes = 16;
 constexpr QByteArrayView kSecretKey = "zlvrelay";
 // libVLC's seeks depend on these; the rest of an answer's headers are of no use to it.
@@ -108,14 +111,6 @@ QByteArray relayOrigin(quint16 port) {
     return "http://127.0.0.1:" + QByteArray::number(port);
 }
 
-// Stores nothing and hands out nothing: a cookie a media server sets is never sent back.
-class NoCookies final : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-};
-
 struct PortEntry {
     ZlvVlcRelay::Session session = 0;
     QByteArray origin;
@@ -140,6 +135,13 @@ struct RelayState {
     bool postRoutineAdded = false;
     std::atomic<int> connections{0};
     std::atomic<qint64> idleMs{kIdleTimeout.count()};
+    std::atomic<qint64> headMs{kHeadDeadline.count()};
+};
+
+// The open connections of one port, kept on the relay's thread.
+struct PortLoad {
+    int open = 0;
+    bool turnedAway = false;
 };
 
 RelayState &state() {
@@ -150,40 +152,61 @@ RelayState &state() {
 
 quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin);
 
+// Whether "Content-Range: bytes 0-<size - 1>/<size>" says a partial answer of `size` bytes is the
+// whole file, as static servers answer libVLC's "Range: bytes=0-".
+bool coversWhole(const QByteArray &contentRange, qint64 size) {
+    return size > 0 && contentRange.trimmed() ==
+                           "bytes 0-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size);
+}
+
 // One request of libVLC's and the answer to it. Lives on the relay's thread, deleted with its
 // connection or with its port.
 class RelayExchange final : public QObject {
 public:
     RelayExchange(QTcpSocket *socket, ZlvVlcRelay::Session session, QByteArray secret, QByteArray origin,
-                  quint16 port, QObject *parent)
+                  quint16 port, std::shared_ptr<PortLoad> load, QObject *parent)
         : QObject(parent)
         , m_socket(socket)
         , m_session(session)
         , m_secret(std::move(secret))
         , m_origin(std::move(origin))
-        , m_port(port) {
+        , m_port(port)
+        , m_load(std::move(load)) {
         ++state().connections;
+        ++m_load->open;
         m_socket->setParent(this);
-        m_idle.setSingleShot(true);
-        m_idle.setInterval(std::chrono::milliseconds(state().idleMs.load()));
-        connect(&m_idle, &QTimer::timeout, this, [this] {
+        const auto drop = [this] {
             m_socket->abort();
             end();
-        });
-        m_idle.start();
+        };
+        // Fixed from the accept: bytes that trickle in do not move it.
+        m_headDeadline.setSingleShot(true);
+        m_headDeadline.setInterval(std::chrono::milliseconds(state().headMs.load()));
+        connect(&m_headDeadline, &QTimer::timeout, this, drop);
+        m_headDeadline.start();
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(std::chrono::milliseconds(state().idleMs.load()));
+        connect(&m_idle, &QTimer::timeout, this, drop);
         connect(m_socket, &QTcpSocket::readyRead, this, &RelayExchange::readHead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &RelayExchange::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &RelayExchange::end);
         connect(m_socket, &QTcpSocket::errorOccurred, this, &RelayExchange::end);
         readHead();
     }
-    ~RelayExchange() override { --state().connections; }
+    ~RelayExchange() override {
+        --state().connections;
+        if (!m_ended)
+            --m_load->open;
+    }
 
 private:
     void readHead() {
-        m_idle.start();
-        if (m_reply || m_answered)
+        if (m_headDone || m_answered) {
+            // libVLC sends nothing after its request; whatever else comes is dropped unread and
+            // keeps nothing open.
+            m_socket->skip(m_socket->bytesAvailable());
             return;
+        }
         m_head += m_socket->readAll();
         const qsizetype headEnd = m_head.indexOf("\r\n\r\n");
         if (headEnd < 0) {
@@ -191,6 +214,10 @@ private:
                 answer(431, "Request Header Fields Too Large");
             return;
         }
+        // From here on only an answer that moves keeps the connection.
+        m_headDone = true;
+        m_headDeadline.stop();
+        m_idle.start();
         const QList<QByteArray> lines = m_head.left(headEnd).split('\n');
         const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
         if (requestLine.size() != 3 || !requestLine[1].startsWith('/') ||
@@ -347,15 +374,24 @@ private:
             m_reply->setReadBufferSize(kMaxPlaylistBytes + 1);
             return;
         }
-        // Part of a playlist cannot be rewritten.
-        if (code != 200 || m_reply->error() != QNetworkReply::NoError) {
+        const QByteArray playlist = m_reply->readAll();
+        // Part of a playlist cannot be rewritten; the whole of it asked by range can.
+        const bool whole =
+            code == 200 || (code == 206 && coversWhole(m_reply->rawHeader("Content-Range"), playlist.size()));
+        if (!whole || m_reply->error() != QNetworkReply::NoError) {
             answer(502, "Bad Gateway");
             return;
         }
         const ZlvVlcRelay::Session session = m_session;
-        const QByteArray body = ZlvVlcPlaylistRewriter::rewrite(
-            m_reply->readAll(), m_reply->url(),
-            [session](const QUrl &target) { return ZlvVlcRelay::relayed(session, target); });
+        // What a playlist fetched over https names is fetched over https too, as its redirects are:
+        // an entry in the clear could be read or changed on the way.
+        const bool secure = m_reply->url().scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
+        const QByteArray body =
+            ZlvVlcPlaylistRewriter::rewrite(playlist, m_reply->url(), [session, secure](const QUrl &target) {
+                if (secure && target.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0)
+                    return QUrl();
+                return ZlvVlcRelay::relayed(session, target);
+            });
         QByteArray type = m_reply->rawHeader("Content-Type");
         if (type.isEmpty())
             type = "application/vnd.apple.mpegurl";
@@ -417,6 +453,8 @@ private:
         if (m_ended)
             return;
         m_ended = true;
+        --m_load->open;
+        m_headDeadline.stop();
         m_idle.stop();
         if (QNetworkReply *reply = m_reply.data()) {
             reply->disconnect(this);
@@ -430,17 +468,34 @@ private:
     const QByteArray m_secret;
     const QByteArray m_origin;
     const quint16 m_port;
+    const std::shared_ptr<PortLoad> m_load;
+    QTimer m_headDeadline;
     QTimer m_idle;
     QByteArray m_head;
     QUrl m_first;
     // Where the redirects followed so far have led.
     QUrl m_current;
     QPointer<QNetworkReply> m_reply;
+    bool m_headDone = false;
     bool m_headOnly = false;
     bool m_answered = false;
     bool m_closing = false;
     bool m_ended = false;
 };
+
+// Whether a port takes one more connection. Its cap is well above what libVLC opens at once
+// (segments, keys, a seek and a clarity switch together): more are some other process's, and each
+// would hold a descriptor of ours. One turned away is closed at once.
+bool admit(QTcpSocket *socket, PortLoad &load) {
+    if (load.open < ZlvVlcRelay::kMaxConnectionsPerPort)
+        return true;
+    if (!std::exchange(load.turnedAway, true))
+        qDebug().noquote() << u"media relay: turned away connections past %1 on one port"_s.arg(
+            ZlvVlcRelay::kMaxConnectionsPerPort);
+    socket->abort();
+    delete socket;
+    return false;
+}
 
 quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin) {
     auto &relay = state();
@@ -458,7 +513,7 @@ quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &orig
     }
     if (!relay.network) {
         relay.network = new QNetworkAccessManager(relay.context);
-        relay.network->setCookieJar(new NoCookies);
+        relay.network->setCookieJar(new ZlvNoCookieJar);
     }
     auto *server = new QTcpServer(relay.context);
     if (!server->listen(QHostAddress::LocalHost, 0)) {
@@ -467,10 +522,14 @@ quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &orig
         return 0;
     }
     const quint16 port = server->serverPort();
-    QObject::connect(server, &QTcpServer::newConnection, server, [server, session, secret, origin, port] {
-        while (QTcpSocket *socket = server->nextPendingConnection())
-            new RelayExchange(socket, session, secret, origin, port, server);
-    });
+    auto load = std::make_shared<PortLoad>();
+    QObject::connect(server, &QTcpServer::newConnection, server,
+                     [server, session, secret, origin, port, load] {
+                         while (QTcpSocket *socket = server->nextPendingConnection()) {
+                             if (admit(socket, *load))
+                                 new RelayExchange(socket, session, secret, origin, port, load, server);
+                         }
+                     });
     const QMutexLocker locker(&relay.mutex);
     const auto found = relay.sessions.find(session);
     if (found == relay.sessions.end()) {
@@ -605,6 +664,10 @@ int ZlvVlcRelay::connectionCountForTesting() {
 
 void ZlvVlcRelay::setIdleTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout) {
     state().idleMs = timeout.value_or(kIdleTimeout).count();
+}
+
+void ZlvVlcRelay::setHeadDeadlineForTesting(std::optional<std::chrono::milliseconds> deadline) {
+    state().headMs = deadline.value_or(kHeadDeadline).count();
 }
 
 void ZlvVlcRelay::resetForTesting() {

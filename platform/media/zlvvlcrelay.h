@@ -17,19 +17,25 @@
 // origin it plays from, so that relative and root-relative references resolved against a relay
 // address stay with their origin. A request without the session's secret is answered 404 and
 // nothing is fetched; any other local process cannot use the relay. Closing the session closes
-// its ports and its connections at once. Connections that move nothing for a while are closed;
-// libVLC asks again from where it was.
+// its ports and its connections at once. A connection must send its whole request head within a
+// few seconds of being accepted, and a port keeps at most kMaxConnectionsPerPort open (more are
+// closed at once), so that another process cannot hold our descriptors. Connections that move
+// nothing for a while are closed; libVLC asks again from where it was.
 //
 // A server's redirect is followed here, only to an https address or to the origin of the address
 // asked for; any other redirect (another scheme, https to http) fails the request with a console
 // line. M3U/HLS playlists are rewritten on the way through so that every address inside them is a
-// relay address of the same session; DASH and Smooth Streaming manifests, whose addresses libVLC
-// builds itself, are refused.
+// relay address of the same session (the entries of a playlist fetched over https must be https);
+// they are sent whole, also when the server answered libVLC's "Range: bytes=0-" with a 206 of the
+// whole file. DASH and Smooth Streaming manifests, whose addresses libVLC builds itself, are
+// refused.
 //
 // The relay has a thread of its own. The functions below may be called from any other thread.
 class ZlvVlcRelay final {
 public:
     using Session = quint64;
+
+    static constexpr int kMaxConnectionsPerPort = 32;
 
     // A new session with a fresh secret; its ports open as addresses are relayed.
     [[nodiscard]] static Session openSession();
@@ -47,6 +53,8 @@ public:
     [[nodiscard]] static int connectionCountForTesting();
     // Test-only: a shorter idle time-out (30 s otherwise).
     static void setIdleTimeoutForTesting(std::optional<std::chrono::milliseconds> timeout);
+    // Test-only: another deadline for a connection's request head (5 s otherwise).
+    static void setHeadDeadlineForTesting(std::optional<std::chrono::milliseconds> deadline);
     // Closes every port and ends the thread; players still playing through it see errors.
     static void resetForTesting();
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/zlvimagecache.h"
 
 #include "platform/core/zlvhttpaddress.h"
+#include "platform/core/zlvnocookiejar.h"
 #include "platform/ui/zlvimagedecoder.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,8 @@ ZlvImageCache::ZlvImageCache()
     , m_images(kDefaultMaxCost)
     , m_files(kDefaultMaxFileCost)
     , m_handOutTurn(new QTimer(this)) {
+    // Pictures need no cookies: one a server sets is not sent to other picture addresses.
+    m_network->setCookieJar(new ZlvNoCookieJar(m_network));
     m_handOutTurn->setSingleShot(true);
     m_handOutTurn->setInterval(0);
     connect(m_handOutTurn, &QTimer::timeout, this, &ZlvImageCache::handOut);

@@ -3,6 +3,11 @@
 #include "platform/media/zlvvlcengine.h"
 #include "sample-service/lib/zlvsampleservice.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 void ZlvMediaTestSupport::ensureSilentEngine() {
@@ -22,4 +27,61 @@ void ZlvMediaTestSupport::addRedirect(ZlvSampleService &service, const QString &
             return reply;
         },
         false, false);
+}
+
+void ZlvMediaTestSupport::serveHlsStream(ZlvSampleService &service, const QString &name) {
+    const QString prefix = u"/hls/"_s + name + u"/"_s;
+    const QString folder = QStringLiteral(ZLV_TEST_HLS_DIR) + u"/"_s + name + u"/"_s;
+    service.addPlainRoute(
+        u"GET"_s, prefix + u"*"_s,
+        [prefix, folder](const ZlvSampleRequest &request) {
+            const QString file = request.path.mid(prefix.size());
+            QFile source(folder + file);
+            if (file.contains(u'/') || !source.open(QIODevice::ReadOnly))
+                return ZlvSampleReply::error(404);
+            const QByteArray bytes = source.readAll();
+            const QByteArray type = file.endsWith(u".m3u8"_s) ? "application/vnd.apple.mpegurl"
+                                    : file.endsWith(u".ts"_s) ? "video/mp2t"
+                                                              : "application/octet-stream";
+            static const QRegularExpression form(u"^bytes=(\\d+)-(\\d*)$"_s);
+            const auto range = form.match(request.header(u"Range"_s));
+            if (!range.hasMatch())
+                return ZlvSampleReply::bytes(bytes, type);
+            const qint64 first = range.captured(1).toLongLong();
+            const qint64 last = range.captured(2).isEmpty()
+                                    ? bytes.size() - 1
+                                    : std::min<qint64>(range.captured(2).toLongLong(), bytes.size() - 1);
+            if (first > last)
+                return ZlvSampleReply::bytes({}, type, 416);
+            ZlvSampleReply reply = ZlvSampleReply::bytes(bytes.mid(first, last - first + 1), type, 206);
+            reply.headers.append({"Content-Range", "bytes " + QByteArray::number(first) + '-' +
+                                                       QByteArray::number(last) + '/' +
+                                                       QByteArray::number(bytes.size())});
+            return reply;
+        },
+        false, false);
+}
+
+QString ZlvMediaTestSupport::runInOwnProcess(const QString &disabledTest) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
+    environment.insert(u"ASAN_OPTIONS"_s,
+                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {u"--gtest_filter="_s + disabledTest, u"--gtest_also_run_disabled_tests"_s});
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "could not start " << disabledTest.toStdString();
+        return {};
+    }
+    const bool ended = process.waitForFinished(4 * kWaitMs);
+    if (!ended)
+        process.kill();
+    const QString output = QString::fromUtf8(process.readAll());
+    EXPECT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    return output;
 }

@@ -6,18 +6,21 @@
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "zlvmediatestsupport.h"
+#include "zlvplainhttpserver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +32,37 @@ protected:
         ZlvMediaTestSupport::ensureSilentEngine();
         ASSERT_TRUE(m_service.listen(0));
     }
-    void TearDown() override { ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt); }
+    void TearDown() override {
+        ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt);
+        ZlvVlcRelay::setHeadDeadlineForTesting(std::nullopt);
+    }
 
     [[nodiscard]] QString clip(const QString &clarity = u"ld"_s) const {
         return m_service.origin() + u"/media/sample-"_s + clarity + u".mp4"_s;
     }
 
     ZlvSampleService m_service;
+};
+
+// Where a surface draws its picture in each of its paints that has one, in order.
+class PaintedPictures final : public QObject {
+public:
+    explicit PaintedPictures(ZlvVlcSurface &surface)
+        : m_surface(surface) {
+        surface.installEventFilter(this);
+    }
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        // Just before the paint itself, which draws into this same rectangle.
+        if (event->type() == QEvent::Paint && !m_surface.pictureRect().isEmpty())
+            rects.append(m_surface.pictureRect());
+        return false;
+    }
+
+private:
+    ZlvVlcSurface &m_surface;
 };
 
 } // namespace
@@ -312,6 +339,46 @@ TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
     EXPECT_TRUE(console.contains(u"\"smb\""_s));
 }
 
+TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) {
+    // Its entries in the clear could be read or changed on the way; nothing asks for them.
+    ZlvPlainHttpServer plain;
+    const QByteArray inTheClear = plain.origin() + "/media/sample-ld.mp4";
+    const QByteArray secure = clip(u"sd"_s).toUtf8();
+    const struct {
+        const char *name;
+        QByteArray type;
+        QByteArray body;
+        QString refusal;
+    } cases[] = {
+        {"list.xspf", "application/xspf+xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" "
+         "xmlns=\"http://xspf.org/ns/0/\">"
+         "<trackList><track><location>" +
+             inTheClear + "</location></track><track><location>" + secure +
+             "</location></track></trackList></playlist>\n",
+         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s},
+        {"list.m3u", "audio/x-mpegurl", "#EXTM3U\n" + inTheClear + "\n" + secure + "\n",
+         u"media relay: left out a playlist entry with the scheme \"http\""_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = u"/media/"_s + QLatin1StringView(c.name);
+        m_service.addPlainRoute(
+            u"GET"_s, path,
+            [body = c.body, type = c.type](const ZlvSampleRequest &) {
+                return ZlvSampleReply::bytes(body, type);
+            },
+            false, false);
+        ZlvConsoleCapture console;
+        ZlvVlcPlayer player(34);
+        ASSERT_TRUE(player.open(m_service.origin() + path));
+        ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
+        ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        EXPECT_TRUE(console.contains(c.refusal));
+        EXPECT_TRUE(plain.requests().isEmpty());
+    }
+}
+
 TEST_F(ZlvVlcPlayerTest, ServerRedirectToALocalFileIsNotFollowed) {
     // The clip as a local file, and https addresses the server redirects there and elsewhere off
     // the network.
@@ -457,27 +524,158 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistOfAbsoluteAddressesWithEverySegmentThroughTheRelay) {
-    // libVLC's HLS module frees with free() what it allocated with new; the address sanitizer
-    // would end the whole test program there, so this play has a process of its own that lets
-    // that one fault pass.
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
-    environment.insert(u"ASAN_OPTIONS"_s,
-                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter=ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
-                   u"--gtest_also_run_disabled_tests"_s});
-    ASSERT_TRUE(process.waitForStarted());
-    const bool ended = process.waitForFinished(4 * kWaitMs);
-    if (!ended)
-        process.kill();
-    const QString output = QString::fromUtf8(process.readAll());
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
+    // Media playlists without a master, one address per clarity, as the video pages play them.
+    for (const auto &name : {u"sd"_s, u"hd"_s, u"wide"_s, u"aes"_s})
+        ZlvMediaTestSupport::serveHlsStream(m_service, name);
+    const auto stream = [this](const QString &name) -> QString {
+        return m_service.origin() + u"/hls/"_s + name + u"/list.m3u8"_s;
+    };
+    const struct {
+        const char *name;
+        QString first;
+        QString switchedTo; // a clarity switch once the first plays; empty for none
+    } cases[] = {
+        {"640 x 360", stream(u"sd"_s), {}},
+        {"1280 x 720", stream(u"hd"_s), {}},
+        {"480 x 360 of 4:3 pixels", stream(u"wide"_s), {}},
+        {"AES-128 segments", stream(u"aes"_s), {}},
+        {"a clarity switch from 640 x 360 to 1280 x 720", stream(u"sd"_s), stream(u"hd"_s)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ZlvVlcPlayer player(79);
+        ZlvVlcSurface surface(&player);
+        surface.resize(768, 432);
+        surface.show();
+        PaintedPictures painted(surface);
+        ASSERT_TRUE(player.open(c.first));
+        ZLV_WAIT_FOR(painted.rects.size() >= 3, kWaitMs);
+        if (!c.switchedTo.isEmpty()) {
+            // As the desktop player switches: the new address in place, then played from here.
+            const qint64 at = player.position();
+            ASSERT_TRUE(player.replace(0, c.switchedTo));
+            player.pause();
+            player.playAt(0);
+            player.seek(at);
+            const qsizetype before = painted.rects.size();
+            ZLV_WAIT_FOR(painted.rects.size() >= before + 3, kWaitMs);
+        }
+        EXPECT_THAT(painted.rects, ::testing::Each(QRect(0, 0, 768, 432)));
+    }
+
+    // Stopped on its first picture, as a clarity switch under the VIP overlay is, libVLC reads no
+    // further; the picture it shows has its true shape all the same.
+    ZlvVlcPlayer cued(80);
+    ZlvVlcSurface surface(&cued);
+    surface.resize(768, 432);
+    surface.show();
+    PaintedPictures painted(surface);
+    ASSERT_TRUE(cued.open(stream(u"sd"_s), false));
+    cued.cueAt(0);
+    ZLV_WAIT_FOR(!painted.rects.isEmpty(), kWaitMs);
+    EXPECT_FALSE(cued.isPlaying());
+    EXPECT_THAT(painted.rects, ::testing::Each(QRect(0, 0, 768, 432)));
+}
+
+TEST_F(ZlvVlcPlayerTest, DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    const QString path = u"/hls/sd/list.m3u8"_s;
+    ZlvVlcPlayer player(35);
+    ASSERT_TRUE(player.open(m_service.origin() + path));
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    EXPECT_GT(player.frameCount(), 0u);
+    // libVLC asks by range and the server answers 206 with the whole file: that is the playlist.
+    const QList<ZlvSampleRequest> requests = m_service.requests(path);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().header(u"Range"_s), u"bytes=0-"_s);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest"_s);
+}
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    ZlvPlainHttpServer plain;
+    QFile second(QStringLiteral(ZLV_TEST_HLS_DIR) + u"/sd/seg1.ts"_s);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray bytes = second.readAll();
+    plain.answer("/hls/sd/seg1.ts", "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " +
+                                        QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n" +
+                                        bytes);
+    const QByteArray playlist =
+        "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
+        "#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:1.0,\n" +
+        m_service.origin().toUtf8() + "/hls/sd/seg0.ts\n#EXTINF:1.0,\n" + plain.origin() +
+        "/hls/sd/seg1.ts\n#EXT-X-ENDLIST\n";
+    m_service.addPlainRoute(
+        u"GET"_s, u"/hls/mixed.m3u8"_s,
+        [playlist](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(playlist, "application/vnd.apple.mpegurl");
+        },
+        false, false);
+
+    ZlvConsoleCapture console;
+    ZlvVlcPlayer player(36);
+    ASSERT_TRUE(player.open(m_service.origin() + u"/hls/mixed.m3u8"_s));
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    EXPECT_GT(player.frameCount(), 0u);
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    EXPECT_TRUE(plain.requests().isEmpty());
+    EXPECT_TRUE(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s));
+}
+
+TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+    ZlvMediaTestSupport::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments"_s);
+}
+
+TEST_F(ZlvVlcPlayerTest, ConnectionsPastAPortsCapAreTurnedAwayWhilePlaybackGoesOn) {
+    // Only the cap ends them here, not the deadline of their request heads.
+    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
+    ZlvVlcPlayer player(37);
+    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(clip(u"hd"_s)));
+    ASSERT_FALSE(relayed.isEmpty());
+
+    // Another process's connections to the player's port that send nothing.
+    constexpr int kPast = 40;
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < ZlvVlcRelay::kMaxConnectionsPerPort + kPast; ++i) {
+        flood.push_back(std::make_unique<QTcpSocket>());
+        flood.back()->connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+    }
+    const auto turnedAway = [&flood] {
+        return std::count_if(flood.begin(), flood.end(), [](const auto &socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    ZLV_WAIT_FOR(turnedAway() >= kPast, kWaitMs);
+    EXPECT_LE(ZlvVlcRelay::connectionCountForTesting(), ZlvVlcRelay::kMaxConnectionsPerPort);
+    // What the player had open goes on.
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+
+    // Once they are gone, the port takes the player's new requests again.
+    flood.clear();
+    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
+    const quint64 frames = player.frameCount();
+    player.play();
+    ZLV_WAIT_FOR(player.frameCount() > frames && player.isCompleted(), kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ protected:
     void TearDown() override {
         ZlvVlcRelay::closeSession(m_session);
         ZlvVlcRelay::setIdleTimeoutForTesting(std::nullopt);
+        ZlvVlcRelay::setHeadDeadlineForTesting(std::nullopt);
     }
     [[nodiscard]] QUrl relayed(const QString &address) const {
         return ZlvVlcRelay::relayed(m_session, QUrl(address));
@@ -64,6 +66,19 @@ QByteArray get(const QUrl &relayed, const QByteArray &extra = {}) {
 
 QByteArray bodyOf(const QByteArray &answer) {
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+// The addresses a rewritten playlist names, entry lines and URI="..." attributes, in order.
+QList<QUrl> entriesOf(const QByteArray &playlist) {
+    QList<QUrl> entries;
+    for (const QByteArray &line : playlist.split('\n')) {
+        const qsizetype uri = line.indexOf("URI=\"");
+        if (line.startsWith('#') && uri >= 0)
+            entries.append(QUrl::fromEncoded(line.mid(uri + 5, line.indexOf('"', uri + 5) - uri - 5)));
+        else if (!line.isEmpty() && !line.startsWith('#'))
+            entries.append(QUrl::fromEncoded(line));
+    }
+    return entries;
 }
 
 } // namespace
@@ -249,13 +264,7 @@ TEST_F(ZlvVlcRelayTest, RewritesHlsPlaylistsOntoTheRelayAndRefusesDash) {
     ASSERT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(300).toStdString();
     const QByteArray body = bodyOf(answer);
     EXPECT_TRUE(answer.contains(QByteArray("Content-Length: " + QByteArray::number(body.size()) + "\r\n")));
-    QList<QUrl> addresses;
-    for (const QByteArray &line : body.split('\n')) {
-        if (line.startsWith("#EXT-X-MEDIA"))
-            addresses.append(QUrl::fromEncoded(line.mid(line.indexOf("URI=\"") + 5).chopped(1)));
-        else if (!line.isEmpty() && !line.startsWith('#'))
-            addresses.append(QUrl::fromEncoded(line));
-    }
+    const QList<QUrl> addresses = entriesOf(body);
     const QList<QUrl> expected = {QUrl(cdn.origin() + u"/hls/low.m3u8?k=1"_s),
                                   QUrl(service.origin() + u"/hls/high/list.m3u8"_s),
                                   QUrl(service.origin() + u"/audio.m3u8"_s)};
@@ -275,6 +284,122 @@ TEST_F(ZlvVlcRelayTest, RewritesHlsPlaylistsOntoTheRelayAndRefusesDash) {
     EXPECT_TRUE(console.contains(u"media relay: refused a DASH or Smooth Streaming manifest"_s));
 }
 
+TEST_F(ZlvVlcRelayTest, APlaylistAskedByRangeIsSentWholeWhenTheServerAnsweredAllOfIt) {
+    ZlvSampleService service;
+    ASSERT_TRUE(service.listen(0));
+    ZlvMediaTestSupport::serveHlsStream(service, u"sd"_s);
+    const QString path = u"/hls/sd/list.m3u8"_s;
+    const QUrl relay = relayed(service.origin() + path);
+    struct Case {
+        QByteArray range;
+        QByteArray status;
+    };
+    const Case cases[] = {
+        {{}, "HTTP/1.1 200 "},
+        // libVLC's first request; the server answers 206 with the whole file.
+        {"bytes=0-", "HTTP/1.1 200 "},
+        {"bytes=0-99999", "HTTP/1.1 200 "},
+        // Part of a playlist cannot be rewritten.
+        {"bytes=10-", "HTTP/1.1 502 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.range.toStdString());
+        service.clearRequests();
+        const QByteArray answer = get(relay, c.range.isEmpty() ? QByteArray() : "Range: " + c.range + "\r\n");
+        EXPECT_TRUE(answer.startsWith(c.status)) << answer.left(200).toStdString();
+        ASSERT_EQ(service.requests(path).size(), 1);
+        EXPECT_EQ(service.requests(path).first().header(u"Range"_s).toLatin1(), c.range);
+        if (c.status == "HTTP/1.1 200 ") {
+            const QList<QUrl> entries = entriesOf(bodyOf(answer));
+            EXPECT_EQ(entries, (QList<QUrl>{relayed(service.origin() + u"/hls/sd/seg0.ts"_s),
+                                            relayed(service.origin() + u"/hls/sd/seg1.ts"_s)}));
+        }
+    }
+}
+
+TEST_F(ZlvVlcRelayTest, ThePlaylistsOfAnHttpsAddressNameOnlyHttpsEntries) {
+    ZlvSampleService secure;
+    ASSERT_TRUE(secure.listen(0));
+    ZlvPlainHttpServer plain;
+    const QByteArray inTheClear = plain.origin();
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"" + inTheClear +
+                                "/key.bin\"\n#EXTINF:1,\n" + inTheClear + "/a.ts\n#EXTINF:1,\n" +
+                                secure.origin().toUtf8() + "/b.ts\n#EXTINF:1,\nc.ts\n";
+    secure.addPlainRoute(
+        u"GET"_s, u"/hls/list.m3u8"_s,
+        [playlist](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(playlist, "application/vnd.apple.mpegurl");
+        },
+        false, false);
+    plain.answer("/hls/list.m3u8", "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.apple.mpegurl\r\n"
+                                   "Content-Length: " +
+                                       QByteArray::number(playlist.size()) + "\r\nConnection: close\r\n\r\n" +
+                                       playlist);
+    const QString https = secure.origin();
+    const QString http = QString::fromUtf8(inTheClear);
+    struct Case {
+        QString playlist;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        // Fetched over https: what it names in the clear is left out, key and segment alike.
+        {https + u"/hls/list.m3u8"_s, {https + u"/b.ts"_s, https + u"/hls/c.ts"_s}},
+        // Fetched in the clear, it may name either.
+        {http + u"/hls/list.m3u8"_s,
+         {http + u"/key.bin"_s, http + u"/a.ts"_s, https + u"/b.ts"_s, http + u"/hls/c.ts"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.playlist.toStdString());
+        ZlvConsoleCapture console;
+        const QByteArray answer = get(relayed(c.playlist));
+        ASSERT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
+        QStringList entries;
+        for (const QUrl &entry : entriesOf(bodyOf(answer)))
+            entries.append(ZlvVlcRelay::original(entry).toString());
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s),
+                  c.entries.size() == 2);
+    }
+}
+
+TEST_F(ZlvVlcRelayTest, ARequestHeadMustArriveWithinAFixedTimeOfTheAccept) {
+    ZlvSampleService service;
+    ASSERT_TRUE(service.listen(0));
+    const QString path = u"/media/sample-ld.mp4"_s;
+    ZlvSampleFault held;
+    held.hold = true;
+    service.setFault(path, held);
+    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::milliseconds(300));
+    const QUrl relay = relayed(service.origin() + path);
+    ASSERT_FALSE(relay.isEmpty());
+    QTcpSocket silent;
+    QTcpSocket trickling;
+    QTcpSocket prompt;
+    for (QTcpSocket *socket : {&silent, &trickling, &prompt}) {
+        socket->connectToHost(relay.host(), static_cast<quint16>(relay.port()));
+        ASSERT_TRUE(socket->waitForConnected(kWaitMs));
+    }
+    // A head that is never done, a byte at a time, each one before the last could time out.
+    trickling.write("GET " + targetOf(relay) + " HTTP/1.1\r\nX-Slow: ");
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, &trickling, [&trickling] { trickling.write("a"); });
+    trickle.start(20);
+    // A whole head at once, whose answer the server keeps back past the deadline.
+    prompt.write("GET " + targetOf(relay) + " HTTP/1.1\r\n" + hostHeader(relay) + "\r\n");
+
+    ZLV_WAIT_FOR(silent.state() == QAbstractSocket::UnconnectedState, kWaitMs);
+    ZLV_WAIT_FOR(trickling.state() == QAbstractSocket::UnconnectedState, kWaitMs);
+    trickle.stop();
+    ZLV_WAIT_FOR(service.heldCount(path) == 1, kWaitMs);
+    EXPECT_EQ(prompt.state(), QAbstractSocket::ConnectedState);
+    ASSERT_TRUE(service.releaseHeld(path));
+    QByteArray answer;
+    ZLV_WAIT_FOR((answer += prompt.readAll(), prompt.state() == QAbstractSocket::UnconnectedState), kWaitMs);
+    answer += prompt.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
+    EXPECT_EQ(service.requests(path).size(), 1);
+}
+
 TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {
     ZlvPlainHttpServer plain;
     const QUrl relay = relayed(QString::fromUtf8(plain.origin()) + u"/a.mp4"_s);
@@ -286,11 +411,20 @@ TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {
         ASSERT_TRUE(socket.waitForBytesWritten(kWaitMs));
     };
 
-    // A request that never ends its head.
+    // A request whose answer never comes.
     ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(200));
     {
+        ZlvSampleService service;
+        ASSERT_TRUE(service.listen(0));
+        ZlvSampleFault held;
+        held.hold = true;
+        service.setFault(u"/media/held.mp4"_s, held);
+        const QUrl waiting = relayed(service.origin() + u"/media/held.mp4"_s);
         QTcpSocket idle;
-        connectPartly(idle);
+        idle.connectToHost(waiting.host(), static_cast<quint16>(waiting.port()));
+        ASSERT_TRUE(idle.waitForConnected(kWaitMs));
+        idle.write("GET " + targetOf(waiting) + " HTTP/1.1\r\n" + hostHeader(waiting) + "\r\n");
+        ZLV_WAIT_FOR(service.heldCount(u"/media/held.mp4"_s) == 1, kWaitMs);
         ZLV_WAIT_FOR(idle.state() == QAbstractSocket::UnconnectedState, kWaitMs);
     }
     ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);

@@ -7,6 +7,7 @@
 #include "tests/platform/ui/widgetsrendering.h"
 
 #include "tests/support/zlvtestwait.h"
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +127,39 @@ TEST_F(ImageTest, AddressesThatAreNotHttpFailAtOnceWithoutARequest) {
         EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
     }
     EXPECT_TRUE(m_service.requests().isEmpty());
+}
+
+TEST_F(ImageTest, ACookieOnePictureSetsIsNotSentForAnotherPicture) {
+    // Every picture answer tries to set one; cookies go by host, whatever the port.
+    ZlvSampleService other;
+    ASSERT_TRUE(other.listen(0));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    for (ZlvSampleService *service : {&m_service, &other}) {
+        service->addPlainRoute(
+            u"GET"_s, u"/pictures/*"_s,
+            [png](const ZlvSampleRequest &request) {
+                ZlvSampleReply reply = ZlvSampleReply::bytes(png, "image/png");
+                reply.headers.append({"Set-Cookie", "seen=" + request.path.toUtf8() + "; Path=/"});
+                return reply;
+            },
+            false, false);
+    }
+    const QString addresses[] = {m_service.origin() + u"/pictures/first.png"_s,
+                                 m_service.origin() + u"/pictures/second.png"_s,
+                                 other.origin() + u"/pictures/third.png"_s};
+    for (const QString &address : addresses) {
+        ZlvNetworkImage image(address, QString());
+        ZLV_WAIT_FOR(image.state() == ZlvNetworkImage::State::loaded, 10000);
+    }
+    for (const ZlvSampleService *service : {&m_service, &other}) {
+        for (const ZlvSampleRequest &request : service->requests())
+            EXPECT_FALSE(request.hasHeader(u"Cookie"_s)) << request.path.toStdString();
+    }
+    EXPECT_EQ(m_service.requests().size() + other.requests().size(), 3);
 }
 
 TEST_F(ImageTest, FailuresShowTheErrorAssetOrElseThePlaceholder) {
