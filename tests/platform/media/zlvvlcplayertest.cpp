@@ -5,12 +5,13 @@
 #include "platform/media/zlvvlcsurface.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
+#include "tests/support/zlvownprocess.h"
+#include "tests/support/zlvshortclip.h"
 #include "zlvmediatestsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -113,12 +114,12 @@ TEST_F(ZlvVlcPlayerTest, ReleasedPlayerIgnoresEveryCall) {
     EXPECT_TRUE(player.latestFrame().isNull());
 }
 
-TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPosition) {
+TEST_F(ZlvVlcPlayerTest, PlaysAClipOverHttpsWithFramesAndAdvancingPositionToItsEnd) {
     ZlvVlcPlayer player(123);
     QSignalSpy playback(&player, &ZlvVlcPlayer::playbackChanged);
     QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
     QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
-    ASSERT_TRUE(player.open(clip()));
+    ASSERT_TRUE(player.open(zlv::test::serveShortClip(m_service)));
 
     ZLV_WAIT_FOR(player.isPlaying(), kWaitMs);
     ZLV_WAIT_FOR(player.frameCount() >= 5, kWaitMs);
@@ -407,7 +408,7 @@ TEST_F(ZlvVlcPlayerTest, ReleasingThePlayerClosesItsRelayPortAndConnectionsAtOnc
 TEST_F(ZlvVlcPlayerTest, APausedPlayerResumesAfterTheRelayEndedItsIdleConnections) {
     ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(300));
     ZlvVlcPlayer player(31);
-    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ASSERT_TRUE(player.open(zlv::test::serveShortClip(m_service)));
     ZLV_WAIT_FOR(player.position() > 300, kWaitMs);
     player.pause();
     ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
@@ -457,27 +458,8 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistOfAbsoluteAddressesWithEverySegmentThroughTheRelay) {
-    // libVLC's HLS module frees with free() what it allocated with new; the address sanitizer
-    // would end the whole test program there, so this play has a process of its own that lets
-    // that one fault pass.
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
-    environment.insert(u"ASAN_OPTIONS"_s,
-                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter=ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
-                   u"--gtest_also_run_disabled_tests"_s});
-    ASSERT_TRUE(process.waitForStarted());
-    const bool ended = process.waitForFinished(4 * kWaitMs);
-    if (!ended)
-        process.kill();
-    const QString output = QString::fromUtf8(process.readAll());
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    zlv::test::runInOwnProcess(u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
+                               4 * kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
