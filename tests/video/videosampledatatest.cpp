@@ -341,11 +341,11 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
             // The programmes that stream HLS: one media playlist per clarity, the best one played.
             if (const auto kind = hlsCards.constFind(key); kind != hlsCards.constEnd()) {
                 const QString folder = service().origin() + u"/media/hls/"_s + *kind + u'/';
-                EXPECT_EQ(clarities, (QStringList{folder + u"ld/index.m3u8"_s, folder + u"sd/index.m3u8"_s,
-                                                  folder + u"hd/index.m3u8"_s}))
-                    << what;
-                EXPECT_EQ(QUrl(*play.url).adjusted(QUrl::RemoveQuery).toString(),
-                          folder + u"hd/index.m3u8"_s);
+                const QStringList playlists{folder + u"ld/index.m3u8"_s, folder + u"sd/index.m3u8"_s,
+                                            folder + u"hd/index.m3u8"_s};
+                EXPECT_EQ(clarities.join(u' ').toStdString(), playlists.join(u' ').toStdString()) << what;
+                EXPECT_EQ(QUrl(*play.url).adjusted(QUrl::RemoveQuery).toString().toStdString(),
+                          playlists.last().toStdString());
                 hlsOpened.insert(key);
             }
             nextOf(load, next);
