@@ -61,7 +61,7 @@ endif()
 # only, made by this build; its key is readable so that any user can start the service).
 install(DIRECTORY sample-service/data/ DESTINATION ${ZLV_SERVICE_SHARE}/data COMPONENT sampleservice)
 install(DIRECTORY "${ZLV_SAMPLE_MEDIA_DIR}/" DESTINATION ${ZLV_SERVICE_SHARE}/media COMPONENT sampleservice
-        FILES_MATCHING PATTERN "*.mp4")
+        FILES_MATCHING PATTERN "*.mp4" PATTERN "*.m3u8" PATTERN "*.ts" PATTERN "*.m4s" PATTERN "*.key")
 install(FILES "${ZLV_SAMPLE_CERT}" DESTINATION ${ZLV_SERVICE_SHARE}/certs/trust COMPONENT sampleservice)
 install(FILES "${ZLV_SAMPLE_KEY}" DESTINATION ${ZLV_SERVICE_SHARE}/certs COMPONENT sampleservice
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -38,8 +38,8 @@ set(CPACK_DEBIAN_SAMPLESERVICE_PACKAGE_SECTION "video")
 set(CPACK_DEBIAN_SAMPLESERVICE_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk")
 set(CPACK_DEBIAN_SAMPLESERVICE_DESCRIPTION "local stand-in for the ZelvoTV service
  An HTTPS service on 127.0.0.1 that answers every request of the ZelvoTV
- desktop client with sample data, pictures and short clips, so that the
- client can be tried without the real service. Start it with
+ desktop client with sample data, pictures, one-minute clips and HLS
+ streams, so that the client can be tried without the real service. Start it with
  zelvotv-sample-service, then the client.")
 
 include(CPack)

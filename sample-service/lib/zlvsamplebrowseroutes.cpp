@@ -109,16 +109,6 @@ void ZlvSampleBrowseRoutes::registerOn(ZlvSampleService &service) {
             return ZlvSampleReply::json(page);
         });
 
-    service.addFirstBaseRoute(u"/search/global/search"_s, [&service](const ZlvSampleRequest &request) {
-        const Json table = service.data(u"search-results"_s);
-        const QString content = request.json.is_object() ? textOf(request.json, "content") : QString();
-        const Json results = table.value("results", Json::object());
-        const std::string key = content.toStdString();
-        const Json result = results.contains(key) ? results[key] : table.value("notFound", Json::object());
-        return Json{
-            {"result", Json::array({Json{{"type", "program"}, {"data", compact(Json::array({result}))}}})}};
-    });
-
     service.addFirstBaseRoute(u"/search/global/recommend"_s, [&service](const ZlvSampleRequest &) {
         return Json{{"data", compact(service.data(u"search-recommend"_s))}};
     });

@@ -2,15 +2,12 @@
 
 class ZlvSampleService;
 
-// The label filter and search endpoints:
+// The label filter and search recommendation endpoints:
 // - GET "/api/v1/video/labels": the label tree (data/filter-labels.json);
 // - GET "/api/v1/layout/albumcards/bylabel?order=&label=&pagesize=&offset=": the album cards of
 //   data/filter-albumcards.json (every album in several seasons) whose labels hold every
 //   comma-separated label asked for ("all", "全部" and empty pieces ask nothing), by "playCount"
 //   or "createTime", newest or most played first, one page of "pagesize" from "offset";
-// - POST "/search/global/search": the result of data/search-results.json for the "content",
-//   "notFound" for any other text, as the service sends it: the JSON text of a one-element array
-//   in body.result[0].data;
 // - POST "/search/global/recommend": data/search-recommend.json as the JSON text in body.data.
 class ZlvSampleBrowseRoutes final {
 public:

@@ -61,20 +61,30 @@ QStringList ZlvSampleClips::clarities() {
 }
 
 ZlvSampleReply ZlvSampleClips::reply(const ZlvSampleRequest &request) {
-    static const QRegularExpression clipName(QStringLiteral("^/media/([A-Za-z0-9_-]+)\\.mp4$"));
-    const auto match = clipName.match(request.path);
+    // A few folders of plain names and one of the media suffixes: no "..", no other file.
+    static const QRegularExpression fileName(
+        QStringLiteral("^/media/((?:[A-Za-z0-9_-]+/){0,3}[A-Za-z0-9_-]+\\.(mp4|m3u8|ts|m4s|key))$"));
+    const auto match = fileName.match(request.path);
     if (!match.hasMatch())
         return ZlvSampleReply::error(404);
     const QString name = match.captured(1);
-    auto clip = m_cache.constFind(name);
-    if (clip == m_cache.constEnd()) {
-        QFile file(m_folder + QLatin1Char('/') + name + QStringLiteral(".mp4"));
-        if (!file.open(QIODevice::ReadOnly))
+    const QString suffix = match.captured(2);
+    auto file = m_cache.constFind(name);
+    if (file == m_cache.constEnd()) {
+        QFile source(m_folder + QLatin1Char('/') + name);
+        if (!source.open(QIODevice::ReadOnly))
             return ZlvSampleReply::error(404);
-        clip = m_cache.insert(name, file.readAll());
+        file = m_cache.insert(name, source.readAll());
     }
-    const QByteArray &data = *clip;
-    const QByteArray type = QByteArrayLiteral("video/mp4");
+    const QByteArray &data = *file;
+    // The player's relay rewrites a playlist's addresses and needs all of it, so a playlist is
+    // answered whole whatever range is asked (which HTTP allows a server).
+    if (suffix == QStringLiteral("m3u8"))
+        return ZlvSampleReply::bytes(data, QByteArrayLiteral("application/vnd.apple.mpegurl"));
+    const QByteArray type = suffix == QStringLiteral("ts")    ? QByteArrayLiteral("video/mp2t")
+                            : suffix == QStringLiteral("m4s") ? QByteArrayLiteral("video/iso.segment")
+                            : suffix == QStringLiteral("key") ? QByteArrayLiteral("application/octet-stream")
+                                                              : QByteArrayLiteral("video/mp4");
     ByteRange range;
     switch (parseRange(request.header(QStringLiteral("Range")), data.size(), range)) {
     case RangeKind::None: {

@@ -5,9 +5,12 @@
 
 #include <QHash>
 
-// The sample clips, "/media/<name>.mp4": short H.264 files made at build time (one per clarity:
-// sample-ld, sample-sd, sample-hd), served whole or by byte range ("Range: bytes=a-b", "a-",
-// "-n") as players ask for them.
+// The sample media below "/media/", files made at build time and served as a static file server
+// serves them: the clips "<name>.mp4" (sample-ld, sample-sd, sample-hd: one per clarity) and the
+// HLS streams cut from them, "hls/<kind>/<clarity>/index.m3u8" with their segments (".ts", ".m4s",
+// the init segment "init.mp4") and the key of the encrypted kind, "hls/aes/sample.key". Clips,
+// segments and keys are served whole or by byte range ("Range: bytes=a-b", "a-", "-n") as players
+// ask for them; a playlist always goes whole.
 class ZlvSampleClips final {
 public:
     explicit ZlvSampleClips(QString folder = defaultFolder());

@@ -1,6 +1,7 @@
 #include "sample-service/lib/zlvsamplevideoroutes.h"
 #include "platform/core/zlvjson.h"
 
+#include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
 #include "sample-service/lib/zlvsamplevideotable.h"
 #include "zlvconfig.h"
@@ -160,12 +161,32 @@ void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Tabl
                 return ZlvSampleReply::error(404);
             if (table->isRefused(id, regionOf(*table)))
                 return ZlvSampleReply::error(403);
-            // One clip for every video; the query tells the addresses of two videos apart.
-            return ZlvSampleReply::json(Json{
-                {"playUrl", QString(service.origin() + QString::fromLatin1(ZlvSampleVideoRoutes::kPlayClip) +
-                                    u"?videoId="_s + parts[0])
-                                .toStdString()},
-                {"videoId", id}});
+            // The best clarity; the query tells the addresses of two videos apart.
+            const QString path = ZlvSampleVideoRoutes::clipPath(table->streamOf(id), u"hd"_s);
+            return ZlvSampleReply::json(
+                Json{{"playUrl", QString(service.origin() + path + u"?videoId="_s + parts[0]).toStdString()},
+                     {"videoId", id}});
+        });
+    // The clarities of a video by its video-cloud id: the MP4 clips of the data file, or for a video
+    // that streams HLS one media playlist per clarity. Unknown ids get the MP4 clips too.
+    service.addFirstBaseRoute(
+        u"/aly/getPlayAddressList"_s, [&service, videos](const ZlvSampleRequest &request) {
+            Json list = service.data(u"aly-play-address-list"_s);
+            const Table table = videos();
+            const std::string stream = table->streamOf(table->idOfAlyId(textParam(request, "videoId")));
+            if (stream.empty() || !list.is_object() || !list.contains("playInfo"))
+                return list;
+            for (Json &entry : list["playInfo"]) {
+                const QString clarity =
+                    QString::fromStdString(entry.value("definition", std::string())).toLower();
+                if (!ZlvSampleClips::clarities().contains(clarity))
+                    continue;
+                entry["playURL"] =
+                    QString(service.origin() + ZlvSampleVideoRoutes::clipPath(stream, clarity)).toStdString();
+                entry["format"] = "m3u8";
+                entry["encrypt"] = stream == "aes" ? "1" : "0";
+            }
+            return list;
         });
 }
 
@@ -195,6 +216,30 @@ void registerKnowledgeRoutes(ZlvSampleService &service, const std::function<Tabl
         });
     service.addFirstBaseRoute(u"/common/queryKnowledgeRecommend"_s,
                               [videos](const ZlvSampleRequest &) { return videos()->knowledgeRecommend(); });
+}
+
+// "/search/global/search": what the table holds for "content" (the featured answer of
+// data/search-featured.json for the service's own name), as the service sends it: the JSON text of
+// a one-element array in body.result[0].data.
+void registerSearchRoutes(ZlvSampleService &service, const std::function<Table()> &videos) {
+    service.addFirstBaseRoute(u"/search/global/search"_s, [&service,
+                                                           videos](const ZlvSampleRequest &request) {
+        const Table table = videos();
+        const std::string content = textParam(request, "content");
+        const Json answers = service.data(u"search-featured"_s);
+        const Json &featured = member(member(answers, "featured"), content);
+        const auto ids = [&featured](const char *key) {
+            ZlvSampleVideoTable::Ids out;
+            for (const Json &id : member(featured, key))
+                if (id.is_string())
+                    out.push_back(id.get<std::string>());
+            return out;
+        };
+        const Json result = featured.is_object() ? table->searchAnswer(ids("programs"), ids("videos"))
+                                                 : table->search(content);
+        const std::string data = Json::array({result}).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return Json{{"result", Json::array({Json{{"type", "program"}, {"data", data}}})}};
+    });
 }
 
 void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> &videos) {
@@ -256,9 +301,17 @@ void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> 
 }
 } // namespace
 
+QString ZlvSampleVideoRoutes::clipPath(const std::string &stream, const QString &clarity) {
+    // Only the kinds the build makes: the table's texts never name a file by themselves.
+    if (stream == "ts" || stream == "aes" || stream == "fmp4")
+        return u"/media/hls/"_s + QString::fromStdString(stream) + u'/' + clarity + u"/index.m3u8"_s;
+    return u"/media/sample-"_s + clarity + u".mp4"_s;
+}
+
 void ZlvSampleVideoRoutes::registerOn(ZlvSampleService &service) {
     const std::function<Table()> videos = tableOf(service);
     registerProgrammeRoutes(service, videos);
     registerKnowledgeRoutes(service, videos);
+    registerSearchRoutes(service, videos);
     registerUserRoutes(service, videos);
 }

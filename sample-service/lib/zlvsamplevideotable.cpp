@@ -26,6 +26,24 @@ std::string alyIdOf(const std::string &id) {
     return "aly-" + (id.rfind("v-", 0) == 0 ? id.substr(2) : id);
 }
 
+// The kind codes of a card that opens a programme or a knowledge video.
+constexpr const char *kProgrammeSkipType = "4f235f1c60249c3aeee54f35191be858";
+constexpr const char *kKnowledgeSkipType = "39a6af18b90352b50f0a5a1a46f41820";
+
+// ASCII letters in lower case; every other byte (UTF-8 included) as it is.
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return text;
+}
+
+std::string trimmed(const std::string &text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 } // namespace
 
 ZlvSampleVideoTable::ZlvSampleVideoTable(const Json &table, std::string origin)
@@ -38,6 +56,7 @@ ZlvSampleVideoTable::ZlvSampleVideoTable(const Json &table, std::string origin)
                 for (const Json &video : member(season, role)) {
                     const std::string id = text(video, "id");
                     m_videos[id] = Place{&series, &season, &video};
+                    m_alyIds[alyIdOf(id)] = id;
                     const Json &knowledge = member(video, "knowledge");
                     if (!knowledge.is_object())
                         continue;
@@ -241,6 +260,126 @@ Json ZlvSampleVideoTable::knowledgeRecommend() const {
         entries.push_back(std::move(out));
     }
     return entries;
+}
+
+Json ZlvSampleVideoTable::searchVideo(const Place &place, int position) const {
+    const Json &video = *place.video;
+    const std::string title = text(video, "title");
+    const std::string year = text(*place.season, "year");
+    return Json{
+        {"itemId", text(video, "id")},
+        {"title", title},
+        {"descript", text(video, "descript", title)},
+        {"alyUrl", pictureOf(title)},
+        {"alyId", alyIdOf(text(video, "id"))},
+        {"createTime", year + "-03-01 10:00:00"},
+        {"markSort", position},
+        {"episode", position},
+        {"duration", text(video, "duration", "600")},
+        {"year", year},
+        {"videoType", inherited(video, *place.season, *place.series, "videoType", "COMMON")},
+        {"skipType", member(video, "knowledge").is_object() ? kKnowledgeSkipType : kProgrammeSkipType},
+    };
+}
+
+Json ZlvSampleVideoTable::searchProgramme(const Json &series) const {
+    const Json &seasons = member(series, "seasons");
+    Json groups = Json::array();
+    Json extras = Json::array();
+    auto addGroup = [&groups](std::string name, Json videos) {
+        if (videos.empty())
+            return;
+        const int sort = int(groups.size()) + 1;
+        groups.push_back(
+            Json{{"groupName", std::move(name)}, {"markSort", sort}, {"videos", std::move(videos)}});
+    };
+    for (const Json &season : seasons) {
+        Json episodes = Json::array();
+        for (const Json &video : member(season, "episodes")) {
+            const Place &place = m_videos.at(text(video, "id"));
+            episodes.push_back(searchVideo(place, int(episodes.size()) + 1));
+        }
+        for (const Json &video : member(season, "extras"))
+            extras.push_back(searchVideo(m_videos.at(text(video, "id")), int(extras.size()) + 1));
+        const std::size_t count = episodes.size();
+        // A series of several seasons groups by season; one season by its episode numbers.
+        addGroup(seasons.size() > 1 ? text(season, "year") + "年"
+                 : count == 1       ? std::string("第1集")
+                                    : "1-" + std::to_string(count) + "集",
+                 std::move(episodes));
+    }
+    addGroup("花絮", std::move(extras));
+    // Opened at its first episode, in that episode's kind.
+    const Json first = groups.empty() ? Json::object() : groups[0]["videos"][0];
+    const std::string title = text(series, "programTitle");
+    return Json{
+        {"programName", title},
+        {"title", title},
+        {"description", text(series, "programIntro")},
+        {"imageUrl", pictureOf(title)},
+        {"groups", std::move(groups)},
+        {"type", "program"},
+        {"skipType", text(first, "skipType", kProgrammeSkipType)},
+        {"itemId", text(first, "itemId")},
+    };
+}
+
+Json ZlvSampleVideoTable::searchAnswer(const Ids &bundleIds, const Ids &videoIds) const {
+    Json programs = Json::array();
+    for (const std::string &bundleId : bundleIds) {
+        const auto series = m_series.find(bundleId);
+        if (series != m_series.end())
+            programs.push_back(searchProgramme(*series->second));
+    }
+    Json videos = Json::array();
+    for (const std::string &id : videoIds) {
+        const auto place = m_videos.find(id);
+        if (place != m_videos.end())
+            videos.push_back(searchVideo(place->second, 1));
+    }
+    const int programCount = int(programs.size());
+    const int videoCount = int(videos.size());
+    return Json{{"totalCount", programCount},
+                {"videoCount", videoCount},
+                {"programs", std::move(programs)},
+                {"videos", std::move(videos)}};
+}
+
+Json ZlvSampleVideoTable::search(const std::string &wanted) const {
+    const std::string query = lowered(trimmed(wanted));
+    Ids bundleIds;
+    Ids videoIds;
+    if (!query.empty()) {
+        const auto holds = [&query](const std::string &title) {
+            return lowered(title).find(query) != std::string::npos;
+        };
+        for (const Json &series : member(m_table, "series")) {
+            if (holds(text(series, "programTitle"))) {
+                bundleIds.push_back(text(series, "bundleId"));
+                continue;
+            }
+            for (const Json &season : member(series, "seasons"))
+                for (const char *role : {"episodes", "extras"})
+                    for (const Json &video : member(season, role))
+                        if (holds(text(video, "title")))
+                            videoIds.push_back(text(video, "id"));
+        }
+    }
+    return searchAnswer(bundleIds, videoIds);
+}
+
+std::string ZlvSampleVideoTable::streamOf(const std::string &id) const {
+    const auto place = m_videos.find(id);
+    if (place == m_videos.end())
+        return {};
+    const Json kind =
+        inherited(*place->second.video, *place->second.season, *place->second.series, "hls", "");
+    return kind.is_string() ? kind.get<std::string>() : std::string();
+}
+
+std::string ZlvSampleVideoTable::idOfAlyId(const std::string &alyId) const {
+    const auto id = m_alyIds.find(alyId);
+    return id == m_alyIds.end() ? std::string() : id->second;
 }
 
 bool ZlvSampleVideoTable::isRefused(const std::string &id, const std::string &region) const {

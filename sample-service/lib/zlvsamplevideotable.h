@@ -43,6 +43,19 @@ public:
     // The recommendations of a knowledge page.
     [[nodiscard]] Json knowledgeRecommend() const;
 
+    // What a search for `wanted` finds (a SearchModel record): the series whose title holds it, each
+    // with a group of episodes per season and one of extras, and the videos of other series whose
+    // own title holds it. Letters match in either case; a blank text finds nothing.
+    [[nodiscard]] Json search(const std::string &wanted) const;
+    // The same answer for chosen series and videos, in the order given; unknown ids are left out.
+    [[nodiscard]] Json searchAnswer(const Ids &bundleIds, const Ids &videoIds) const;
+
+    // How a video streams: "" for the MP4 clips, or the HLS kind of its series' "hls" ("ts",
+    // "aes", "fmp4"; see ZlvSampleClips).
+    [[nodiscard]] std::string streamOf(const std::string &id) const;
+    // The video whose video-cloud id ("alyId") this is; "" for none.
+    [[nodiscard]] std::string idOfAlyId(const std::string &alyId) const;
+
     [[nodiscard]] const Json &region() const { return member(m_table, "region"); }
     [[nodiscard]] bool isRefused(const std::string &id, const std::string &region) const;
     // "<colType>:<id>" of what the user has collected when a run starts.
@@ -61,11 +74,14 @@ private:
     [[nodiscard]] Json knowledgeOf(const Place &place) const;
     [[nodiscard]] Json recommendation(const Place &place, const char *topic, const Json &title) const;
     [[nodiscard]] std::string pictureOf(std::string title) const;
+    [[nodiscard]] Json searchVideo(const Place &place, int position) const;
+    [[nodiscard]] Json searchProgramme(const Json &series) const;
 
     Json m_table;
     std::string m_origin;
     std::map<std::string, Place> m_videos;
     std::map<std::string, std::string> m_knowledgeIds; // knowledge id -> video id
     std::map<std::string, std::string> m_resIds;       // resource id -> video id
+    std::map<std::string, std::string> m_alyIds;       // video-cloud id -> video id
     std::map<std::string, const Json *> m_series;
 };

@@ -14,6 +14,7 @@
 #include "app/utils/zlvprogramstartup.h"
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
+#include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
@@ -24,6 +25,7 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvownprocess.h"
 #include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
@@ -48,6 +50,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -659,6 +662,28 @@ TEST_F(ClickRoadTest, CardsOfTheFilterSearchAndDetailPagesPlay) {
     backHome(false);
 }
 
+// Run by the test below, in a process of its own: it plays HLS.
+TEST_F(ClickRoadTest, DISABLED_AnEncryptedHlsCardPlays) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    walk({"encrypted HLS card",
+          {tab(u"动画"_s), text(u"熊出没 探险日记"_s)},
+          "VideoDetailPage",
+          {},
+          u"1682473291000013"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    // What shows is the stream's: the player opened the AES-128 media playlist.
+    auto *page = qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+    ASSERT_NE(page, nullptr);
+    QStringList opened;
+    for (auto *player : page->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>())
+        opened += player->state()->player()->addresses();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QUrl(opened.first()).path().toStdString(), "/media/hls/aes/hd/index.m3u8");
+    EXPECT_FALSE(service().requests(u"/media/hls/aes/sample.key"_s).isEmpty());
+    backHome(true);
+}
+
 // Every other page from its entry point shows its first answer, and Esc or the back arrow leads
 // home again.
 TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
@@ -746,6 +771,12 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
         backHome(i % 2 == 0);
         ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
     }
+}
+
+// A card of the sample's encrypted HLS programme, clicked on its home tab, shows a decoded frame of
+// the stream.
+TEST(ClickRoadHlsTest, AnEncryptedHlsCardPlays) {
+    zlv::test::runInOwnProcess(u"ClickRoadTest.DISABLED_AnEncryptedHlsCardPlays"_s, 3 * kPageMs);
 }
 
 } // namespace

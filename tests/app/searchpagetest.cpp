@@ -191,10 +191,10 @@ TEST_F(SearchPageTest, ASecondSearchReplacesTheCardsAndAsksForNoNewRecommendatio
     QTest::keyClick(page->searchField(), Qt::Key_Return);
     // Until the answer comes the previous cards stay.
     EXPECT_EQ(page->programCards().size(), 3);
-    ZLV_WAIT_FOR(page->programCards().size() == 1, 10000);
-    EXPECT_EQ(page->programCards().front()->viewModel().programName, u"恐龙小当家"_s);
+    ZLV_WAIT_FOR(page->programCards().size() == 4, 10000);
+    EXPECT_EQ(page->programCards().front()->viewModel().programName, u"恐龙大冒险"_s);
     EXPECT_EQ(page->gridView(), grid);
-    EXPECT_EQ(grid->relationGrid()->count(), 2);
+    EXPECT_EQ(grid->relationGrid()->count(), 1);
     EXPECT_EQ(grid->likeGrid()->count(), 6);
     EXPECT_EQ(service().requests(kRecommend).size(), 1);
     EXPECT_EQ(service().requests(kRecommend)[0].json, (Json{{"searchType", "program"}}));
@@ -265,9 +265,9 @@ TEST_F(SearchPageTest, TheThirtyFiveEpisodeCardShowsNineteenCellsAndUnfoldsToFou
     EXPECT_EQ(card->height(), 446);
     ZLV_WAIT_FOR(card->anthologyGrid()->height() >= 4 * 54 + 3 * 5, 5000);
 
-    // The second group folds nothing: 6 cells in one row.
+    // The second group, the extras, folds nothing: 7 cells in one row.
     QTest::mouseClick(card->groupButtons()[1], Qt::LeftButton);
-    EXPECT_EQ(card->anthologyGrid()->count(), 6);
+    EXPECT_EQ(card->anthologyGrid()->count(), 7);
     EXPECT_EQ(card->height(), 224);
 }
 
@@ -291,7 +291,7 @@ TEST_F(SearchPageTest, TapsOpenTheEpisodeTheProgrammeAndTheGridCards) {
     EXPECT_EQ(posts, QStringList(6, u"kOrvex_Desktop_route_key"_s));
     ASSERT_EQ(bodies.size(), 6u);
     EXPECT_EQ(bodies[0], (Json{{"videoId", "1682473291100003"}}));
-    EXPECT_EQ(bodies[1], (Json{{"videoId", "1682473291000001"}}));
+    EXPECT_EQ(bodies[1], (Json{{"videoId", "1682473291100001"}}));
     EXPECT_EQ(bodies[2], bodies[1]);
     EXPECT_EQ(bodies[3], (Json{{"itemId", "1682473292000030"}}));
     EXPECT_EQ(bodies[4], (Json{{"videoId", "1682473292000001"}}));
@@ -417,7 +417,7 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->programCards().size() == 3, 10000);
     service().setFault(kSearch, {.hold = true});
-    for (const QString &text : {u"恐龙"_s, u"儿歌"_s}) {
+    for (const QString &text : {u"恐龙"_s, u"熊猫"_s}) {
         page->searchField()->setText(text);
         QTest::keyClick(page->searchField(), Qt::Key_Return);
     }
@@ -429,14 +429,14 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     };
     // The held answers go in the order the service got the two requests, which is either.
     const auto received = service().requests(kSearch);
-    const qsizetype later = received.back().json["content"] == "儿歌" ? 1 : 0;
+    const qsizetype later = received.back().json["content"] == "熊猫" ? 1 : 0;
     ASSERT_TRUE(service().releaseHeld(kSearch, later));
-    ZLV_WAIT_FOR(shownName() == u"巴塔木流行儿歌"_s, 10000);
+    ZLV_WAIT_FOR(shownName() == u"熊猫宝宝的一天"_s, 10000);
     const qsizetype dropped = consoleCount(u"丢弃过期的搜索结果"_s);
     ASSERT_TRUE(service().releaseHeld(kSearch));
-    ZLV_WAIT_FOR(consoleCount(u"丢弃过期的搜索结果"_s) > dropped || shownName() != u"巴塔木流行儿歌"_s,
+    ZLV_WAIT_FOR(consoleCount(u"丢弃过期的搜索结果"_s) > dropped || shownName() != u"熊猫宝宝的一天"_s,
                  10000);
-    EXPECT_EQ(shownName(), u"巴塔木流行儿歌"_s);
+    EXPECT_EQ(shownName(), u"熊猫宝宝的一天"_s);
 }
 
 // 100,000 programmes, then (searched again from the title field) 100,000 related videos: cards only

@@ -1,5 +1,5 @@
 // The sample service over real HTTPS: signature and query checks, envelopes, tokens, faults,
-// clips by range and generated pictures.
+// clips and HLS streams by range, searches and generated pictures.
 #include "sample-service/lib/zlvsampleservice.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampledata.h"
@@ -382,6 +382,127 @@ TEST_F(SampleServiceTest, ClipsAnswerRangeRequests) {
     EXPECT_EQ(clips.size(), 3);
     EXPECT_EQ(get(QStringLiteral("/media/..%2Fsample-ld.mp4")).status, 404);
     EXPECT_EQ(get(QStringLiteral("/media/none.mp4")).status, 404);
+}
+
+// Each clarity of each kind is a media playlist of a minute in 4 s segments named relative to it;
+// segments and the key go by range like the clips, a playlist always whole (the relay rewrites it).
+TEST_F(SampleServiceTest, HlsStreamsAreServedAsStaticFiles) {
+    const Answer key = get(QStringLiteral("/media/hls/aes/sample.key"), "bytes=0-");
+    EXPECT_EQ(key.status, 206);
+    EXPECT_EQ(key.body.size(), 16);
+    for (const QString &kind : {QStringLiteral("ts"), QStringLiteral("aes"), QStringLiteral("fmp4")}) {
+        for (const QString &clarity : ZlvSampleClips::clarities()) {
+            const QString folder =
+                QStringLiteral("/media/hls/") + kind + QLatin1Char('/') + clarity + QLatin1Char('/');
+            SCOPED_TRACE(folder.toStdString());
+            const Answer playlist = get(folder + QStringLiteral("index.m3u8"), "bytes=0-99");
+            ASSERT_EQ(playlist.status, 200);
+            EXPECT_EQ(playlist.contentType, "application/vnd.apple.mpegurl");
+            const QStringList lines =
+                QString::fromUtf8(playlist.body).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.first(), QStringLiteral("#EXTM3U"));
+            EXPECT_TRUE(lines.contains(QStringLiteral("#EXT-X-TARGETDURATION:4")));
+            EXPECT_EQ(lines.last(), QStringLiteral("#EXT-X-ENDLIST"));
+            EXPECT_FALSE(playlist.body.contains("#EXT-X-STREAM-INF")); // a media playlist, no master
+            const bool encrypted =
+                playlist.body.contains("#EXT-X-KEY:METHOD=AES-128,URI=\"/media/hls/aes/sample.key\",IV=0x");
+            EXPECT_EQ(encrypted, kind == QStringLiteral("aes"));
+            EXPECT_EQ(lines.contains(QStringLiteral("#EXT-X-MAP:URI=\"init.mp4\"")),
+                      kind == QStringLiteral("fmp4"));
+            double seconds = 0;
+            QStringList segments;
+            for (const QString &line : lines) {
+                if (line.startsWith(QStringLiteral("#EXTINF:")))
+                    seconds += line.mid(8).section(QLatin1Char(','), 0, 0).toDouble();
+                else if (!line.startsWith(QLatin1Char('#')))
+                    segments << line;
+            }
+            EXPECT_NEAR(seconds, 60.0, 0.5);
+            ASSERT_EQ(segments.size(), 15);
+            const QString suffix =
+                kind == QStringLiteral("fmp4") ? QStringLiteral(".m4s") : QStringLiteral(".ts");
+            for (const QString &segment : segments)
+                EXPECT_EQ(segment.toStdString(),
+                          QString(QStringLiteral("seg-") + segment.mid(4, 2) + suffix).toStdString());
+
+            const Answer whole = get(folder + segments.first());
+            ASSERT_EQ(whole.status, 200);
+            const Answer part = get(folder + segments.first(), "bytes=0-187");
+            EXPECT_EQ(part.status, 206);
+            EXPECT_EQ(part.contentRange, "bytes 0-187/" + QByteArray::number(whole.body.size()));
+            EXPECT_TRUE(part.body == whole.body.left(188));
+            // MPEG-TS packets start with 0x47; encrypted, they are whole AES blocks of noise.
+            if (kind == QStringLiteral("ts")) {
+                EXPECT_EQ(whole.body.at(0), 0x47);
+            }
+            if (encrypted) {
+                EXPECT_NE(whole.body.at(0), 0x47);
+                EXPECT_EQ(whole.body.size() % 16, 0);
+            }
+        }
+    }
+    EXPECT_EQ(get(QStringLiteral("/media/hls/fmp4/hd/init.mp4")).status, 200);
+    for (const char *path :
+         {"/media/hls/ts/ld/index.m3u8.bak", "/media/hls/ts/ld/..%2Fld%2Findex.m3u8",
+          "/media/hls/ts/ld/seg-99.ts", "/media/a/b/c/d/e.ts", "/media/hls/aes/none.key"}) {
+        EXPECT_EQ(get(QString::fromLatin1(path)).status, 404) << path;
+    }
+}
+
+// Searches are answered from the table of videos: series by their title, other videos by theirs.
+TEST_F(SampleServiceTest, SearchFindsSeriesAndVideosByTitle) {
+    const auto search = [this](const std::string &content) {
+        const Answer answer =
+            send({.path = QStringLiteral("/search/global/search"),
+                  .params = {{"content", content}, {"sortOrder", 0}, {"searchType", "program"}}});
+        const std::string data = answer.json()["body"]["result"][0]["data"].get<std::string>();
+        return Json::parse(data).at(0);
+    };
+    const auto names = [](const Json &list, const char *key) {
+        std::vector<std::string> out;
+        for (const Json &entry : list)
+            out.push_back(entry[key].get<std::string>());
+        return out;
+    };
+    struct Case {
+        std::string content;
+        std::vector<std::string> programmes;
+        std::vector<std::string> videos;
+    };
+    const Case cases[] = {
+        {"熊", {"小熊学画画", "熊猫宝宝的一天", "熊出没 探险日记"}, {}},
+        {" 恐龙 ", {"恐龙大冒险", "恐龙小当家", "恐龙小当家", "恐龙探险"}, {"恐龙去哪了"}},
+        {"米小圈", {"米小圈上学记"}, {}},
+        {"jojo", {"超级宝贝JoJo"}, {}},
+        {"Zelvo",
+         {"海底小纵队 第八季", "小猪佩奇 第九季", "睡前故事"},
+         {"两只老虎", "为什么天是蓝的", "恐龙小当家 精彩预告", "奇妙动物园 第1集", "小星星"}},
+        {"没有这个节目", {}, {}},
+        {"", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content);
+        const Json result = search(c.content);
+        EXPECT_EQ(names(result["programs"], "programName"), c.programmes);
+        EXPECT_EQ(names(result["videos"], "title"), c.videos);
+        EXPECT_EQ(result["totalCount"], c.programmes.size());
+        EXPECT_EQ(result["videoCount"], c.videos.size());
+    }
+    // A series of several seasons has a group per season and one of its extras, and opens at its
+    // first episode; a knowledge series opens as one.
+    const Json bear = search("小熊学画画")["programs"][0];
+    EXPECT_EQ(names(bear["groups"], "groupName"),
+              (std::vector<std::string>{"2025年", "2024年", "2023年", "花絮"}));
+    EXPECT_EQ(
+        names(bear["groups"][0]["videos"], "itemId"),
+        (std::vector<std::string>{"v-bear-2025-01", "v-bear-2025-02", "v-bear-2025-03", "v-bear-2025-04"}));
+    EXPECT_EQ(bear["itemId"], "v-bear-2025-01");
+    EXPECT_EQ(bear["skipType"], "4f235f1c60249c3aeee54f35191be858");
+    const Json story = search("米小圈")["programs"][0];
+    EXPECT_EQ(names(story["groups"], "groupName"), std::vector<std::string>{"第1集"});
+    EXPECT_EQ(story["skipType"], "39a6af18b90352b50f0a5a1a46f41820");
+    EXPECT_EQ(story["groups"][0]["videos"][0]["videoType"], "PAYVIDEO");
 }
 
 TEST_F(SampleServiceTest, PicturesAreGeneratedAtTheAskedSize) {

@@ -6,6 +6,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "sample-service/lib/zlvsamplevideotable.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "tests/support/zlvshortclip.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/playcontrol.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
@@ -42,7 +43,7 @@ protected:
         m_view->show();
         m_root->hide();
     }
-    // A programme whose free preview lasts `seconds`, so that a three-second clip reaches it.
+    // A programme whose free preview lasts `seconds`, so that the test does not wait long for it.
     void shortenFreePreview(const std::string &id, int seconds) {
         service().addPlainRoute(u"POST"_s, u"/common/queryResItemDetail/v2"_s,
                                 [this, id, seconds](const ZlvSampleRequest &) {
@@ -68,7 +69,10 @@ protected:
 } // namespace
 
 TEST_F(VideoDesktopPlayerTest, PlaysFromThePlaceholderToTheEndAndThenNothingElse) {
-    const QString url = load(u"v-bear-2025-01"_s);
+    // The video loaded as the page loads it, its picture from a short clip: the sample clips last a
+    // minute.
+    load(u"v-bear-2025-01"_s);
+    const QString url = zlv::test::serveShortClip(service());
     showPlayer(url);
     EXPECT_EQ(player().id(), 123);
     EXPECT_EQ(state()->openedUrl(), url);

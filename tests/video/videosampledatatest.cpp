@@ -1,8 +1,8 @@
 // The sample service's answers hold together: every card a user can click opens a video the
-// service knows, with its record, episodes, right-hand list and a play address whose clip is
-// served, and so does every entry of the detail page it opens. Cards are read as the client
-// reads them (its view models, readers and jump-type rule); videos are loaded by the detail
-// page's own view model.
+// service knows, with its record, episodes, right-hand list, clarities and a play address whose
+// clip or stream is served, and so does every entry of the detail page it opens; a search by
+// title finds what the home tabs show. Cards are read as the client reads them (its view models,
+// readers and jump-type rule); videos are loaded by the detail page's own view model.
 #include "account/mine/viewmodel/zelvomineroute.h"
 #include "account/mine/viewmodel/zlvmineipadviewmodel.h"
 #include "app/pages/filterpage/viewmodel/videolabelviewmodel.h"
@@ -25,6 +25,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
@@ -134,7 +135,10 @@ protected:
                 for (const BlockItem &item : block.blockItems) {
                     const QString where = tab.title + u'/' + block.blockIndex + u'/' + item.itemTitle;
                     checkJump(item.jumpUrl, where);
-                    add(videoCard(item.skipType, item.detailId, where));
+                    const std::optional<Target> card = videoCard(item.skipType, item.detailId, where);
+                    if (card)
+                        homeTitles.insert(item.itemTitle);
+                    add(card);
                     // Icons of the program's own routes push their jump address as a route name.
                     if (block.blockIndex == u"NEW_APP_HOME_NAV_ICON"_s && item.skipType == u"orvex"_s) {
                         EXPECT_TRUE(ZLVRoutes::instance().isSupportOrvexRouteJump(item.jumpUrl))
@@ -178,10 +182,10 @@ protected:
         }
     }
 
-    // The programmes, their episodes and the videos of every search the data answers, and the
-    // recommendations under them.
+    // The programmes, their episodes and the videos of the default search and of titles the home
+    // tabs show, and the recommendations under them.
     void readSearch() {
-        for (const QString &text : {u"Zelvo"_s, u"恐龙"_s, u"儿歌"_s}) {
+        for (const QString &text : {u"Zelvo"_s, u"米小圈"_s, u"熊"_s, u"恐龙"_s}) {
             ZLVSearchViewModel search(text);
             SearchGridViewViewModel grid(&search);
             ASSERT_TRUE(
@@ -220,7 +224,8 @@ protected:
         VideoDetailNotifier &n = load.vm->notifier();
         const PlayInfo &play = *n.playInfo().value();
         return n.videoInfo().value()->id && (play.canPlay() || !play.allowed) &&
-               !n.selectedWorks().value()->empty() && !n.rightList().value()->empty();
+               !n.selectedWorks().value()->empty() && !n.rightList().value()->empty() &&
+               !n.clarities().value()->empty();
     }
 
     // What the loaded page offers to open next: episodes and extras, the right-hand list.
@@ -242,7 +247,19 @@ protected:
     }
 
     std::vector<Target> cards;
+    QSet<QString> homeTitles; // of the home tabs' video cards
 };
+
+// The status of a GET of `url` (by `range` when given) and what came back.
+std::pair<int, QByteArray> fetch(const QUrl &url, const QByteArray &range = {}) {
+    QNetworkRequest request(url);
+    if (!range.isEmpty())
+        request.setRawHeader("Range", range);
+    std::unique_ptr<QNetworkReply> reply(ZLVQuibNetWorkRequest::quib().get(request));
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs))
+        return {0, {}};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
 
 // Every video card of the home tabs, the filter page, the search page and the watch history, and
 // everything their detail pages list, opens: a record, episodes, a right-hand list and a play
@@ -265,6 +282,10 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
     QSet<QString> refused;
     QSet<QString> clips;
     std::map<QString, Load> special;
+    const QHash<QString, QString> hlsCards{{u"P:1682473292000003"_s, u"ts"_s},
+                                           {u"P:1682473291000013"_s, u"aes"_s},
+                                           {u"P:1682473291000014"_s, u"fmp4"_s}};
+    QSet<QString> hlsOpened;
     const QSet<QString> specialIds{u"P:1682473292000004"_s, u"P:1682473292000005"_s, u"P:1682473292000006"_s,
                                    u"K:KN20230405011"_s};
     int opened = 0;
@@ -311,8 +332,23 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
             } else {
                 refused.insert(load.target.id);
             }
-            nextOf(load, next);
+            QStringList clarities;
+            for (const zlvvideo::ZLVClarityItem &clarity : *load.vm->notifier().clarities().value()) {
+                clips.insert(clarity.url);
+                clarities << clarity.url;
+            }
             const QString key = (load.target.knowledge ? u"K:"_s : u"P:"_s) + load.target.id;
+            // The programmes that stream HLS: one media playlist per clarity, the best one played.
+            if (const auto kind = hlsCards.constFind(key); kind != hlsCards.constEnd()) {
+                const QString folder = service().origin() + u"/media/hls/"_s + *kind + u'/';
+                const QStringList playlists{folder + u"ld/index.m3u8"_s, folder + u"sd/index.m3u8"_s,
+                                            folder + u"hd/index.m3u8"_s};
+                EXPECT_EQ(clarities.join(u' ').toStdString(), playlists.join(u' ').toStdString()) << what;
+                EXPECT_EQ(QUrl(*play.url).adjusted(QUrl::RemoveQuery).toString().toStdString(),
+                          playlists.last().toStdString());
+                hlsOpened.insert(key);
+            }
+            nextOf(load, next);
             if (specialIds.contains(key))
                 special.emplace(key, std::move(load));
         }
@@ -321,18 +357,29 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
     EXPECT_GT(opened, 300);
     EXPECT_EQ(refused, (QSet<QString>{u"1682473292000006"_s, u"v-dino-2025-03"_s}));
 
-    // Every play address points at a clip the service serves.
+    // Every play and clarity address is served: a clip by range, a playlist whole with its segments
+    // by range.
     for (const QString &clip : clips) {
-        QNetworkRequest request{QUrl(clip)};
-        request.setRawHeader("Range", "bytes=0-15");
-        QNetworkReply *reply = ZLVQuibNetWorkRequest::quib().get(request);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
-        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 206)
-            << clip.toStdString();
-        reply->deleteLater();
+        SCOPED_TRACE(clip.toStdString());
+        const QUrl url(clip);
+        if (!url.path().endsWith(u".m3u8"_s)) {
+            EXPECT_EQ(fetch(url, "bytes=0-15").first, 206);
+            continue;
+        }
+        const auto [status, playlist] = fetch(url);
+        EXPECT_EQ(status, 200);
+        const QList<QByteArray> lines = playlist.split('\n');
+        const auto segment = std::find_if(lines.begin(), lines.end(), [](const QByteArray &line) {
+            return !line.isEmpty() && !line.startsWith('#');
+        });
+        ASSERT_NE(segment, lines.end());
+        EXPECT_EQ(fetch(url.resolved(QUrl(QString::fromUtf8(*segment))), "bytes=0-15").first, 206);
     }
+    EXPECT_EQ(hlsOpened.size(), hlsCards.size());
+    for (auto it = hlsCards.constBegin(); it != hlsCards.constEnd(); ++it)
+        EXPECT_TRUE(cardIds.contains(it.key())) << it.key().toStdString();
 
-    // The special cases, each behind a card: a preview shorter than the three-second clip, a
+    // The special cases, each behind a card: a preview of two seconds, a
     // programme for members only, a video the region refuses, a paid knowledge video.
     for (const QString &key : specialIds) {
         EXPECT_TRUE(cardIds.contains(key)) << key.toStdString();
@@ -347,6 +394,42 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
     EXPECT_EQ(members.vipVideoFreeTime().value_or(std::chrono::seconds(-1)).count(), 1);
     EXPECT_FALSE(special.at(u"P:1682473292000006"_s).vm->notifier().playInfo().value()->allowed);
     EXPECT_TRUE(special.at(u"K:KN20230405011"_s).vm->needToPay());
+}
+
+// A search by a title the home tabs show finds every video card of theirs that holds it, as a
+// programme or as a related video; a text nothing holds answers empty lists.
+TEST_F(SampleDataTest, FindsTheHomeTabsProgrammesByTitle) {
+    readHomeTabs();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto found = [](const QString &text) {
+        ZLVSearchViewModel search(text);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search.searchModel().has_value(); }, kWaitMs))
+            << text.toStdString();
+        return search.searchModel() ? *search.searchModel() : SearchModel{};
+    };
+    for (const QString &text : {u"米小圈"_s, u"熊"_s, u"恐龙"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const SearchModel result = found(text);
+        QSet<QString> titles;
+        for (const Program &program : result.programs)
+            titles.insert(program.programName);
+        for (const Video &video : result.videos)
+            titles.insert(video.title);
+        int cards = 0;
+        for (const QString &title : homeTitles) {
+            if (!title.contains(text))
+                continue;
+            ++cards;
+            EXPECT_TRUE(titles.contains(title)) << title.toStdString();
+        }
+        EXPECT_GT(cards, 0);
+        EXPECT_EQ(result.totalCount, std::int64_t(result.programs.size()));
+    }
+    const SearchModel none = found(u"没有这个节目"_s);
+    EXPECT_TRUE(none.programs.empty());
+    EXPECT_TRUE(none.videos.empty());
+    EXPECT_EQ(none.totalCount, 0);
+    EXPECT_FALSE(found(u"Zelvo"_s).programs.empty());
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -60,28 +59,4 @@ void ZlvMediaTestSupport::serveHlsStream(ZlvSampleService &service, const QStrin
             return reply;
         },
         false, false);
-}
-
-QString ZlvMediaTestSupport::runInOwnProcess(const QString &disabledTest) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = environment.value(u"ASAN_OPTIONS"_s);
-    environment.insert(u"ASAN_OPTIONS"_s,
-                       sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"alloc_dealloc_mismatch=0"_s);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter="_s + disabledTest, u"--gtest_also_run_disabled_tests"_s});
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << "could not start " << disabledTest.toStdString();
-        return {};
-    }
-    const bool ended = process.waitForFinished(4 * kWaitMs);
-    if (!ended)
-        process.kill();
-    const QString output = QString::fromUtf8(process.readAll());
-    EXPECT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
-    return output;
 }

@@ -22,11 +22,6 @@ public:
     // The files of one of the test's HLS streams ("sd", "hd", "wide", "aes") as
     // "/hls/<name>/<file>", served as a static server does: whole, or 206 for "Range: bytes=a-[b]".
     static void serveHlsStream(ZlvSampleService &service, const QString &name);
-    // Runs one disabled test of this program in a process of its own and returns its output; the
-    // test fails unless that test passed. libVLC's HLS module frees with free() what it allocated
-    // with new, and the address sanitizer would end the whole test program there, so every HLS play
-    // runs this way, with that one fault let pass.
-    static QString runInOwnProcess(const QString &disabledTest);
 };
 
 #include <QRect>

@@ -4,6 +4,7 @@
 #include "platform/media/zlvvlcsurface.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
+#include "tests/support/zlvshortclip.h"
 #include "zlvmediatestsupport.h"
 
 #include <QFile>
@@ -212,7 +213,7 @@ protected:
 };
 
 TEST_F(ZlvVlcPhoneVideoControllerTest, InitialisesWithoutPlayingThenPlaysAndSeeks) {
-    ZlvVlcPhoneVideoController video(m_service.origin() + u"/media/sample-sd.mp4"_s);
+    ZlvVlcPhoneVideoController video(zlv::test::serveShortClip(m_service));
     Recorder recorder;
     video.initialise(recorder.callback());
     ZLV_WAIT_FOR(recorder.done == 1, kWaitMs);

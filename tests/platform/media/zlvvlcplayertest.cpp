@@ -5,6 +5,8 @@
 #include "platform/media/zlvvlcsurface.h"
 #include "sample-service/lib/zlvsampleclips.h"
 #include "sample-service/lib/zlvsampleservice.h"
+#include "tests/support/zlvownprocess.h"
+#include "tests/support/zlvshortclip.h"
 #include "zlvmediatestsupport.h"
 #include "zlvplainhttpserver.h"
 
@@ -140,12 +142,12 @@ TEST_F(ZlvVlcPlayerTest, ReleasedPlayerIgnoresEveryCall) {
     EXPECT_TRUE(player.latestFrame().isNull());
 }
 
-TEST_F(ZlvVlcPlayerTest, PlaysTheSampleClipOverHttpsWithFramesAndAdvancingPosition) {
+TEST_F(ZlvVlcPlayerTest, PlaysAClipOverHttpsWithFramesAndAdvancingPositionToItsEnd) {
     ZlvVlcPlayer player(123);
     QSignalSpy playback(&player, &ZlvVlcPlayer::playbackChanged);
     QSignalSpy positions(&player, &ZlvVlcPlayer::positionChanged);
     QSignalSpy index(&player, &ZlvVlcPlayer::currentIndexChanged);
-    ASSERT_TRUE(player.open(clip()));
+    ASSERT_TRUE(player.open(zlv::test::serveShortClip(m_service)));
 
     ZLV_WAIT_FOR(player.isPlaying(), kWaitMs);
     ZLV_WAIT_FOR(player.frameCount() >= 5, kWaitMs);
@@ -474,7 +476,7 @@ TEST_F(ZlvVlcPlayerTest, ReleasingThePlayerClosesItsRelayPortAndConnectionsAtOnc
 TEST_F(ZlvVlcPlayerTest, APausedPlayerResumesAfterTheRelayEndedItsIdleConnections) {
     ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(300));
     ZlvVlcPlayer player(31);
-    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ASSERT_TRUE(player.open(zlv::test::serveShortClip(m_service)));
     ZLV_WAIT_FOR(player.position() > 300, kWaitMs);
     player.pause();
     ZLV_WAIT_FOR(!player.isPlaying(), kWaitMs);
@@ -524,12 +526,12 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses) {
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistOfAbsoluteAddressesWithEverySegmentThroughTheRelay) {
-    ZlvMediaTestSupport::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s);
+    zlv::test::runInOwnProcess(u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistOfAbsoluteAddresses"_s,
+                               4 * kWaitMs);
 }
 
 // Run by the test below, in a process of its own.
-TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
+TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPictureAlone) {
     // Media playlists without a master, one address per clarity, as the video pages play them.
     for (const auto &name : {u"sd"_s, u"hd"_s, u"wide"_s, u"aes"_s})
         ZlvMediaTestSupport::serveHlsStream(m_service, name);
@@ -584,12 +586,12 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPic
 }
 
 TEST_F(ZlvVlcPlayerTest, DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture) {
-    ZlvMediaTestSupport::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPicture"_s);
+    zlv::test::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_DrawsHlsStreamsInTheirTrueShapeFromTheFirstPictureAlone"_s, 4 * kWaitMs);
 }
 
 // Run by the test below, in a process of its own.
-TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequestAlone) {
     ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
     const QString path = u"/hls/sd/list.m3u8"_s;
     ZlvVlcPlayer player(35);
@@ -603,12 +605,12 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneReques
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
-    ZlvMediaTestSupport::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest"_s);
+    zlv::test::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsPlaylistAnsweredByRangeFromOneRequestAlone"_s, 4 * kWaitMs);
 }
 
 // Run by the test below, in a process of its own.
-TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone) {
     ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
     ZlvPlainHttpServer plain;
     QFile second(QStringLiteral(ZLV_TEST_HLS_DIR) + u"/sd/seg1.ts"_s);
@@ -640,17 +642,20 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttps
 }
 
 TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
-    ZlvMediaTestSupport::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments"_s);
+    zlv::test::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone"_s,
+        4 * kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, ConnectionsPastAPortsCapAreTurnedAwayWhilePlaybackGoesOn) {
     // Only the cap ends them here, not the deadline of their request heads.
     ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
+    // Played to its end twice: the short clip.
+    const QString shortClip = zlv::test::serveShortClip(m_service);
     ZlvVlcPlayer player(37);
-    ASSERT_TRUE(player.open(clip(u"hd"_s)));
+    ASSERT_TRUE(player.open(shortClip));
     ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
-    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(clip(u"hd"_s)));
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(shortClip));
     ASSERT_FALSE(relayed.isEmpty());
 
     // Another process's connections to the player's port that send nothing.
