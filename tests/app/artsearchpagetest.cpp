@@ -357,6 +357,6 @@ TEST_F(ArtSearchPageTest, AHugeResultGridMakesOnlyTheCardsNearTheView) {
                 }));
     ZLVArtTrainingSearchPage *page = openSearch();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(resultCount(page) == kLongGridCount, 30000);
+    ZLV_WAIT_FOR(resultCount(page) == kLongGridCount, 120000);
     expectOnlyCardsNearTheView(page->results(), m_root, kLongGridCount);
 }

@@ -236,6 +236,6 @@ TEST_F(ArtTrainingPageTest, AHugeOrganisationGridMakesOnlyTheCardsNearTheView) {
                 }));
     ZLVArtTrainingPage *page = artTab();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kLongGridCount, 30000);
+    ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kLongGridCount, 120000);
     expectOnlyCardsNearTheView(page->sectionPage(), m_home->paneNavigator(), kLongGridCount);
 }

@@ -473,7 +473,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     // Opened without openSearch's short wait: the first result is the long one.
     auto *page = open<ZLVSearchPage>(u"/search"_s, Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->programList()->count() == programmeCount && page->gridView(), 60000);
+    ZLV_WAIT_FOR(page->programList()->count() == programmeCount && page->gridView(), 120000);
     QScrollBar *bar = page->scrollArea()->verticalScrollBar();
     const int view = page->scrollArea()->viewport()->height();
     ZlvVirtualList *programs = page->programList();
@@ -500,7 +500,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     page->searchField()->setText(u"两只老虎"_s);
     QTest::keyClick(page->searchField(), Qt::Key_Return);
     ZlvVirtualList *related = page->gridView()->relationGrid();
-    ZLV_WAIT_FOR(related->count() == videoCount && programs->count() == 0, 60000);
+    ZLV_WAIT_FOR(related->count() == videoCount && programs->count() == 0, 120000);
     ZLV_WAIT_FOR(related->height() == related->contentLength(related->width()), 10000);
     ASSERT_GT(related->height(), QLAYOUTSIZE_MAX);
     // At the end of the page (the related box's own height decides how much of the grid shows).

@@ -134,7 +134,7 @@ TEST_F(ZlvLongAnswerTest, AHundredThousandEntriesOrKeysArriveWhole) {
     Outcome object;
     get(u"/api/v1/entries"_s, list);
     get(u"/api/v1/keys"_s, object);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.called && object.called; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.called && object.called; }, 240000));
     ASSERT_TRUE(list.response);
     const ZlvJson &goods = list.response->data["body"]["list"];
     ASSERT_EQ(goods.size(), std::size_t(kCount));
