@@ -108,6 +108,11 @@ protected:
     // Waits for the session to take a login and its token to be stored.
     void waitForLogin() {
         ZLV_WAIT_FOR(ZLVUserInfoViewModel::shareInstance().isSignedIn(), kAnswerMs);
+        readStoredToken();
+    }
+    // The stored token into `storedToken` (empty when none is), once the writes before are done.
+    void readStoredToken() {
+        storedToken.clear();
         bool read = false;
         ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, nullptr,
                                          [this, &read](const ZlvStoreResult &result) {

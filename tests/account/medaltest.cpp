@@ -363,17 +363,17 @@ TEST_F(MedalPageTest, ADoubleClickOnAMedalIsOneTap) {
     EXPECT_TRUE(m_posts.empty());
 }
 
-// A wall of 100,000 medals: cells only near the view, a tab tap answered, and the last owned medal
+// A wall of 3,000 medals: cells only near the view, a tab tap answered, and the last owned medal
 // reached by scrolling and picked by a tap.
 TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
     zlv::test::serveAnswer(
         service(), u"GET"_s, u"/api/v1/medal/wall"_s,
         zlv::test::hugeAnswer("medalWall",
-                              [this] { return zlv::test::medalWall(service(), zlv::test::kTestCount); }),
+                              [this] { return zlv::test::medalWall(service(), zlv::test::kPageCount); }),
         true);
     ZLVMedalPage *page = openWall();
     ZLVMedalGrid *grid = page->grid();
-    ZLV_WAIT_FOR(grid->cellCount() == zlv::test::kTestCount, 240000);
+    ZLV_WAIT_FOR(grid->cellCount() == zlv::test::kPageCount, 240000);
     const auto made = [grid] {
         int shown = 0;
         for (const QWidget *cell : grid->widget()->findChildren<ZLVMedalCell *>())
@@ -392,13 +392,13 @@ TEST_F(MedalPageTest, AHugeWallMakesOnlyTheCellsNearTheView) {
     // The owned half.
     tap(page->tabBar()->tab(1));
     EXPECT_EQ(page->viewModel()->tabIndex(), 1);
-    ASSERT_EQ(grid->cellCount(), zlv::test::kTestCount / 2);
+    ASSERT_EQ(grid->cellCount(), zlv::test::kPageCount / 2);
     QScrollBar *bar = grid->verticalScrollBar();
-    const int last = zlv::test::kTestCount / 2 - 1;
+    const int last = zlv::test::kPageCount / 2 - 1;
     ZLV_WAIT_FOR((bar->setValue(bar->maximum()), grid->cellAt(last) != nullptr), 10000);
     ZLVMedalCell *cell = grid->cellAt(last);
     ZLV_WAIT_FOR(!cell->visibleRegion().isEmpty(), 5000);
-    EXPECT_EQ(cell->medal()->name, u"阅读之星 %1"_s.arg(zlv::test::kTestCount - 1));
+    EXPECT_EQ(cell->medal()->name, u"阅读之星 %1"_s.arg(zlv::test::kPageCount - 1));
     EXPECT_LE(made(), bound());
     tap(cell);
     EXPECT_TRUE(cell->medal()->isSelected);

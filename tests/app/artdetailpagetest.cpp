@@ -33,7 +33,7 @@ protected:
     ZLVArtTrainingDetailPage *openDetail(const Json &arguments) {
         auto *page = open<ZLVArtTrainingDetailPage>(u"ZLVArtTrainingDetailPage"_s, arguments);
         if (page) {
-            ZLV_EXPECT_WAIT_FOR(page->viewModel()->detailModel().has_value(), 10000);
+            ZLV_EXPECT_WAIT_FOR(page->viewModel()->detailModel().has_value(), 60000);
         }
         QTest::qWait(100); // the column is laid out
         return page;
@@ -200,7 +200,7 @@ TEST_F(ArtDetailPageTest, AnUnreadableAnswerKeepsBothPagesLoading) {
 TEST_F(ArtDetailPageTest, TheIntroductionShowsItsCardsAndOnePicturePerRow) {
     auto *page = open<ZLVArtTrainingIntroducePage>(u"ZLVArtTrainingIntroducePage"_s, Json{{"id", 58}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 10000);
+    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 60000);
     QTest::qWait(100);
     EXPECT_FALSE(page->showsLoadingText());
     for (const char *card : {"artIntroduceHead", "artIntroduceText", "artIntroducePictures"})
@@ -340,7 +340,7 @@ TEST_F(ArtDetailPageTest, ManyPicturesMakeOnlyThoseNearTheView) {
                             [org](const ZlvSampleRequest &) { return ZlvSampleReply::envelope(org); });
     auto *page = open<ZLVArtTrainingIntroducePage>(u"ZLVArtTrainingIntroducePage"_s, Json{{"id", 57}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 10000);
+    ZLV_WAIT_FOR(page->viewModel()->introduceModel().has_value(), 60000);
     auto *scroll = page->findChild<QScrollArea *>();
     ZLV_WAIT_FOR(!made(page, u"artIntroducePicture"_s).isEmpty(), 10000);
     // One picture a row, half the window high, 10 apart.

@@ -309,14 +309,14 @@ TEST_F(ArtSearchPageTest, ASearchWithoutResultsSaysSoInAColourThatReadsOnThePage
     EXPECT_GE(strongest, 4.5) << background.name().toStdString();
 }
 
-// 100,000 categories and sort orders: the panel's left list makes only the entries near its view,
+// 3,000 categories and sort orders: the panel's left list makes only the entries near its view,
 // scrolls to the last one and answers a tap.
 TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     using namespace zlv::test;
     serveAnswer(service(), u"POST"_s, kFirstList,
-                hugeAnswer("artCategories", [this] { return artCategories(service(), kTestCount); }));
+                hugeAnswer("artCategories", [this] { return artCategories(service(), kPageCount); }));
     serveAnswer(service(), u"POST"_s, kOrders,
-                hugeAnswer("artOrders", [this] { return artOrders(service(), kTestCount); }));
+                hugeAnswer("artOrders", [this] { return artOrders(service(), kPageCount); }));
     ZLVArtTrainingSearchPage *page = openSearch(Json(), 120000);
     ASSERT_NE(page, nullptr);
     ZlvVirtualList *entries = page->panel()->entryList();
@@ -327,18 +327,17 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
                3 * scroll->viewport()->height() / ZLVArtTrainingAllSelectedPage::kEntryHeight + 2;
     };
     tapTab(page, 0);
-    ZLV_WAIT_FOR(entries->count() == zlv::test::kTestCount && entries->builtCount() > 0, 120000);
+    ZLV_WAIT_FOR(entries->count() == kPageCount && entries->builtCount() > 0, 120000);
     EXPECT_TRUE(fewEnough());
     // Dragged to the end (again while the panel is still being laid out).
     QScrollBar *bar = scroll->verticalScrollBar();
-    ZLV_WAIT_FOR(
-        (bar->setValue(bar->maximum()), shownWhole(entries->itemAt(zlv::test::kTestCount - 1), Qt::Vertical)),
-        10000);
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), shownWhole(entries->itemAt(kPageCount - 1), Qt::Vertical)),
+                 10000);
     EXPECT_TRUE(fewEnough());
 
     scroll->verticalScrollBar()->setValue(0);
     tapTab(page, 2);
-    ZLV_WAIT_FOR(panelOf(page)->showItems.size() == std::size_t(zlv::test::kTestCount) &&
+    ZLV_WAIT_FOR(panelOf(page)->showItems.size() == std::size_t(kPageCount) &&
                      !page->panel()->entryButtons().isEmpty() &&
                      page->panel()->entryButtons().front()->text() == u"综合排序 1"_s,
                  120000);
@@ -349,13 +348,15 @@ TEST_F(ArtSearchPageTest, HugeLeftListsMakeOnlyTheEntriesNearTheView) {
     EXPECT_EQ(page->viewModel()->shownIndex(), 0);
 }
 
-// 100,000 organisations found: the result grid makes only the cards near its view.
+// Organisations found by the thousand, a grid taller than the toolkit lets an aligned layout item
+// be: the result grid makes only the cards near its view.
 TEST_F(ArtSearchPageTest, AHugeResultGridMakesOnlyTheCardsNearTheView) {
     using namespace zlv::test;
-    serveAnswer(service(), u"POST"_s, kSearch,
-                hugeAnswer("artOrganisations", [this] { return artOrganisations(service(), kTestCount); }));
+    serveAnswer(service(), u"POST"_s, kSearch, hugeAnswer("artOrganisations", [this] {
+                    return artOrganisations(service(), kLongGridCount);
+                }));
     ZLVArtTrainingSearchPage *page = openSearch();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(resultCount(page) == kTestCount, 30000);
-    expectOnlyCardsNearTheView(page->results(), m_root, kTestCount);
+    ZLV_WAIT_FOR(resultCount(page) == kLongGridCount, 120000);
+    expectOnlyCardsNearTheView(page->results(), m_root, kLongGridCount);
 }

@@ -10,6 +10,7 @@
 #include "tests/app/hometestfixture.h"
 #include "tests/support/zlvhugeanswer.h"
 
+#include <QLayoutItem>
 #include <QList>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,9 +101,14 @@ protected:
         return QString::fromStdString(zlv::test::numbered("小画家美术学堂", index));
     }
 
-    // `sections` shows the `count` organisations of zlv::test::artOrganisations: only the cards
-    // within its view and about a view on either side are made, a tap on one opens its detail
-    // page on `navigator`, and scrolling to the end shows the last.
+    // Organisations enough for a grid taller than an aligned layout item may be: the section
+    // page's column must not cut it off there.
+    static constexpr int kLongGridCount = 15000;
+
+    // `sections` shows the `count` organisations of zlv::test::artOrganisations, a grid taller than
+    // an aligned layout item may be: only the cards within its view and about a view on either side
+    // are made, a tap on one opens its detail page on `navigator`, and scrolling to the end shows
+    // the last.
     void expectOnlyCardsNearTheView(ZLVBaseSectionPage *sections, ZlvNavigator *navigator, int count) {
         QScrollArea *scroll = sections->scrollArea();
         QScrollBar *bar = scroll->verticalScrollBar();
@@ -146,6 +152,7 @@ protected:
         };
         ZLV_WAIT_FOR(lastShown(), 30000)
             << " " << bar->maximum() << " " << grid->height() << " " << madeCards(sections).size();
+        EXPECT_GT(grid->height(), QLAYOUTSIZE_MAX);
         EXPECT_TRUE(fewEnough()) << madeCards(sections).size();
     }
 

@@ -227,13 +227,15 @@ TEST_F(ArtTrainingPageTest, TheCityAsksNativeCodeAndTheSearchBoxOpensTheSearchPa
     EXPECT_FALSE(m_home->topBarViewModel()->topBarVisible());
 }
 
-// 100,000 recommended organisations: the tab's grid makes only the cards near its view.
+// Recommended organisations by the thousand, a grid taller than the toolkit lets an aligned layout
+// item be: the tab's grid makes only the cards near its view.
 TEST_F(ArtTrainingPageTest, AHugeOrganisationGridMakesOnlyTheCardsNearTheView) {
     using namespace zlv::test;
-    serveAnswer(service(), u"POST"_s, kRecommend,
-                hugeAnswer("artOrganisations", [this] { return artOrganisations(service(), kTestCount); }));
+    serveAnswer(service(), u"POST"_s, kRecommend, hugeAnswer("artOrganisations", [this] {
+                    return artOrganisations(service(), kLongGridCount);
+                }));
     ZLVArtTrainingPage *page = artTab();
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kTestCount, 30000);
-    expectOnlyCardsNearTheView(page->sectionPage(), m_home->paneNavigator(), kTestCount);
+    ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kLongGridCount, 120000);
+    expectOnlyCardsNearTheView(page->sectionPage(), m_home->paneNavigator(), kLongGridCount);
 }

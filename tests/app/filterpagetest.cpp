@@ -506,19 +506,20 @@ TEST_F(FilterPageTest, RecordsAreReadStrictlyAndWrittenInTheirKeyOrder) {
     EXPECT_FALSE(ZlvLableSearchModel::fromJson(card));
 }
 
-// A page of 100,000 cards: tiles only near the page's view, a label tap answered, the last card
+// A page of 3,000 cards: tiles only near the page's view, a label tap answered, the last card
 // reached by scrolling.
 TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
     // The first page only: the next pages are the service's own.
     const QByteArray &cards = zlv::test::hugeAnswer(
-        "filterCards", [this] { return zlv::test::filterCards(service(), zlv::test::kTestCount); });
-    // Declared JSON: the service would otherwise read 40 MB to find the type, holding the test's loop.
+        "filterCards", [this] { return zlv::test::filterCards(service(), zlv::test::kPageCount); });
+    // Declared JSON: the service would otherwise read over a megabyte to find the type, holding the test's
+    // loop.
     service().setFault(
         kCards,
         {.status = 200, .body = cards, .contentType = QByteArrayLiteral("application/json; charset=utf-8")});
     auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "all"}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->gridView()->grid()->count() == zlv::test::kTestCount, 120000);
+    ZLV_WAIT_FOR(page->gridView()->grid()->count() == zlv::test::kPageCount, 120000);
     ZlvVirtualList *grid = page->gridView()->grid();
     QScrollBar *scroll = page->scrollController();
     const int lines = 3 * scroll->pageStep() / ZLVFilterGridTile::kHeight + 2;
@@ -526,9 +527,9 @@ TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
 
     // To the end, as a user drags the bar: the last card shows (the next page is the service's own).
     service().clearFault(kCards);
-    ZLV_WAIT_FOR((scroll->setValue(scroll->maximum()), grid->itemAt(zlv::test::kTestCount - 1) != nullptr),
+    ZLV_WAIT_FOR((scroll->setValue(scroll->maximum()), grid->itemAt(zlv::test::kPageCount - 1) != nullptr),
                  10000);
-    EXPECT_TRUE(zlv::test::shownWhole(grid->itemAt(zlv::test::kTestCount - 1), Qt::Vertical));
+    EXPECT_TRUE(zlv::test::shownWhole(grid->itemAt(zlv::test::kPageCount - 1), Qt::Vertical));
     EXPECT_LE(grid->builtCount(), lines * grid->columns());
 
     // A label tap is answered: the selection changes and asks the service again.

@@ -149,6 +149,10 @@ protected:
         ZlvShellTest::SetUp();
         ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
         zlv::test::resetProgramState();
+        // The QR page does not log in by itself while it is measured: its codes wait for a phone
+        // that never confirms.
+        service().state()["scanScript"] =
+            ZlvJson::array({ZlvJson{{"code", "ZLVSCAN-LAYOUT"}, {"waitPolls", 1000000}, {"then", "login"}}});
     }
     void TearDown() override {
         m_window.reset();

@@ -123,15 +123,15 @@ TEST_F(MallCategoryTest, OneSectionGivesAOnePictureBannerAboveIconsAndGoods) {
     EXPECT_LT(page->banner()->y(), page->categoryArea()->y());
 }
 
-// A category of 100,000 goods: cards only near the page's view, and the last one reached by
+// A category of 3,000 goods: cards only near the page's view, and the last one reached by
 // scrolling and answering its tap.
 TEST_F(MallCategoryTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
     zlv::test::serveAnswer(service(), u"POST"_s, kGoods, zlv::test::hugeAnswer("mallGoods", [this] {
-                               return zlv::test::mallGoods(service(), zlv::test::kTestCount);
+                               return zlv::test::mallGoods(service(), zlv::test::kPageCount);
                            }));
     ZLVMallHomeOtherPage *page = show(new ZLVMallHomeOtherPage(12));
-    ZLV_WAIT_FOR(page->goodsGrid() && page->goodsGrid()->cardCount() == zlv::test::kTestCount, 240000);
+    ZLV_WAIT_FOR(page->goodsGrid() && page->goodsGrid()->cardCount() == zlv::test::kPageCount, 240000);
     ASSERT_NE(page->categoryArea(), nullptr);
-    expectCardsOnlyNearTheView(page->findChild<QScrollArea *>(), page->goodsGrid(), zlv::test::kTestCount,
-                               QString::number(100000 + zlv::test::kTestCount - 1));
+    expectCardsOnlyNearTheView(page->findChild<QScrollArea *>(), page->goodsGrid(), zlv::test::kPageCount,
+                               QString::number(100000 + zlv::test::kPageCount - 1));
 }

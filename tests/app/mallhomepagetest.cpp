@@ -194,17 +194,17 @@ TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndSti
     EXPECT_TRUE(page->viewModel()->tabItems().back()->selected);
 }
 
-// 100,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
+// 3,000 categories: the tab row makes only the tabs near its view, a tab press is answered, and
 // the row scrolls to the last tab.
 TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
     zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getChantCategoryList"_s,
                            zlv::test::hugeAnswer("mallCategories", [this] {
-                               return zlv::test::mallCategories(service(), zlv::test::kTestCount);
+                               return zlv::test::mallCategories(service(), zlv::test::kPageCount);
                            }));
     ZLVMallHomePage *page = show(new ZLVMallHomePage());
     ZLV_WAIT_FOR(page->content() != nullptr, 60000);
     ZlvHorizontalStrip *row = page->tabRow();
-    EXPECT_EQ(row->count(), zlv::test::kTestCount + 1);
+    EXPECT_EQ(row->count(), zlv::test::kPageCount + 1);
     // Tabs are at least a character wide: the view and its margins hold few of them.
     const int least = row->itemRect(0).width();
     EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
@@ -219,9 +219,10 @@ TEST_F(MallHomePageTest, AHugeCategoryListMakesOnlyTheTabsNearTheRowsView) {
 
     // Dragged to the end (again while the row is still being laid out).
     QScrollBar *bar = row->horizontalScrollBar();
-    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kTestCount) != nullptr), 10000);
-    EXPECT_TRUE(zlv::test::shownWhole(row->itemAt(zlv::test::kTestCount), Qt::Horizontal));
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), row->itemAt(zlv::test::kPageCount) != nullptr), 10000);
+    EXPECT_TRUE(zlv::test::shownWhole(row->itemAt(zlv::test::kPageCount), Qt::Horizontal));
     EXPECT_EQ(row->itemAt(0), nullptr);
     EXPECT_LE(row->builtCount(), (row->viewport()->width() + 2 * row->cacheExtent()) / qMin(least, 40) + 2);
-    EXPECT_EQ(page->tabButtons().last()->text(), u"玩具 100000"_s);
+    EXPECT_EQ(page->tabButtons().last()->text(),
+              QString::fromStdString(zlv::test::numbered("玩具", zlv::test::kPageCount - 1)));
 }

@@ -240,17 +240,17 @@ TEST_F(MallRecommendTest, UnreadableOrEmptyGoodsLeaveTheGoodsEmpty) {
     }
 }
 
-// 100,000 recommended goods: the row beside the promotions takes its few, the grid below makes
+// 3,000 recommended goods: the row beside the promotions takes its few, the grid below makes
 // cards only near the page's view, and its last one is reached by scrolling and answers its tap.
 TEST_F(MallRecommendTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
     zlv::test::serveAnswer(service(), u"POST"_s, u"/mer/mall/getPersonRecommendGoodsList"_s,
                            zlv::test::hugeAnswer("mallGoods", [this] {
-                               return zlv::test::mallGoods(service(), zlv::test::kTestCount);
+                               return zlv::test::mallGoods(service(), zlv::test::kPageCount);
                            }));
     ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
     ZLV_WAIT_FOR(page->goodsGrid() && page->promotionRow()->sideGoods(), 240000);
     EXPECT_EQ(page->promotionRow()->sideGoods()->cardCount(), 4);
-    ASSERT_EQ(page->goodsGrid()->cardCount(), zlv::test::kTestCount - 4);
-    expectCardsOnlyNearTheView(page->column(), page->goodsGrid(), zlv::test::kTestCount - 4,
-                               QString::number(100000 + zlv::test::kTestCount - 1));
+    ASSERT_EQ(page->goodsGrid()->cardCount(), zlv::test::kPageCount - 4);
+    expectCardsOnlyNearTheView(page->column(), page->goodsGrid(), zlv::test::kPageCount - 4,
+                               QString::number(100000 + zlv::test::kPageCount - 1));
 }

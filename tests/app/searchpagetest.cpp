@@ -1,6 +1,7 @@
 // The search page against the sample service: the search request and its answer's "data" text,
 // the programme cards with their groups and folded episodes, the related and recommended grids,
 // taps that open videos, and the search records.
+#include "app/pages/search/model/program.h"
 #include "app/pages/search/model/searchmodel.h"
 #include "app/pages/search/model/zlvsearchrecommendmodel.h"
 #include "app/pages/search/ui/zlvsearchanthologycell.h"
@@ -19,11 +20,13 @@
 #include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvjsonkeys.h"
 
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using Json = ZlvJson;
@@ -69,6 +72,24 @@ qsizetype consoleCount(const QString &part) {
 
 std::string dataText(const Json &model) {
     return Json::array({model}).dump();
+}
+
+// The episode cells a card has made (a cell that drops out is hidden until it goes).
+QList<ZLVSearchAnthologyCell *> madeCells(const ZLVSearchProgramItemWidget *card) {
+    QList<ZLVSearchAnthologyCell *> made;
+    for (ZLVSearchAnthologyCell *cell : card->findChildren<ZLVSearchAnthologyCell *>()) {
+        if (!cell->isHidden())
+            made << cell;
+    }
+    return made;
+}
+
+ZLVSearchAnthologyCell *cellNumbered(const ZLVSearchProgramItemWidget *card, int number) {
+    for (ZLVSearchAnthologyCell *cell : madeCells(card)) {
+        if (cell->number() == number)
+            return cell;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -439,17 +460,20 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     EXPECT_EQ(shownName(), u"熊猫宝宝的一天"_s);
 }
 
-// 100,000 programmes, then (searched again from the title field) 100,000 related videos: cards only
-// near the page's view, a tap answered, the last of each list reached by scrolling.
+// 3,000 programmes, then (searched again from the title field) 9,000 related videos, whose grid of
+// three across is taller than the toolkit lets an aligned layout item be: cards only near the
+// page's view, a tap answered, the last of each list reached by scrolling.
 TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     const auto answer = [](const char *name, int programs, int videos) -> const QByteArray & {
         return zlv::test::hugeAnswer(name, [=] { return zlv::test::searchResult(programs, videos); });
     };
-    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchPrograms", zlv::test::kTestCount, 3));
-    // Opened without openSearch's short wait: the first result is the huge one.
+    const int programmeCount = zlv::test::kPageCount;
+    const int videoCount = 9000;
+    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchPrograms", programmeCount, 3));
+    // Opened without openSearch's short wait: the first result is the long one.
     auto *page = open<ZLVSearchPage>(u"/search"_s, Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
-    ZLV_WAIT_FOR(page->programList()->count() == zlv::test::kTestCount && page->gridView(), 60000);
+    ZLV_WAIT_FOR(page->programList()->count() == programmeCount && page->gridView(), 120000);
     QScrollBar *bar = page->scrollArea()->verticalScrollBar();
     const int view = page->scrollArea()->viewport()->height();
     ZlvVirtualList *programs = page->programList();
@@ -463,20 +487,22 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     EXPECT_EQ(posts, QStringList{u"kOrvex_Desktop_route_key"_s});
 
     // Dragged to a list's last card (again while the column is still being laid out): it shows whole.
-    const int last = zlv::test::kTestCount - 1;
     QWidget *content = page->scrollArea()->widget();
     const auto lastShown = [&](ZlvVirtualList *list) {
+        const int last = list->count() - 1;
         bar->setValue(list->mapTo(content, QPoint()).y() + list->offsetOf(last));
         return zlv::test::shownWhole(list->itemAt(last), Qt::Vertical);
     };
     ZLV_WAIT_FOR(lastShown(programs), 10000);
     EXPECT_LE(programs->builtCount(), 3 * view / card + 2);
 
-    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchVideos", 0, zlv::test::kTestCount));
+    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchVideos", 0, videoCount));
     page->searchField()->setText(u"两只老虎"_s);
     QTest::keyClick(page->searchField(), Qt::Key_Return);
     ZlvVirtualList *related = page->gridView()->relationGrid();
-    ZLV_WAIT_FOR(related->count() == zlv::test::kTestCount && programs->count() == 0, 60000);
+    ZLV_WAIT_FOR(related->count() == videoCount && programs->count() == 0, 120000);
+    ZLV_WAIT_FOR(related->height() == related->contentLength(related->width()), 10000);
+    ASSERT_GT(related->height(), QLAYOUTSIZE_MAX);
     // At the end of the page (the related box's own height decides how much of the grid shows).
     ZLV_WAIT_FOR((bar->setValue(bar->maximum()), related->builtCount() > 0), 10000);
     EXPECT_GT(related->builtCount(), 0);
@@ -485,14 +511,14 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     EXPECT_LE(related->builtCount(), 3 * (3 * view / SearchGridViewViewModel::kCardHeight + 2));
 }
 
-// A programme of 100,000 episodes, unfolded: its grid makes only the cells near the page's view,
-// a cell opens its episode, and the last cell is reached by scrolling.
+// A programme of 3,000 episodes, unfolded: its grid makes only the cells near the page's view, a
+// cell opens its episode, and the last cell is reached by scrolling.
 TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
-    const int count = zlv::test::kTestCount;
+    const int count = zlv::test::kPageCount;
     zlv::test::serveAnswer(service(), u"POST"_s, kSearch, zlv::test::hugeAnswer("searchEpisodes", [count] {
                                return zlv::test::searchResult(1, 3, count);
                            }));
-    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}}, 120000);
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}}, 60000);
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->programCards().size() == 1, 60000);
     ZLVSearchProgramItemWidget *card = page->programCards().front();
@@ -502,21 +528,8 @@ TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
                      card->viewModel().showAnthologyCount == count,
                  10000);
 
-    const auto cells = [card] {
-        QList<ZLVSearchAnthologyCell *> made;
-        for (ZLVSearchAnthologyCell *cell : card->findChildren<ZLVSearchAnthologyCell *>()) {
-            if (!cell->isHidden())
-                made << cell;
-        }
-        return made;
-    };
-    const auto cellNumbered = [&](int number) -> ZLVSearchAnthologyCell * {
-        for (ZLVSearchAnthologyCell *cell : cells()) {
-            if (cell->number() == number)
-                return cell;
-        }
-        return nullptr;
-    };
+    const auto cells = [card] { return madeCells(card); };
+    const auto cellNumbered = [card](int number) { return ::cellNumbered(card, number); };
     // Rows of ten cells 54 high, 5 apart: the rows within the view and about a view on either side.
     QScrollBar *bar = page->scrollArea()->verticalScrollBar();
     const int view = page->scrollArea()->viewport()->height();
@@ -542,4 +555,44 @@ TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
     };
     ZLV_WAIT_FOR(lastShown(), 10000);
     EXPECT_TRUE(fewEnough()) << cells().size();
+}
+
+// A card fed a group of 90,000 episodes, unfolded: rows of ten, taller than the toolkit lets an
+// aligned layout item be, so the card's own layout must not cut its grid off there; the grid is as
+// tall as its rows and its last row is reached.
+TEST(SearchProgramCardTest, AnUnfoldedGroupPastTheLayoutLimitReachesItsLastRow) {
+    const int count = 90000;
+    std::optional<Program> program = Program::fromJson(::program(1));
+    ASSERT_TRUE(program);
+    const Video sample = program->groups.front().videos.front();
+    std::vector<Video> &videos = program->groups.front().videos;
+    videos.assign(std::size_t(count), sample);
+    for (int index = 0; index < count; ++index) {
+        videos[std::size_t(index)].itemId = u"v-episode %1"_s.arg(index + 1);
+        videos[std::size_t(index)].markSort = index + 1;
+    }
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    auto *card = new ZLVSearchProgramItemWidget(ZLVSearchProgramViewModel(*program));
+    layout->addWidget(card);
+    layout->addStretch(1);
+    area.setWidget(column);
+    area.resize(1280, 800);
+    area.show();
+    ZLV_WAIT_FOR(card->expandButton() && card->expandButton()->isVisible(), 10000);
+    QTest::mouseClick(card->expandButton(), Qt::LeftButton);
+    ZlvVirtualList *grid = card->anthologyGrid();
+    ZLV_WAIT_FOR(card->viewModel().showAnthologyCount == count && grid->height() == count / 10 * 59 - 5,
+                 10000)
+        << " " << grid->height() << " " << card->height();
+    EXPECT_GT(grid->height(), QLAYOUTSIZE_MAX);
+
+    QScrollBar *bar = area.verticalScrollBar();
+    const int lastRow = grid->mapTo(column, QPoint(0, grid->height())).y() - 54;
+    ZLV_WAIT_FOR((bar->setValue(lastRow - area.viewport()->height() / 2),
+                  cellNumbered(card, count) && !cellNumbered(card, count)->visibleRegion().isEmpty()),
+                 10000);
+    EXPECT_LE(madeCells(card).size(), 10 * (3 * area.viewport()->height() / 59 + 2));
 }

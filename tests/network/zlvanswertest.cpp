@@ -59,11 +59,15 @@ TEST(ZLVAnswerTest, SuccessfulAnswersBecomeResponsesAndTheRestFailures) {
     EXPECT_EQ(ZLVAnswer::read(200, "text/plain", "{not json").response->data, ZlvJson("{not json"));
 }
 
+// The cap is the answer's size, whatever it holds. (A JSON answer at the cap is all blanks: reading
+// 128 MiB of JSON text would take minutes under the sanitizers, and the reader's handling of long
+// texts has a test of its own.)
 TEST(ZLVAnswerTest, AnAnswerIsReadUpTo128MiBAndRefusedPastIt) {
     EXPECT_EQ(ZLVAnswer::kMaxBytes, 128 * 1024 * 1024);
-    const ZLVAnswer atLimit = ZLVAnswer::read(200, kJson, jsonTextOf(ZLVAnswer::kMaxBytes));
+    const ZLVAnswer atLimit = ZLVAnswer::read(200, kJson, QByteArray(ZLVAnswer::kMaxBytes, ' '));
     ASSERT_TRUE(atLimit.response);
-    EXPECT_EQ(atLimit.response->data, ZlvJson::array({1}));
+    EXPECT_TRUE(atLimit.response->data.is_null());
+    EXPECT_EQ(atLimit.response->body.size(), ZLVAnswer::kMaxBytes);
 
     const ZLVAnswer past = ZLVAnswer::read(200, kJson, jsonTextOf(ZLVAnswer::kMaxBytes + 1));
     EXPECT_FALSE(past.response);

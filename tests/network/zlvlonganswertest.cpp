@@ -109,6 +109,46 @@ TEST_F(ZlvLongAnswerTest, TheLoopGoesOnWhileALongAnswerIsReadAndItArrivesWhole) 
     EXPECT_TRUE(m_console->contains(u"*** Response ***"_s));
 }
 
+// The longest answers a page is given, 100,000 entries of a list or keys of one object (the pages'
+// own tests take a few thousand): read by the reader's worker, each arrives whole and in order.
+TEST_F(ZlvLongAnswerTest, AHundredThousandEntriesOrKeysArriveWhole) {
+    constexpr int kCount = 100000;
+    // Written out directly: a value of that size takes long to build under the sanitizers.
+    std::string entries = R"({"msgCd":"00000","body":{"total":100000,"list":[)";
+    std::string keys = "{";
+    for (int i = 0; i < kCount; ++i) {
+        const std::string n = std::to_string(i);
+        if (i > 0) {
+            entries += ',';
+            keys += ',';
+        }
+        entries += R"({"id":)" + n + R"(,"name":"磁力积木 )" + n + R"("})";
+        keys += "\"key" + n + "\":\"" + n + '"';
+    }
+    entries += "]}}";
+    keys += '}';
+    serve(u"/api/v1/entries"_s, 200, "application/json", QByteArray::fromStdString(entries));
+    serve(u"/api/v1/keys"_s, 200, "application/json", QByteArray::fromStdString(keys));
+
+    Outcome list;
+    Outcome object;
+    get(u"/api/v1/entries"_s, list);
+    get(u"/api/v1/keys"_s, object);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.called && object.called; }, 240000));
+    ASSERT_TRUE(list.response);
+    const ZlvJson &goods = list.response->data["body"]["list"];
+    ASSERT_EQ(goods.size(), std::size_t(kCount));
+    EXPECT_EQ(goods.front()["id"], 0);
+    EXPECT_EQ(goods.back()["name"], "磁力积木 99999");
+    EXPECT_EQ(goods[31415]["id"], 31415);
+    ASSERT_TRUE(object.response);
+    const ZlvJson &map = object.response->data;
+    ASSERT_EQ(map.size(), std::size_t(kCount));
+    EXPECT_EQ(map.begin().key(), "key0");
+    EXPECT_EQ(map.at("key99999"), "99999");
+    EXPECT_TRUE(m_overlay.errors.isEmpty());
+}
+
 TEST_F(ZlvLongAnswerTest, TheValueOfALongAnswerIsFreedOnTheWorker) {
     HeldReads held;
     std::size_t entries = 0;

@@ -4,13 +4,17 @@
 #include "platform/core/zlvservicehosts.h"
 #include "sample-service/lib/zlvsamplecookieroutes.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvtestwait.h"
 #include "zlvconfig.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +35,34 @@ QStringList headerNames(const ZlvSampleRequest &request) {
 // A first-base route that answers the request's body back.
 void addEcho(ZlvSampleService &service, const QString &path) {
     service.addFirstBaseRoute(path, [](const ZlvSampleRequest &request) { return request.json; });
+}
+// A server of this test's own that answers as the sample service would, with its certificate.
+bool listenWithSampleCertificate(QSslServer &server) {
+    QFile certFile(QString::fromUtf8(zlvconfig::kSampleCert));
+    QFile keyFile(QString::fromUtf8(zlvconfig::kSampleKey));
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+    server.setSslConfiguration(tls);
+    return server.listen(QHostAddress::LocalHost);
+}
+
+// The one request the pipeline has in flight (its one client holds it).
+QNetworkReply *replyInFlight() {
+    QList<QNetworkReply *> running = ZLVQuibNetWorkRequest::quib().findChildren<QNetworkReply *>();
+    running.removeIf([](const QNetworkReply *reply) { return reply->isFinished(); });
+    return running.size() == 1 ? running.front() : nullptr;
+}
+
+// The single-shot timer the pipeline gave that request, while it runs.
+QTimer *giveUpTimer(QNetworkReply *reply) {
+    for (QTimer *timer : reply->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isSingleShot() && timer->isActive())
+            return timer;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -290,16 +322,8 @@ TEST_F(ZlvRequestPipelineTest, RefusedConnectionIsServerBusy) {
 
 TEST_F(ZlvRequestPipelineTest, AnswerCutShortIsAFailure) {
     // A 200 whose connection closes before the announced length has arrived.
-    QFile certFile(QString::fromUtf8(zlvconfig::kSampleCert));
-    QFile keyFile(QString::fromUtf8(zlvconfig::kSampleKey));
-    ASSERT_TRUE(certFile.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
-    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
     QSslServer server;
-    server.setSslConfiguration(tls);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(listenWithSampleCertificate(server));
     QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server] {
         QTcpSocket *socket = server.nextPendingConnection();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
@@ -316,6 +340,66 @@ TEST_F(ZlvRequestPipelineTest, AnswerCutShortIsAFailure) {
     EXPECT_FALSE(postAndWait(u"/test/cut"_s, std::nullopt));
     EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
     EXPECT_EQ(m_overlay.hides, 1);
+}
+
+// The pipeline's own time-outs: 10 s for the request to go out, then 10 s from every piece of the
+// answer. Read off the request in flight, then brought forward rather than sat through.
+TEST_F(ZlvRequestPipelineTest, GivesUpAfterTenSecondsOfSendingOrOfWaitingForTheAnswer) {
+    // Takes the connection but never the TLS handshake: the request never goes out.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    // Sends the head and a little of the body, then nothing more.
+    QSslServer stalling;
+    ASSERT_TRUE(listenWithSampleCertificate(stalling));
+    QObject::connect(&stalling, &QTcpServer::pendingConnectionAvailable, &stalling, [&stalling] {
+        QTcpSocket *socket = stalling.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial");
+            socket->flush();
+        });
+    });
+    struct Phase {
+        const char *kind;
+        quint16 port;
+        // Whether the request has reached the phase whose time-out runs.
+        std::function<bool(QNetworkReply *)> reached;
+    };
+    const Phase phases[] = {
+        {"send", silent.serverPort(), [](QNetworkReply *) { return true; }},
+        {"receive", stalling.serverPort(),
+         [](QNetworkReply *reply) {
+             return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+         }},
+    };
+    for (const Phase &phase : phases) {
+        SCOPED_TRACE(phase.kind);
+        m_overlay.errors.clear();
+        ZlvServiceHosts::setOriginOverrideForTesting(u"https://127.0.0.1:"_s + QString::number(phase.port));
+        bool finished = false;
+        std::optional<ZLVResponse> got;
+        ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/test/slow"_s, std::nullopt, nullptr,
+                                                       [&](std::optional<ZLVResponse> response) {
+                                                           got = std::move(response);
+                                                           finished = true;
+                                                       });
+        EXPECT_TRUE(m_console->contains(u"sendTimeout: 10000 ms, receiveTimeout: 10000 ms"_s));
+        QNetworkReply *reply = replyInFlight();
+        ASSERT_NE(reply, nullptr);
+        ZLV_WAIT_FOR(phase.reached(reply), 15000);
+        QTimer *timer = giveUpTimer(reply);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->interval(), 10000);
+        EXPECT_FALSE(finished);
+
+        timer->start(0);
+        ZLV_WAIT_FOR(finished, 15000);
+        EXPECT_FALSE(got);
+        EXPECT_TRUE(m_console->contains(u"error: "_s + QString::fromLatin1(phase.kind) +
+                                        u" timeout after 10000 ms"_s));
+        EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    }
 }
 
 TEST_F(ZlvRequestPipelineTest, ConsoleNeverShowsTheTokenOrParameterValues) {

@@ -239,7 +239,8 @@ TEST(ZLVBaseSectionPageTest, EntriesAreBuiltAsTheyScrollIntoView) {
         bar->setValue(bar->maximum());
         return page->sections().size() == 201;
     };
-    ZLV_WAIT_FOR(scrolledToTheEnd(), 20000);
+    // A few entries a view: on a loaded machine the two hundred take a while.
+    ZLV_WAIT_FOR(scrolledToTheEnd(), 60000);
     EXPECT_EQ(page->sections().back()->kindTag(), ZLVSectionSpacer::kKindTag);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Answers with very long lists for the pages' tests and the lists benchmark: sample entries of the
+// Answers with long lists for the pages' tests and the lists benchmark: sample entries of the
 // service's own repeated with their names and ids numbered. The tests make each once per binary.
 #include "platform/core/zlvjson.h"
 #include "sample-service/lib/zlvsamplereply.h"
@@ -19,10 +19,13 @@
 
 namespace zlv::test {
 
-// The lists of the benchmark and of the pages' tests: long enough that some pass the toolkit's
-// widget size limit when laid out whole.
+// The lists of the benchmark and of the long-answer reading test: long enough that some pass the
+// toolkit's widget size limit when laid out whole (the virtual list's own tests take that limit).
 inline constexpr int kHugeCount = 100000;
-inline constexpr int kTestCount = kHugeCount;
+// The lists of the pages' tests: many screens long, so that making widgets only near the view
+// shows, and quick to make, send and read. A page test about a layout limit takes as many entries
+// as pass it instead.
+inline constexpr int kPageCount = 3000;
 
 // Makes `service` answer `method` `path` with `body` as it is (JSON, no envelope added): the service
 // neither reads nor copies it per request.

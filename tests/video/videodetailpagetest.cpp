@@ -283,18 +283,18 @@ TEST_F(VideoDetailPageTest, OnPhonesTheSlotHoldsThePhonePlayerAndMaximisingChang
     EXPECT_EQ(state->infoColumn()->height(), 280);
 }
 
-// 100,000 episodes and recommendations: the strip and the right-hand list make only the entries
+// 3,000 episodes and recommendations: the strip and the right-hand list make only the entries
 // near their views, the page answers a tap, and both scroll to their last entry.
 TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     const QByteArray &answer = zlv::test::hugeAnswer(
-        "videos", [this] { return zlv::test::programmeVideos(service(), zlv::test::kTestCount); });
+        "videos", [this] { return zlv::test::programmeVideos(service(), zlv::test::kPageCount); });
     zlv::test::serveAnswer(service(), u"POST"_s, u"/common/queryResItems"_s, answer);
     zlv::test::serveAnswer(service(), u"POST"_s, u"/common/copyright/watchEveryDay"_s, answer);
     VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
     ASSERT_NE(state, nullptr);
     const auto works = [state] { return state->viewModel().notifier().selectedWorks().value(); };
-    ZLV_WAIT_FOR(state->rightFrame() && works() && works()->size() == std::size_t(zlv::test::kTestCount) &&
-                     state->rightFrame()->entryList()->count() > zlv::test::kTestCount &&
+    ZLV_WAIT_FOR(state->rightFrame() && works() && works()->size() == std::size_t(zlv::test::kPageCount) &&
+                     state->rightFrame()->entryList()->count() > zlv::test::kPageCount &&
                      state->findChild<QWidget *>(u"episodeStrip"_s),
                  120000);
     ZlvVirtualList *entries = state->rightFrame()->entryList();
@@ -321,8 +321,8 @@ TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     EXPECT_LE(entries->builtCount(), 3 * view / 112 + 3);
     QScrollBar *sideways = strip->horizontalScrollBar();
     ZLV_WAIT_FOR(
-        (sideways->setValue(sideways->maximum()), strip->itemAt(zlv::test::kTestCount - 1) != nullptr),
+        (sideways->setValue(sideways->maximum()), strip->itemAt(zlv::test::kPageCount - 1) != nullptr),
         10000);
-    EXPECT_TRUE(zlv::test::shownWhole(strip->itemAt(zlv::test::kTestCount - 1), Qt::Horizontal));
+    EXPECT_TRUE(zlv::test::shownWhole(strip->itemAt(zlv::test::kPageCount - 1), Qt::Horizontal));
     EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
 }

@@ -20,7 +20,7 @@
 #include <memory>
 
 // Generous: the first libVLC start under the sanitizers is slow. Nothing asserts on time.
-constexpr int kPlayWaitMs = 20000;
+constexpr int kPlayWaitMs = 60000;
 
 class VideoPageTest : public VideoTest {
 protected:

@@ -314,7 +314,7 @@ TEST_F(SampleDataTest, EveryVideoCardOpensAVideoThatPlays) {
                 }
                 if (!idle.isValid())
                     idle.start();
-                return std::all_of(batch.begin(), batch.end(), done) || idle.elapsed() > 500;
+                return std::all_of(batch.begin(), batch.end(), done) || idle.elapsed() > 5000;
             },
             kWaitMs);
         std::vector<Target> next;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -49,10 +50,14 @@ void packRow(const float *sums, int width, QRgb *out) {
         out[x] = qRgba(channelOf(sums[1]), channelOf(sums[2]), channelOf(sums[3]), channelOf(sums[0]));
 }
 
-// The two passes, reading src and writing dst (both premultiplied ARGB). The blur runs on the UI
-// thread while a dialog opens, so the inner loops touch only plain arrays: each output value is
-// still the sum over the kernel in order, as a direct loop would make it.
-void blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &kernel) {
+// Asked between rows: true once the blur is no longer wanted.
+using Stopped = std::function<bool()>;
+
+// The two passes, reading src and writing dst (both premultiplied ARGB); false when stopped
+// before the end. The inner loops touch only plain arrays: each output value is still the sum over
+// the kernel in order, as a direct loop would make it.
+bool blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &kernel,
+                      const Stopped &stopped) {
     const int radius = static_cast<int>(kernel.size() / 2);
     const int width = src.width();
     const float *weights = kernel.data();
@@ -60,6 +65,8 @@ void blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &
     std::vector<float> row;
     std::vector<float> sums(static_cast<size_t>(width) * 4);
     for (int y = 0; y < src.height(); ++y) {
+        if (stopped && stopped())
+            return false;
         unpackRow(reinterpret_cast<const QRgb *>(src.constScanLine(y)), width, radius, row);
         const float *in = row.data();
         float *sum = sums.data();
@@ -80,9 +87,11 @@ void blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &
         }
         packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
     }
+    return true;
 }
 
-void blurVertically(const QImage &src, QImage &dst, const std::vector<float> &kernel) {
+bool blurVertically(const QImage &src, QImage &dst, const std::vector<float> &kernel,
+                    const Stopped &stopped) {
     const int radius = static_cast<int>(kernel.size() / 2);
     const int width = src.width();
     const int height = src.height();
@@ -96,6 +105,8 @@ void blurVertically(const QImage &src, QImage &dst, const std::vector<float> &ke
     }
     std::vector<float> sums(values);
     for (int y = 0; y < height; ++y) {
+        if (stopped && stopped())
+            return false;
         std::fill(sums.begin(), sums.end(), 0.0f);
         for (int k = -radius; k <= radius; ++k) {
             const float w = kernel[static_cast<size_t>(k + radius)];
@@ -106,6 +117,22 @@ void blurVertically(const QImage &src, QImage &dst, const std::vector<float> &ke
         }
         packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
     }
+    return true;
+}
+
+// The separable blur; a null image when stopped before the end.
+QImage blurImage(const QImage &image, double sigma, const Stopped &stopped) {
+    if (image.isNull() || sigma <= 0)
+        return image;
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::vector<float> kernel = gaussianKernel(sigma);
+    QImage pass(src.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!blurHorizontally(src, pass, kernel, stopped))
+        return {};
+    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!blurVertically(pass, out, kernel, stopped))
+        return {};
+    return out;
 }
 
 // Paints into `painter` what lies below `node` inside `ancestor`: the ancestor itself and, one
@@ -149,21 +176,28 @@ ZLVBackdropFilterBlur::ZLVBackdropFilterBlur(std::function<void()> onTap, QWidge
     fillParent();
 }
 
-ZLVBackdropFilterBlur::~ZLVBackdropFilterBlur() = default;
+ZLVBackdropFilterBlur::~ZLVBackdropFilterBlur() {
+    // A blur still running for a backdrop that has gone stops at its next row.
+    m_blur.future().cancel();
+}
 
 void ZLVBackdropFilterBlur::refreshBackdrop() {
     m_refreshPending = false;
     const qreal dpr = devicePixelRatioF();
     const QImage behind = captureBehind();
-    // The worker owns only its copy of the picture; a page gone by then drops the result.
+    // The worker owns only its copy of the picture; a page gone by then drops the result, and a
+    // blur that a newer capture replaces or whose backdrop goes stops where it is.
     auto promise = std::make_shared<QPromise<QImage>>();
     m_blurring = true;
+    m_blur.future().cancel();
     m_blur.setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, behind, dpr] {
         promise->start();
-        QImage blurred = gaussianBlur(behind, kSigma * dpr);
-        blurred.setDevicePixelRatio(dpr);
-        promise->addResult(std::move(blurred));
+        QImage blurred = blurImage(behind, kSigma * dpr, [&promise] { return promise->isCanceled(); });
+        if (!promise->isCanceled()) {
+            blurred.setDevicePixelRatio(dpr);
+            promise->addResult(std::move(blurred));
+        }
         promise->finish();
     });
 }
@@ -173,15 +207,7 @@ bool ZLVBackdropFilterBlur::isBlurring() const {
 }
 
 QImage ZLVBackdropFilterBlur::gaussianBlur(const QImage &image, double sigma) {
-    if (image.isNull() || sigma <= 0)
-        return image;
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const std::vector<float> kernel = gaussianKernel(sigma);
-    QImage pass(src.size(), QImage::Format_ARGB32_Premultiplied);
-    blurHorizontally(src, pass, kernel);
-    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
-    blurVertically(pass, out, kernel);
-    return out;
+    return blurImage(image, sigma, {});
 }
 
 QImage ZLVBackdropFilterBlur::captureBehind() const {

@@ -54,28 +54,30 @@ ZLVLoginRegister::ZLVLoginRegister(std::function<void()> closeCallback, QWidget 
         if (self)
             self->close();
     };
-    m_navigator->setRouteGenerator(
-        [closeDialog](const ZlvRouteSettings &settings) -> std::optional<ZlvGeneratedRoute> {
-            qInfo().noquote() << u"initialRoute=== "_s + settings.name;
-            ZlvPageBuilder builder;
-            if (settings.name == u"/login"_s) {
-                builder = [closeDialog](QWidget *context) -> QWidget * {
-                    return new ZLVPWDLogin(closeDialog, context);
-                };
-            } else if (settings.name == u"/phonenumber"_s) {
-                builder = [closeDialog](QWidget *context) -> QWidget * {
-                    return new ZLVPhoneNumberLogin(closeDialog, context);
-                };
-            } else if (settings.name == u"/scancode"_s) {
-                builder = [closeDialog](QWidget *context) -> QWidget * {
-                    return new ZLVScanCodeLogin(closeDialog, context);
-                };
-            } else {
-                builder = [](QWidget *context) -> QWidget * { return new ZLVScanCodeLogin([] {}, context); };
-            }
-            qInfo().noquote() << u"路由的=== "_s + settings.name;
-            return ZlvGeneratedRoute{std::move(builder), ZlvRouteTransition::slideFromRight()};
-        });
+    m_navigator->setRouteGenerator([closeDialog, binding = m_binding](
+                                       const ZlvRouteSettings &settings) -> std::optional<ZlvGeneratedRoute> {
+        qInfo().noquote() << u"initialRoute=== "_s + settings.name;
+        ZlvPageBuilder builder;
+        if (settings.name == u"/login"_s) {
+            builder = [closeDialog, binding](QWidget *context) -> QWidget * {
+                return new ZLVPWDLogin(closeDialog, binding, context);
+            };
+        } else if (settings.name == u"/phonenumber"_s) {
+            builder = [closeDialog, binding](QWidget *context) -> QWidget * {
+                return new ZLVPhoneNumberLogin(closeDialog, binding, context);
+            };
+        } else if (settings.name == u"/scancode"_s) {
+            builder = [closeDialog, binding](QWidget *context) -> QWidget * {
+                return new ZLVScanCodeLogin(closeDialog, binding, context);
+            };
+        } else {
+            builder = [binding](QWidget *context) -> QWidget * {
+                return new ZLVScanCodeLogin([] {}, binding, context);
+            };
+        }
+        qInfo().noquote() << u"路由的=== "_s + settings.name;
+        return ZlvGeneratedRoute{std::move(builder), ZlvRouteTransition::slideFromRight()};
+    });
     column->addWidget(m_navigator, 1);
 
     // The agreement links answer a tap and lead nowhere yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/mine/viewmodel/zlvloginbinding.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +34,8 @@ private:
     void close();
 
     std::function<void()> m_closeCallback;
+    // Shared by the three pages: the first login that reaches the dialog is the only one.
+    ZLVLoginBinding m_binding;
     ZLVBackdropFilterBlur *m_backdrop = nullptr;
     QFrame *m_box = nullptr;
     ZlvNavigator *m_navigator = nullptr;

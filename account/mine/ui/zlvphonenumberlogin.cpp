@@ -18,10 +18,11 @@ namespace {
 constexpr int kRowHeight = 35;
 } // namespace
 
-ZLVPhoneNumberLogin::ZLVPhoneNumberLogin(std::function<void()> loginCallback, QWidget *parent)
+ZLVPhoneNumberLogin::ZLVPhoneNumberLogin(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                                         QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"ZLVPhoneNumberLogin"_s);
-    m_viewModel = new ZLVPhoneNumberLoginViewModel(std::move(loginCallback), this);
+    m_viewModel = new ZLVPhoneNumberLoginViewModel(std::move(loginCallback), std::move(binding), this);
 
     QWidget *column = ZLVLoginStyle::formColumn(this);
     auto *items = new QVBoxLayout(column);

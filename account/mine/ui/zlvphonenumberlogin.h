@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/mine/viewmodel/zlvloginbinding.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -13,7 +15,9 @@ class ZLVPhoneNumberLoginViewModel;
 class ZLVPhoneNumberLogin final : public QWidget {
     Q_OBJECT
 public:
-    explicit ZLVPhoneNumberLogin(std::function<void()> loginCallback, QWidget *parent = nullptr);
+    // `binding` is the dialog's, shared by its pages.
+    ZLVPhoneNumberLogin(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                        QWidget *parent = nullptr);
     ~ZLVPhoneNumberLogin() override;
 
     [[nodiscard]] ZLVPhoneNumberLoginViewModel *viewModel() const { return m_viewModel; }

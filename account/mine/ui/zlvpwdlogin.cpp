@@ -15,10 +15,10 @@ namespace {
 constexpr int kFieldHeight = 40;
 } // namespace
 
-ZLVPWDLogin::ZLVPWDLogin(std::function<void()> loginCallback, QWidget *parent)
+ZLVPWDLogin::ZLVPWDLogin(std::function<void()> loginCallback, ZLVLoginBinding binding, QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"ZLVPWDLogin"_s);
-    m_viewModel = new ZLVAccountPwdLoginViewModel(std::move(loginCallback), this);
+    m_viewModel = new ZLVAccountPwdLoginViewModel(std::move(loginCallback), std::move(binding), this);
 
     QWidget *column = ZLVLoginStyle::formColumn(this);
     auto *items = new QVBoxLayout(column);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/mine/viewmodel/zlvloginbinding.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -13,7 +15,8 @@ class ZLVAccountPwdLoginViewModel;
 class ZLVPWDLogin final : public QWidget {
     Q_OBJECT
 public:
-    explicit ZLVPWDLogin(std::function<void()> loginCallback, QWidget *parent = nullptr);
+    // `binding` is the dialog's, shared by its pages.
+    ZLVPWDLogin(std::function<void()> loginCallback, ZLVLoginBinding binding, QWidget *parent = nullptr);
     ~ZLVPWDLogin() override;
 
     [[nodiscard]] ZLVAccountPwdLoginViewModel *viewModel() const { return m_viewModel; }

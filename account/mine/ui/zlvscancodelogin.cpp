@@ -18,7 +18,8 @@ namespace {
 constexpr int kCodeSize = 150;
 } // namespace
 
-ZLVScanCodeLogin::ZLVScanCodeLogin(std::function<void()> loginCallback, QWidget *parent)
+ZLVScanCodeLogin::ZLVScanCodeLogin(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_loginCallback(std::move(loginCallback)) {
     setObjectName(u"ZLVScanCodeLogin"_s);
@@ -75,7 +76,7 @@ ZLVScanCodeLogin::ZLVScanCodeLogin(std::function<void()> loginCallback, QWidget 
     column->addStretch(1);
     stack->addWidget(m_content);
 
-    m_viewModel = new ZLVScanCodeLoginViewModel(m_loginCallback, this);
+    m_viewModel = new ZLVScanCodeLoginViewModel(m_loginCallback, std::move(binding), this);
     m_viewModel->addListener(this, [this] { rebuild(); });
     connect(m_refresh, &QPushButton::clicked, m_viewModel, &ZLVScanCodeLoginViewModel::createNewScanCode);
     // A route leaves its stack at once but goes only after its exit transition: polling stops

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "account/mine/viewmodel/zlvloginbinding.h"
 #include <QPointer>
+
 #include <QWidget>
 #include <functional>
 
@@ -15,7 +17,8 @@ class ZlvQrView;
 class ZLVScanCodeLogin final : public QWidget {
     Q_OBJECT
 public:
-    explicit ZLVScanCodeLogin(std::function<void()> loginCallback, QWidget *parent = nullptr);
+    // `binding` is the dialog's, shared by its pages.
+    ZLVScanCodeLogin(std::function<void()> loginCallback, ZLVLoginBinding binding, QWidget *parent = nullptr);
     ~ZLVScanCodeLogin() override;
 
     [[nodiscard]] ZLVScanCodeLoginViewModel *viewModel() const { return m_viewModel; }

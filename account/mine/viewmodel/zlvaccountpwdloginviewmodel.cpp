@@ -4,8 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-ZLVAccountPwdLoginViewModel::ZLVAccountPwdLoginViewModel(std::function<void()> loginCallback, QObject *parent)
-    : ZLVLoginFormViewModel(std::move(loginCallback), parent) {}
+ZLVAccountPwdLoginViewModel::ZLVAccountPwdLoginViewModel(std::function<void()> loginCallback,
+                                                         ZLVLoginBinding binding, QObject *parent)
+    : ZLVLoginFormViewModel(std::move(loginCallback), std::move(binding), parent) {}
 
 ZLVAccountPwdLoginViewModel::~ZLVAccountPwdLoginViewModel() = default;
 

@@ -7,7 +7,8 @@
 class ZLVAccountPwdLoginViewModel final : public ZLVLoginFormViewModel {
     Q_OBJECT
 public:
-    explicit ZLVAccountPwdLoginViewModel(std::function<void()> loginCallback, QObject *parent = nullptr);
+    ZLVAccountPwdLoginViewModel(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                                QObject *parent = nullptr);
     ~ZLVAccountPwdLoginViewModel() override;
 
     // Sends what was typed, empty texts included.

@@ -5,9 +5,10 @@
 #include <QString>
 #include <memory>
 
-// How the three logins hand a login body to the session. Copies share one state: a view model holds
-// one and its answers on their way take copies, which may outlive it. A body is
-// bound at most once, and only the first one counts.
+// How the three logins hand a login body to the session. Copies share one state: a login dialog
+// holds one for its three pages, their view models take copies and so do their answers on the way,
+// which may outlive them. A body is bound at most once, and only the first one counts: two answers
+// that reach one dialog (a second tap on "登录", the QR code confirmed meanwhile) log in once.
 class ZLVLoginBinding final {
 public:
     enum class Outcome {

@@ -5,9 +5,11 @@
 
 #include <QPointer>
 
-ZLVLoginFormViewModel::ZLVLoginFormViewModel(std::function<void()> loginCallback, QObject *parent)
+ZLVLoginFormViewModel::ZLVLoginFormViewModel(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                                             QObject *parent)
     : ZlvChangeNotifier(parent)
-    , m_loginCallback(std::move(loginCallback)) {}
+    , m_loginCallback(std::move(loginCallback))
+    , m_binding(std::move(binding)) {}
 
 ZLVLoginFormViewModel::~ZLVLoginFormViewModel() = default;
 

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] const QString &msgInfo() const { return m_msgInfo; }
 
 protected:
-    explicit ZLVLoginFormViewModel(std::function<void()> loginCallback, QObject *parent = nullptr);
+    // `binding` is the dialog's: only its first login counts.
+    ZLVLoginFormViewModel(std::function<void()> loginCallback, ZLVLoginBinding binding, QObject *parent);
 
     void setMsgInfo(const QString &text);
     // Posts the login (with the loading overlay) and handles its answer.

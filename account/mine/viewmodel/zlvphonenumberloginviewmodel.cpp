@@ -9,8 +9,8 @@
 using namespace Qt::StringLiterals;
 
 ZLVPhoneNumberLoginViewModel::ZLVPhoneNumberLoginViewModel(std::function<void()> loginCallback,
-                                                           QObject *parent)
-    : ZLVLoginFormViewModel(std::move(loginCallback), parent) {}
+                                                           ZLVLoginBinding binding, QObject *parent)
+    : ZLVLoginFormViewModel(std::move(loginCallback), std::move(binding), parent) {}
 
 ZLVPhoneNumberLoginViewModel::~ZLVPhoneNumberLoginViewModel() {
     cancelTimer();

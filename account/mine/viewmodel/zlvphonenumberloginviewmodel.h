@@ -20,7 +20,8 @@ public:
     static inline const QString kPhoneAreaCode = QStringLiteral("86");
     static inline const QString kInvalidInputText = QStringLiteral("请输入正确的手机号和验证码");
 
-    explicit ZLVPhoneNumberLoginViewModel(std::function<void()> loginCallback, QObject *parent = nullptr);
+    ZLVPhoneNumberLoginViewModel(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                                 QObject *parent = nullptr);
     ~ZLVPhoneNumberLoginViewModel() override;
 
     [[nodiscard]] const QString &smsButtonText() const { return m_smsButtonText; }

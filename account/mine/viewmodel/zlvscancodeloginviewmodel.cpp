@@ -14,10 +14,12 @@ std::optional<ZLVLoginAnswer> answerOf(const std::optional<ZLVResponse> &respons
 }
 } // namespace
 
-ZLVScanCodeLoginViewModel::ZLVScanCodeLoginViewModel(std::function<void()> loginCallback, QObject *parent)
+ZLVScanCodeLoginViewModel::ZLVScanCodeLoginViewModel(std::function<void()> loginCallback,
+                                                     ZLVLoginBinding binding, QObject *parent)
     : ZlvChangeNotifier(parent)
     , m_loginCallback(std::move(loginCallback))
-    , m_generation(std::make_shared<quint64>(0)) {
+    , m_generation(std::make_shared<quint64>(0))
+    , m_binding(std::move(binding)) {
     createNewScanCode();
 }
 

@@ -29,8 +29,9 @@ public:
     static constexpr std::chrono::milliseconds kPollInterval{3000};
     static inline const QString kWaitingCode = QStringLiteral("URM00006");
 
-    // Asks for the first code at once.
-    explicit ZLVScanCodeLoginViewModel(std::function<void()> loginCallback, QObject *parent = nullptr);
+    // Asks for the first code at once. `binding` is the dialog's: only its first login counts.
+    ZLVScanCodeLoginViewModel(std::function<void()> loginCallback, ZLVLoginBinding binding,
+                              QObject *parent = nullptr);
     ~ZLVScanCodeLoginViewModel() override;
 
     [[nodiscard]] const std::optional<QString> &scanCode() const { return m_scanCode; }

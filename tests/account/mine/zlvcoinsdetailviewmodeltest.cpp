@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,6 +53,32 @@ TEST_F(ZlvCoinsDetailViewModelTest, LoadsBalanceLayoutThenEachTabsRecords) {
     model.clickTitleItem(2);
     ZLV_WAIT_FOR(detailRequests().size() == 3 && model.records().size() == 2, 15000);
     EXPECT_EQ(service().requests(u"/api/v1/coin"_s).size(), 1);
+}
+
+// A tab index past the three tabs changes nothing: no tab, no records, no request, no notification.
+TEST_F(ZlvCoinsDetailViewModelTest, ATabIndexPastTheTabsIsIgnored) {
+    ZLVCoinsDetailViewModel model;
+    ZLV_WAIT_FOR(model.records().size() == 5, 15000);
+    model.clickTitleItem(1);
+    ZLV_WAIT_FOR(detailRequests().size() == 2 && model.records().size() == 3, 15000);
+    ASSERT_EQ(model.titleItems().size(), 3u);
+    const int shows = m_overlay.shows;
+    QSignalSpy changed(&model, &ZlvChangeNotifier::changed);
+    for (const std::size_t index :
+         {std::size_t(3), std::size_t(4), std::numeric_limits<std::size_t>::max()}) {
+        model.clickTitleItem(index);
+        // A records request empties the list and shows the loading indicator as it goes out.
+        EXPECT_EQ(model.records().size(), 3u) << index;
+        EXPECT_EQ(m_overlay.shows, shows) << index;
+        EXPECT_EQ(changed.count(), 0) << index;
+        for (std::size_t tab = 0; tab < model.titleItems().size(); ++tab)
+            EXPECT_EQ(model.titleItems()[tab].selected, tab == 1) << index << " " << tab;
+    }
+    // The last tab is still a tab.
+    model.clickTitleItem(2);
+    EXPECT_EQ(changed.count(), 1);
+    ZLV_WAIT_FOR(detailRequests().size() == 3, 15000);
+    EXPECT_EQ(detailRequests().back().queryValue(u"variation"_s), u"expense"_s);
 }
 
 // Quick taps: the answer to an earlier tab never fills the list of the later one.

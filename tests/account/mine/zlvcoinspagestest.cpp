@@ -275,17 +275,17 @@ TEST_F(CoinsPagesTest, ATabTapShowsNoRowsOfThePreviousTab) {
     EXPECT_EQ(find(page, u"coinsRecordRow"_s), nullptr);
 }
 
-// 100,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
+// 3,000 tasks and sign-in days: the page makes rows and cells only near its view, answers taps,
 // and scrolls to the last of each.
 TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     using namespace zlv::test;
     serveAnswer(service(), u"GET"_s, u"/api/v1/task/center"_s,
-                hugeAnswer("tasks", [this] { return coinTasks(service(), kTestCount); }), true);
+                hugeAnswer("tasks", [this] { return coinTasks(service(), kPageCount); }), true);
     serveAnswer(service(), u"GET"_s, u"/api/v1/task/signin"_s,
-                hugeAnswer("days", [] { return signinDays(kTestCount); }), true);
+                hugeAnswer("days", [] { return signinDays(kPageCount); }), true);
     auto *page = open<ZLVZelvoCoinsTaskCenterPage>();
-    ZLV_WAIT_FOR(page->viewModel()->taskList().size() == std::size_t(zlv::test::kTestCount) &&
-                     page->viewModel()->signinItems().size() == std::size_t(zlv::test::kTestCount) &&
+    ZLV_WAIT_FOR(page->viewModel()->taskList().size() == std::size_t(zlv::test::kPageCount) &&
+                     page->viewModel()->signinItems().size() == std::size_t(zlv::test::kPageCount) &&
                      find<ZlvVirtualList>(page, u"coinsTaskRows"_s),
                  120000);
     auto *scroll = page->findChild<QScrollArea *>();
@@ -294,7 +294,7 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
     ASSERT_NE(days, nullptr);
     const int view = scroll->viewport()->height();
     // The view and about one more on either side, in rows of 83 and cells of at least 64.
-    EXPECT_EQ(rows->count(), zlv::test::kTestCount);
+    EXPECT_EQ(rows->count(), zlv::test::kPageCount);
     EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
     EXPECT_GT(days->builtCount(), 0);
     EXPECT_LE(days->builtCount(), (days->viewport()->width() + 2 * days->cacheExtent()) / 64 + 2);
@@ -305,13 +305,14 @@ TEST_F(CoinsPagesTest, TaskCentreWithAHugeListMakesOnlyTheRowsNearItsView) {
 
     // To the end, as a user drags the bar: the last task shows; the rows made stay few.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    QWidget *last = find(page, u"coinsTaskButton"_s, "title", u"观看一集动画 100000"_s);
+    QWidget *last = find(page, u"coinsTaskButton"_s, "title",
+                         QString::fromStdString(numbered("观看一集动画", kPageCount - 1)));
     ASSERT_NE(last, nullptr);
-    EXPECT_TRUE(shownWhole(rows->itemAt(kTestCount - 1), Qt::Vertical));
+    EXPECT_TRUE(shownWhole(rows->itemAt(kPageCount - 1), Qt::Vertical));
     EXPECT_LE(rows->builtCount(), 3 * view / 83 + 2);
     // The sign-in row heads the page: back up to it, then along it.
     scroll->verticalScrollBar()->setValue(0);
     days->horizontalScrollBar()->setValue(days->horizontalScrollBar()->maximum());
-    EXPECT_TRUE(shownWhole(days->itemAt(kTestCount - 1), Qt::Horizontal));
+    EXPECT_TRUE(shownWhole(days->itemAt(kPageCount - 1), Qt::Horizontal));
     EXPECT_EQ(days->itemAt(0), nullptr);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 // A native stream that keeps its sink and records what it was asked.
 class RecordingStream final : public ZlvStreamHandler {
@@ -157,14 +159,46 @@ TEST_F(ZlvEventChannelTest, CancelWithoutListenIsAnError) {
     EXPECT_EQ(m_log.cancels, 0);
 }
 
+// Once its messenger has gone, a subscription does nothing: no "cancel" goes anywhere, no callback
+// runs, and a new messenger that took the old one's address (a pair made again in the same place)
+// and its streams are left alone.
 TEST(ZlvEventSubscription, MayOutliveItsMessenger) {
-    std::unique_ptr<ZlvEventSubscription> subscription;
-    {
-        ZlvMessengerPair pair;
-        ZlvConsoleCapture console;
-        subscription = ZlvEventChannel(&pair.program, QStringLiteral("e")).receiveBroadcastStream({});
-    }
+    const QString channel = QStringLiteral("e");
+    int oldCalls = 0;
+    std::optional<ZlvMessengerPair> pair;
+    pair.emplace();
+    RecordingStream::Log oldLog;
+    ZlvEventChannel(&pair->native, channel).setStreamHandler(std::make_unique<RecordingStream>(&oldLog));
+    std::unique_ptr<ZlvEventSubscription> subscription =
+        ZlvEventChannel(&pair->program, channel)
+            .receiveBroadcastStream([&](const ZlvCodecValue &) { ++oldCalls; },
+                                    [&](const ZlvStreamError &) { ++oldCalls; }, [&] { ++oldCalls; });
+    ASSERT_EQ(oldLog.listens, 1);
+    const ZlvInProcessMessenger *oldProgram = &pair->program;
+
+    pair.reset();
+    pair.emplace();
+    ASSERT_EQ(&pair->program, oldProgram);
+    RecordingStream::Log log;
+    ZlvEventChannel(&pair->native, channel).setStreamHandler(std::make_unique<RecordingStream>(&log));
+
+    ZlvConsoleCapture console;
     subscription->cancel();
     subscription.reset();
-    SUCCEED();
+    EXPECT_EQ(log.listens, 0);
+    EXPECT_EQ(log.cancels, 0);
+    EXPECT_TRUE(ZlvConsoleCapture::linesOf(QtWarningMsg).isEmpty());
+
+    // The new messenger's own subscription starts its stream and alone receives its events.
+    std::vector<ZlvCodecValue> events;
+    auto fresh =
+        ZlvEventChannel(&pair->program, channel).receiveBroadcastStream([&](const ZlvCodecValue &event) {
+            events.push_back(event);
+        });
+    ASSERT_EQ(log.listens, 1);
+    log.sink->success(ZlvCodecValue(std::int32_t{7}));
+    EXPECT_EQ(events, std::vector<ZlvCodecValue>{ZlvCodecValue(std::int32_t{7})});
+    EXPECT_EQ(oldCalls, 0);
+    fresh.reset();
+    EXPECT_EQ(log.cancels, 1);
 }

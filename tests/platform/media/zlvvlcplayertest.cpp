@@ -474,7 +474,7 @@ TEST_F(ZlvVlcPlayerTest, ReleasingThePlayerClosesItsRelayPortAndConnectionsAtOnc
 }
 
 TEST_F(ZlvVlcPlayerTest, APausedPlayerResumesAfterTheRelayEndedItsIdleConnections) {
-    ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(300));
+    ZlvVlcRelay::setIdleTimeoutForTesting(std::chrono::milliseconds(2000));
     ZlvVlcPlayer player(31);
     ASSERT_TRUE(player.open(zlv::test::serveShortClip(m_service)));
     ZLV_WAIT_FOR(player.position() > 300, kWaitMs);

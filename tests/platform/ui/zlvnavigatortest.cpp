@@ -4,6 +4,8 @@
 #include "platform/ui/zlvroute.h"
 #include "tests/support/zlvconsolecapture.h"
 
+#include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -355,14 +357,42 @@ TEST_F(NavigatorTest, InterruptedTransitionsStillCleanUp) {
     EXPECT_EQ(children, QList<ZlvRoute *>{home});
 }
 
+// A window closed while one route slides in and another fades out takes every route, page and
+// animation with it at once, so no transition is left to finish on a navigator that is gone; the
+// popped route was answered by its pop, once, and the route that was never popped is not answered.
 TEST_F(NavigatorTest, ClosingTheWindowDuringATransitionIsSafe) {
     show();
     m_nav->start();
-    m_nav->push(recording(), {}, ZlvRouteTransition::slideFromRight());
-    m_nav->push(recording(), {}, ZlvRouteTransition::fade());
+    int slidingAnswers = 0;
+    int fadingAnswers = 0;
+    QPointer<ZlvRoute> home = m_nav->currentRoute();
+    QPointer<ZlvRoute> sliding = m_nav->push(recording(), {}, ZlvRouteTransition::slideFromRight(),
+                                             [&](const ZlvRouteArguments &) { ++slidingAnswers; });
+    QPointer<ZlvRoute> fading = m_nav->push(recording(), {}, ZlvRouteTransition::fade(),
+                                            [&](const ZlvRouteArguments &) { ++fadingAnswers; });
+    ASSERT_TRUE(sliding && fading);
+    QList<QPointer<QObject>> gone{home.data(), sliding.data(), fading.data(), sliding->page(),
+                                  fading->page()};
     m_nav->pop();
+    EXPECT_EQ(fadingAnswers, 1);
+    ASSERT_TRUE(fading);
+    // One slides in, the other fades out.
+    for (ZlvRoute *route : {sliding.data(), fading.data()}) {
+        int running = 0;
+        for (QAbstractAnimation *animation : route->findChildren<QAbstractAnimation *>()) {
+            running += animation->state() == QAbstractAnimation::Running;
+            gone.append(animation);
+        }
+        EXPECT_EQ(running, 1);
+    }
+
     m_window.reset();
-    QTest::qWait(10);
+    for (const QPointer<QObject> &object : gone)
+        EXPECT_TRUE(object.isNull()) << (object ? object->metaObject()->className() : "");
+    // Nothing was left for a later turn of the event loop either.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fadingAnswers, 1);
+    EXPECT_EQ(slidingAnswers, 0);
 }
 
 TEST_F(NavigatorTest, ResizeSettlesRunningTransitionsAndFillsTheNavigator) {

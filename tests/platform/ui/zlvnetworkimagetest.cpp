@@ -106,11 +106,29 @@ TEST_F(ImageTest, APictureManyImagesWaitForReachesEveryOneOfThem) {
     EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
 }
 
+// Images wait for a picture with themselves as the context of their callback: one destroyed while
+// the picture loads is never called, and what its callback held is let go once the picture has
+// been handed out, while an image of the same address still gets it.
 TEST_F(ImageTest, AnImageDestroyedWhileLoadingIsNotCalledBack) {
     auto doomed = std::make_unique<ZlvNetworkImage>(picture(u"Gone"_s), QString());
+    ASSERT_EQ(doomed->state(), ZlvNetworkImage::State::loading);
+    // A waiter of the same kind whose calls can be counted.
+    auto doomedContext = std::make_unique<QObject>();
+    int doomedCalls = 0;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> heldByTheCallback = held;
+    ZlvImageCache::instance().load(QUrl(picture(u"Gone"_s)), doomedContext.get(),
+                                   [&doomedCalls, held = std::move(held)](const QImage &) { ++doomedCalls; });
     ZlvNetworkImage survivor(picture(u"Gone"_s), QString());
+    ASSERT_EQ(survivor.state(), ZlvNetworkImage::State::loading);
     doomed.reset();
+    doomedContext.reset();
+
     ZLV_WAIT_FOR(survivor.state() == ZlvNetworkImage::State::loaded, 10000);
+    ZLV_WAIT_FOR(heldByTheCallback.expired(), 10000);
+    EXPECT_EQ(doomedCalls, 0);
+    EXPECT_EQ(requestsFor(u"Gone"_s), 1);
+    EXPECT_EQ(ZlvImageCache::instance().downloadsInFlight(), 0);
 }
 
 TEST_F(ImageTest, AddressesThatAreNotHttpFailAtOnceWithoutARequest) {

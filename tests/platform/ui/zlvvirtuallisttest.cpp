@@ -228,6 +228,63 @@ TEST(VirtualListTest, AListPastTheWidgetLimitMapsItsViewOntoAllTheEntries) {
     EXPECT_EQ(page.list->itemAt(0)->geometry(), QRect(0, 0, 700, 150));
 }
 
+// A grid past the limit, as the pages' goods, cards and medals come by the 100,000: two columns of
+// entries 200 high are 10 million pixels. Lines stay whole and in order wherever the view is, the
+// last line ends the view, and an entry far inside is brought to the view's start.
+TEST(VirtualListTest, AGridPastTheWidgetLimitReachesItsLastLine) {
+    Page page;
+    page.list->setColumns(2);
+    page.list->setSpacing(0, 4);
+    page.list->setItemExtent(200);
+    const int count = 100000;
+    page.list->setItems(count, plainEntry);
+    page.area.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(qint64(count / 2) * 200, qint64(ZlvVirtualList::kMaxLength));
+    EXPECT_EQ(page.list->height(), ZlvVirtualList::kMaxLength);
+    const int view = page.viewHeight();
+    QScrollBar *bar = page.area.verticalScrollBar();
+
+    // Every made entry sits beside its partner, and the lines follow one another 200 apart.
+    const auto expectWholeLines = [&](int from) {
+        int previous = -1;
+        for (int index = 0; index < count; ++index) {
+            const QWidget *item = page.list->itemAt(index);
+            if (!item)
+                continue;
+            EXPECT_EQ(item->height(), 200) << index;
+            EXPECT_EQ(item->x(), index % 2 == 0 ? 0 : 352) << index;
+            if (previous >= 0) {
+                EXPECT_EQ(item->y() - page.list->itemAt(previous)->y(), index % 2 == 0 ? 200 : 0) << index;
+            }
+            previous = index;
+        }
+        ASSERT_GE(previous, 0) << from;
+        EXPECT_GE(page.list->itemAt(previous)->geometry().bottom(), from + view - 1) << from;
+        EXPECT_LE(page.list->builtCount(), 2 * (3 * view / 200 + 3)) << from;
+    };
+    for (const int from : {1, 3'333'333, ZlvVirtualList::kMaxLength - view - 1}) {
+        bar->setValue(300 + from);
+        expectWholeLines(from);
+    }
+
+    bar->setValue(bar->maximum());
+    for (const int index : {count - 2, count - 1}) {
+        const QWidget *item = page.list->itemAt(index);
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_EQ(item->geometry().translated(page.list->pos()).bottom() - bar->value(), view - 1) << index;
+    }
+    EXPECT_EQ(page.list->itemAt(0), nullptr);
+
+    const int inside = 77777;
+    bar->setValue(page.list->y() + page.list->offsetOf(inside));
+    const QWidget *item = page.list->itemAt(inside);
+    ASSERT_NE(item, nullptr);
+    const int into = item->y() + page.list->y() - bar->value();
+    EXPECT_GE(into, 0);
+    EXPECT_LE(into, 2);
+}
+
 // The same sideways, in a strip with padding: swiped to its end it shows its last item whole
 // before the padding, and brought to an item it shows it and its neighbours in order.
 TEST(VirtualListTest, AStripPastTheWidgetLimitReachesItsLastItem) {
