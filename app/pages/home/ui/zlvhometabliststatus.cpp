@@ -5,23 +5,21 @@
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kFontPixels = 16;
+// The window's loading indicator and its toasts (about 80 high) lie in the middle of the window,
+// which is the middle of the pane too: the text sits this far below it, where they leave it whole.
+constexpr int kBelowTheMiddle = 60;
+} // namespace
 
 ZLVHomeTabListStatus::ZLVHomeTabListStatus(HomeTopBarViewModel *viewModel, QWidget *parent)
     : QLabel(parent)
     , m_viewModel(viewModel) {
     setObjectName(u"homeTabListStatus"_s);
-    setAlignment(Qt::AlignCenter);
-    const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, theme.backgroundColor());
-    colours.setColor(QPalette::WindowText, theme.fontColor());
-    setPalette(colours);
-    QFont shown = font();
-    shown.setPixelSize(16);
-    setFont(shown);
     connect(m_viewModel, &ZlvChangeNotifier::changed, this, &ZLVHomeTabListStatus::rebuild);
     rebuild();
 }
@@ -35,6 +33,20 @@ void ZLVHomeTabListStatus::rebuild() {
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
+}
+
+void ZLVHomeTabListStatus::paintEvent(QPaintEvent *) {
+    // Painted here rather than by the label: a style sheet further up resets a label's margins.
+    const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect(), theme.backgroundColor());
+    QFont shown = font();
+    shown.setPixelSize(kFontPixels);
+    painter.setFont(shown);
+    painter.setPen(theme.fontColor());
+    painter.drawText(rect().adjusted(0, 2 * kBelowTheMiddle, 0, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     text());
 }
 
 void ZLVHomeTabListStatus::mousePressEvent(QMouseEvent *event) {
