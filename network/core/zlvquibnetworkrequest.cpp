@@ -164,6 +164,7 @@ struct Flight {
     bool hadContext = false;
     QPointer<QObject> context;
     ZLVQuibNetWorkRequest::Callback done;
+    ZLVQuibNetWorkRequest::FailureCallback onFailure;
     QString timeoutKind;   // set when our timer aborted the reply
     bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
@@ -174,7 +175,9 @@ struct Flight {
         if (callerWaits())
             done(std::optional<ZLVResponse>(std::move(response)));
     }
-    void fail() {
+    void fail(const ZLVRequestFailure &failure) {
+        if (onFailure && callerWaits())
+            onFailure(failure);
         if (callerWaits())
             done(std::optional<ZLVResponse>());
     }
@@ -203,7 +206,7 @@ void handleFailure(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, 
         ZlvOverlayHub::error(result == 401 ? u"请先登录"_s : u"服务器繁忙"_s);
         qInfo().noquote() << u"请求出错："_s + failure;
     }
-    flight->fail();
+    flight->fail(ZLVRequestFailure{status, result});
 }
 
 void completeFlight(const std::shared_ptr<Flight> &flight, QNetworkReply *reply, int status,
@@ -359,7 +362,7 @@ QString ZLVQuibNetWorkRequest::signatureOf(const std::optional<ZlvJson> &params)
 void ZLVQuibNetWorkRequest::POST_RequestForResponse(const QString &path, const std::optional<ZlvJson> &params,
                                                     const QObject *context, Callback done,
                                                     const ZLVRequestOptions &options) {
-    _Request(path, params, options.headers, options.showLoading, context, std::move(done));
+    _Request(path, params, options.headers, options.showLoading, context, std::move(done), options.onFailure);
 }
 
 void ZLVQuibNetWorkRequest::GET_RequestWithFullPath(const QString &url, const std::optional<ZlvJson> &params,
@@ -391,9 +394,9 @@ void ZLVQuibNetWorkRequest::report(const QString &url, const QObject *context, C
 
 void ZLVQuibNetWorkRequest::_Request(const QString &path, const std::optional<ZlvJson> &params,
                                      const std::optional<ZlvJson> &headers, bool showLoading,
-                                     const QObject *context, Callback done) {
+                                     const QObject *context, Callback done, FailureCallback onFailure) {
     _exuteRequestWithFullPath(ZlvServiceHosts::apiBase() + path, headers, QByteArrayLiteral("POST"), params,
-                              showLoading, context, std::move(done));
+                              showLoading, context, std::move(done), std::move(onFailure));
 }
 
 ZLVPreparedRequest ZLVQuibNetWorkRequest::buildRequest(const QString &url,
@@ -412,8 +415,10 @@ void ZLVQuibNetWorkRequest::_exuteRequestWithFullPath(const QString &url,
                                                       const std::optional<ZlvJson> &headers,
                                                       const QByteArray &method,
                                                       const std::optional<ZlvJson> &params, bool showLoading,
-                                                      const QObject *context, Callback done) {
+                                                      const QObject *context, Callback done,
+                                                      FailureCallback onFailure) {
     auto flight = newFlight(method, context, std::move(done));
+    flight->onFailure = std::move(onFailure);
     flight->showLoading = showLoading;
     flight->timed = true;
     flight->handled = true;

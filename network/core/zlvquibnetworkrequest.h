@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/core/zlvpreparedrequest.h"
+#include "network/core/zlvrequestfailure.h"
 #include "network/core/zlvresponse.h"
 #include "platform/core/zlvjson.h"
 
@@ -14,9 +15,12 @@ class QNetworkAccessManager;
 
 // Options of the path entry point. `headers` maps header names to JSON values (texts go as they
 // are); a caller header named like one of the five standard headers is overwritten.
+// `onFailure`, when set, learns why a request failed just before `done` gets nothing (under the
+// same guard); it changes nothing of what `done` gets, the toast or the console lines.
 struct ZLVRequestOptions {
     std::optional<ZlvJson> headers;
     bool showLoading = true;
+    std::function<void(const ZLVRequestFailure &)> onFailure{};
 };
 
 // Every request of the program to the service. All entry points are asynchronous: `done` runs
@@ -27,6 +31,7 @@ class ZLVQuibNetWorkRequest final {
 public:
     using Json = ZlvJson;
     using Callback = std::function<void(std::optional<ZLVResponse>)>;
+    using FailureCallback = std::function<void(const ZLVRequestFailure &)>;
 
     ZLVQuibNetWorkRequest() = delete;
 
@@ -66,8 +71,9 @@ public:
 private:
     static void _Request(const QString &path, const std::optional<ZlvJson> &params,
                          const std::optional<ZlvJson> &headers, bool showLoading, const QObject *context,
-                         Callback done);
+                         Callback done, FailureCallback onFailure = {});
     static void _exuteRequestWithFullPath(const QString &url, const std::optional<ZlvJson> &headers,
                                           const QByteArray &method, const std::optional<ZlvJson> &params,
-                                          bool showLoading, const QObject *context, Callback done);
+                                          bool showLoading, const QObject *context, Callback done,
+                                          FailureCallback onFailure = {});
 };

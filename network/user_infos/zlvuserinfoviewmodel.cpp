@@ -89,6 +89,15 @@ void ZLVUserInfoViewModel::addSignOutCallback(std::function<void()> callback) {
 void ZLVUserInfoViewModel::queryMesUserInfo() {
     ZLVRequestOptions options;
     options.headers = ZlvJson::object();
+    // A token the service no longer accepts (expired, or ended elsewhere) is no session: kept, it
+    // would send every login entry to the download guide while every page shows the user signed
+    // out. Any other failure keeps the session for the next start.
+    options.onFailure = [this, session = m_session](const ZLVRequestFailure &failure) {
+        if (session != m_session || !failure.rejectsToken() || m_token.isEmpty())
+            return;
+        qInfo().noquote() << u"登录已失效，退出登录"_s;
+        excuteExitAndUpdate({});
+    };
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesUserInfo"_s, std::nullopt, this,
         [this, session = m_session](std::optional<ZLVResponse> response) {

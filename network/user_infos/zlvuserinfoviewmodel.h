@@ -15,7 +15,7 @@
 // flag and the user, VIP and login records behind them. Only the token is persisted
 // ("userinfo-token" in the key-value store). Listeners (changed()) are notified after a user query
 // that found no VIP membership, after a VIP query, after a login's token write and at the end of
-// a sign-out. Setters never notify.
+// a sign-out (also the one that follows a refused token). Setters never notify.
 class ZLVUserInfoViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
@@ -60,7 +60,9 @@ public:
         return m_signOutCallbacks;
     }
 
-    // Starts the user query ("/mes/queryMesUserInfo"); a VIP member's VIP query follows.
+    // Starts the user query ("/mes/queryMesUserInfo"); a VIP member's VIP query follows. When the
+    // service refuses the token (HTTP 401, {"result": 401}) the session signs out as
+    // excuteExitAndUpdate does.
     void queryMesUserInfo();
     // Starts the VIP query ("/mes/queryMesVipInfo").
     void queryMesVipInfo();

@@ -26,6 +26,7 @@
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvownprocess.h"
+#include "tests/support/zlvshortclip.h"
 #include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
@@ -299,12 +300,17 @@ protected:
 
     // The program's start-up in a shown 1280 x 800 window, up to the home screen's tabs.
     void startProgram() {
+        launchProgram();
+        ASSERT_FALSE(HasFatalFailure());
+        ZLV_WAIT_FOR(atHome(), kPageMs);
+    }
+    // The start-up up to the frame, whatever the home screen then shows.
+    void launchProgram() {
         m_window = std::make_unique<QWidget>();
         m_window->resize(1280, 800);
         m_window->show();
         ZLVProgramStartup::start(&m_messenger, m_window.get(), [this](MyApp *shown) { m_frame = shown; });
         ZLV_WAIT_FOR(m_frame != nullptr, kPageMs);
-        ZLV_WAIT_FOR(atHome(), kPageMs);
     }
 
     [[nodiscard]] ZlvNavigator *root() const { return m_frame->rootNavigator(); }
@@ -777,6 +783,83 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
 // the stream.
 TEST(ClickRoadHlsTest, AnEncryptedHlsCardPlays) {
     zlv::test::runInOwnProcess(u"ClickRoadTest.DISABLED_AnEncryptedHlsCardPlays"_s, 3 * kPageMs);
+}
+
+// Started with a stored session that the service no longer accepts (it answers the user query
+// with 401), the program signs out: the mine tab's "请先登录" opens the login dialog, not the
+// download guide, and no token is kept for the next start.
+TEST_F(ClickRoadTest, AStoredSessionTheServiceRejectsEndsSoTheLoginDialogOpens) {
+    const QString token = service().issueToken();
+    service().forgetToken(token);
+    storeToken(token);
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    // The user query has been asked with the stored token; its answer ends the session.
+    ZLV_WAIT_FOR(service().requests(u"/mes/queryMesUserInfo"_s).size() == 1, kPageMs);
+    ZLV_WAIT_FOR(!ZLVUserInfoViewModel::shareInstance().isSignedIn(), kPageMs);
+    walk({"login after the rejected session",
+          {tab(u"我的"_s), see(u"开通会员"_s), text(u"请先登录"_s)},
+          "ZLVScanCodeLogin",
+          u"其它方式登录"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(tokenInStore());
+    backHome(false);
+}
+
+// Started while the service cannot give the tab list, the home pane says so; once the service is
+// back, a click on that text brings the tabs, and their pages play as on any start.
+TEST_F(ClickRoadTest, AFailedTabListComesWithAClickOnItsText) {
+    const QString path = u"/mkt/block/getIndexListNew"_s;
+    service().setFault(path, {.status = 503});
+    launchProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    // Without tabs the pane shows the text alone.
+    const auto status = [this] { return qobject_cast<QLabel *>(topPage()); };
+    ZLV_WAIT_FOR(status() && status()->text() == u"加载失败，点击重试"_s, kPageMs);
+    service().clearFault(path);
+    clickOn(status());
+    ZLV_WAIT_FOR(atHome(), kPageMs) << whyNotHome().toStdString();
+    EXPECT_EQ(service().requests(path).size(), 2);
+    auto *first = qobject_cast<ZLVHomeScreenTemplate *>(topPage());
+    ASSERT_NE(first, nullptr) << className(topPage()).toStdString();
+    ZLV_WAIT_FOR(first->isComplete(), kPageMs);
+    EXPECT_TRUE(openVideoFrom(first, "first tab after the retry"));
+    ASSERT_FALSE(HasFatalFailure());
+    backHome(true);
+}
+
+// A clip watched to its end is chosen again by its own cell of the episode strip, and plays again.
+TEST_F(ClickRoadTest, AnEndedClipChosenAgainPlaysAgain) {
+    zlv::test::makeEveryClipShort(service());
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    walk({"one episode",
+          {tab(u"动画"_s), text(u"汪汪队立大功 大电影"_s)},
+          "VideoDetailPage",
+          {},
+          u"1682473291000002"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    auto *detail = qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(pictureOf(detail), Picture::frame);
+    ZelvoTVControllerWindowsAndLinuxWidgetState *player = nullptr;
+    for (auto *view : detail->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>())
+        if (view->isVisible())
+            player = view->state();
+    ASSERT_NE(player, nullptr);
+    const auto *surface = player->videoLayer()->findChild<ZlvVlcSurface *>();
+    // The short clip lasts three seconds; then the placeholder covers the player again.
+    ZLV_WAIT_FOR(player->placeholder()->isVisible() && pictureOf(detail) == Picture::none, kPlayMs);
+    const quint64 framesAtTheEnd = surface->paintedFrames();
+
+    QWidget *own = nullptr;
+    for (QWidget *cell : detail->findChildren<QWidget *>(u"episodeCell"_s))
+        if (cell->isVisible() && cell->property("playing").toBool())
+            own = cell;
+    ASSERT_NE(own, nullptr) << "the strip marks no episode as playing";
+    clickOn(own);
+    ZLV_WAIT_FOR(pictureOf(detail) == Picture::frame && surface->paintedFrames() > framesAtTheEnd, kPlayMs);
+    backHome(true);
 }
 
 } // namespace

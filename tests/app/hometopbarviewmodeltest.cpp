@@ -266,14 +266,17 @@ TEST_F(HomeTest, AWebTabsPageOpensItsAddressWithTheNavigationHidden) {
     }
 }
 
-TEST_F(HomeTest, ABodyThatIsNotAListLeavesTheTabsEmpty) {
+// A body that is not a list gives no tabs: the list failed, as when no answer came, and may be
+// asked for again.
+TEST_F(HomeTest, ABodyThatIsNotAListLeavesTheTabsEmptyAndCountsAsAFailedList) {
     service().addFirstBaseRoute(u"/mkt/block/getIndexListNew"_s, [](const ZlvSampleRequest &) {
         return ZlvJson{{"blockName", "x"}};
     });
     HomeTopBarViewModel viewModel;
     QSignalSpy changed(&viewModel, &ZlvChangeNotifier::changed);
     ZLV_WAIT_FOR(m_overlay.hides >= 1, 10000);
-    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(viewModel.tabListFailed());
     EXPECT_TRUE(viewModel.items().empty());
     EXPECT_TRUE(viewModel.pages().isEmpty());
 }

@@ -20,11 +20,15 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "video/pages/videodetailpage.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -32,6 +36,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kVideoStop = u"kVideoStop"_s;
+const QString kTabListPath = u"/mkt/block/getIndexListNew"_s;
+
+// sRGB's relative luminance of a pixel.
+double luminance(QRgb pixel) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+// The pixels of `widget`'s box, as its window draws them, that stand out from the box's ground
+// (its commonest colour) at a contrast of 4.5 to 1 or more: the ink of a text one can read there.
+int readableInk(QWidget *window, const QWidget *widget) {
+    const QImage shot = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    const double groundLuminance = luminance(ground);
+    int ink = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(it.key());
+        const double contrast = (std::max(l, groundLuminance) + 0.05) / (std::min(l, groundLuminance) + 0.05);
+        if (contrast >= 4.5)
+            ink += it.value();
+    }
+    return ink;
+}
 const QStringList kHandled = {u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_part_goback"_s,
                               u"kOrvex_Desktop_notfound_key"_s, u"kOrvex_Desktop_route_key"_s};
 } // namespace
@@ -405,4 +448,42 @@ TEST_F(HomePageTest, ADoubleClickOnTheAvatarLeavesTheLoginDialogOpen) {
     QWidget *under = m_window->childAt(at);
     EXPECT_TRUE(under == login->backdrop() || login->backdrop()->isAncestorOf(under));
     EXPECT_FALSE(m_console->contains(u"点击了关闭--"_s));
+}
+
+// Started while the service cannot give the tab list, the pane says so on its own ground, readably,
+// and asks again only when the text is clicked: the list that then arrives shows the tabs.
+TEST_F(HomePageTest, AFailedTabListSaysSoReadablyAndAClickOnItAsksAgain) {
+    service().setFault(kTabListPath, {.status = 503, .hold = true});
+    ZLVHomePage *home = startHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto shown = [home] { return home->tabPages()->currentWidget()->property("text").toString(); };
+    // The strokes of a 16 px line of CJK text cover far more than this many pixels.
+    constexpr int kInk = 60;
+
+    ZLV_WAIT_FOR(service().heldCount(kTabListPath) == 1, 10000);
+    EXPECT_EQ(shown(), u"正在加载数据......"_s);
+    EXPECT_GT(readableInk(m_window.get(), home->tabPages()->currentWidget()), kInk);
+
+    ASSERT_TRUE(service().releaseHeld(kTabListPath));
+    ZLV_WAIT_FOR(shown() == u"加载失败，点击重试"_s, 10000);
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_GT(readableInk(m_window.get(), home->tabPages()->currentWidget()), kInk);
+    EXPECT_TRUE(home->tabColumn()->rows().isEmpty());
+    // Nothing asks again by itself.
+    EXPECT_FALSE(QTest::qWaitFor([this] { return service().requests(kTabListPath).size() > 1; }, 600));
+
+    // Still failing: asked once more, the text comes back.
+    service().setFault(kTabListPath, {.status = 503});
+    QTest::mouseClick(home->tabPages()->currentWidget(), Qt::LeftButton);
+    ZLV_WAIT_FOR(m_overlay.errors.size() == 2, 10000);
+    ZLV_WAIT_FOR(shown() == u"加载失败，点击重试"_s, 10000);
+    EXPECT_EQ(service().requests(kTabListPath).size(), 2);
+
+    service().clearFault(kTabListPath);
+    QTest::mouseClick(home->tabPages()->currentWidget(), Qt::LeftButton);
+    ZLV_WAIT_FOR(home->tabColumn()->rows().size() == 10, 10000);
+    EXPECT_NE(qobject_cast<ZLVHomeScreenTemplate *>(home->tabPages()->currentWidget()), nullptr);
+    EXPECT_TRUE(home->tabColumn()->rows()[0]->item().isSelectedStyle());
+    EXPECT_EQ(service().requests(kTabListPath).size(), 3);
 }

@@ -54,6 +54,8 @@ protected:
     ZlvSampleService &service() { return m_scope->service(); }
     // A stored token, as a previous run's login left it.
     void storeToken(const QString &token);
+    // What the key-value store holds as the token now.
+    std::optional<QString> tokenInStore();
     // Waits for one pipeline request and hands back what the callback got.
     std::optional<ZLVResponse> postAndWait(const QString &path, const std::optional<ZlvJson> &params,
                                            const ZLVRequestOptions &options = {});
@@ -96,6 +98,18 @@ inline void ZlvShellTest::storeToken(const QString &token) {
     ZlvKeyValueStore::instance().set(ZLVUserInfoViewModel::kTokenKey, token, nullptr,
                                      [&written](const ZlvStoreResult &result) { written = result.ok; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 5000));
+}
+
+inline std::optional<QString> ZlvShellTest::tokenInStore() {
+    std::optional<QString> stored;
+    bool read = false;
+    ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, nullptr,
+                                     [&](const ZlvStoreResult &result) {
+                                         stored = result.value;
+                                         read = true;
+                                     });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read; }, 5000));
+    return stored;
 }
 
 inline std::optional<ZLVResponse> ZlvShellTest::postAndWait(const QString &path,

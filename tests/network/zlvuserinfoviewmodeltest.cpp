@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 using Json = ZlvJson;
@@ -285,15 +287,7 @@ TEST_F(ZlvUserSessionTest, TokensWithControlCharactersNeverBecomeTheSession) {
     // Nothing was written over the stored text either.
     ZLVUserInfoViewModel::resetForTesting();
     ZlvKeyValueStore::resetForTesting(m_storePath);
-    std::optional<QString> stored;
-    bool read = false;
-    ZlvKeyValueStore::instance().get(ZLVUserInfoViewModel::kTokenKey, nullptr,
-                                     [&](const ZlvStoreResult &result) {
-                                         stored = result.value;
-                                         read = true;
-                                     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 5000));
-    EXPECT_EQ(stored, std::optional<QString>(u"abc\r\nX-Injected: 1"_s));
+    EXPECT_EQ(tokenInStore(), std::optional<QString>(u"abc\r\nX-Injected: 1"_s));
     EXPECT_EQ(changed.count(), 0);
 }
 
@@ -414,3 +408,80 @@ TEST_F(ZlvUserSessionTest, ALoginClearsThePreviousUsersProfileAndMembership) {
     nothingOfTheMember();
     EXPECT_EQ(session.levIcon(), u"lv1.png"_s);
 }
+
+// The user query of a stored token, answered in each way it can fail. Only the service's refusal
+// of the token (HTTP 401 with {"result": 401}) ends the session; a service that is slow, down or
+// answers nonsense leaves the user signed in.
+struct UserQueryFailureCase {
+    const char *name;
+    ZlvSampleFault fault;
+    bool rejected; // the service has forgotten the token
+    bool signsOut;
+    QString toast;
+
+    friend void PrintTo(const UserQueryFailureCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ZlvUserSessionFailureTest : public ZlvUserSessionTest,
+                                  public ::testing::WithParamInterface<UserQueryFailureCase> {};
+
+TEST_P(ZlvUserSessionFailureTest, OnlyARejectedTokenSignsOut) {
+    const UserQueryFailureCase &c = GetParam();
+    const QString token = service().issueToken();
+    if (c.rejected)
+        service().forgetToken(token);
+    else
+        service().setFault(kUserPath, c.fault);
+    ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
+    storeToken(token);
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(waitForRequestsDone(1));
+    EXPECT_EQ(m_overlay.errors, c.toast.isEmpty() ? QStringList() : QStringList{c.toast});
+
+    if (c.signsOut) {
+        ASSERT_TRUE(changed.wait(5000));
+        EXPECT_TRUE(session.token().isEmpty());
+        EXPECT_FALSE(session.isSignedIn());
+        EXPECT_EQ(session.userIcon(), ZLVUserInfoViewModel::defaultUserIcon());
+        EXPECT_FALSE(tokenInStore());
+    } else {
+        EXPECT_FALSE(changed.wait(500));
+        EXPECT_EQ(session.token(), token);
+        EXPECT_EQ(tokenInStore(), std::optional<QString>(token));
+    }
+    EXPECT_EQ(changed.count(), c.signsOut ? 1 : 0);
+    EXPECT_FALSE(session.mesUserInfo());
+    // One question each: nothing is asked again, and no VIP query follows.
+    EXPECT_EQ(service().requests(kUserPath).size(), 1);
+    EXPECT_TRUE(service().requests(kVipPath).isEmpty());
+    EXPECT_FALSE(m_console->contains(token));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ZlvUserSessionFailureTest,
+    ::testing::Values(
+        UserQueryFailureCase{"rejected", {}, true, true, u"请先登录"_s},
+        UserQueryFailureCase{"timeout", {.stallMs = 3000}, false, false, u"服务器繁忙"_s},
+        UserQueryFailureCase{
+            "unavailable", {.status = 503, .body = R"({"result": 503})"}, false, false, u"服务器繁忙"_s},
+        // A server fault that happens to carry the code of a missing login is no refusal of the token.
+        UserQueryFailureCase{"error with result 401",
+                             {.status = 500, .body = R"({"result": 401})"},
+                             false,
+                             false,
+                             u"请先登录"_s},
+        UserQueryFailureCase{"garbage", {.garbage = true}, false, false, u"服务器繁忙"_s},
+        // A 200 answer is the caller's to read, whatever its envelope says.
+        UserQueryFailureCase{
+            "success with a failure code",
+            {.status = 200,
+             .body = R"({"body": null, "msgCd": "URM40100", "msgInfo": "请先登录", "result": 401})"},
+            false,
+            false,
+            {}}),
+    [](const ::testing::TestParamInfo<UserQueryFailureCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });

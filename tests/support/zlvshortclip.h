@@ -20,4 +20,19 @@ inline QString serveShortClip(ZlvSampleService &service) {
     return service.origin() + path;
 }
 
+// Serves the short clip in place of the sample clip of every clarity, for the tests that watch a
+// page's programme to its end.
+inline void makeEveryClipShort(ZlvSampleService &service) {
+    auto clips = std::make_shared<ZlvSampleClips>(QStringLiteral(ZLV_TEST_MEDIA_DIR));
+    for (const QString &clarity : ZlvSampleClips::clarities()) {
+        service.addPlainRoute(
+            QStringLiteral("GET"), QStringLiteral("/media/sample-") + clarity + QStringLiteral(".mp4"),
+            [clips](ZlvSampleRequest request) {
+                request.path = QStringLiteral("/media/sample-short.mp4");
+                return clips->reply(request);
+            },
+            false, false);
+    }
+}
+
 } // namespace zlv::test

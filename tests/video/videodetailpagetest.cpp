@@ -2,13 +2,17 @@
 // maximised state, the region refusal, the right-hand list with the session, an episode tap in
 // the same player, the collection icon and the page's "desktop_fullscreen" handler.
 #include "platform/media/zlvvlcplayer.h"
+#include "platform/media/zlvvlcsurface.h"
 #include "platform/ui/zlvhorizontalstrip.h"
+#include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/support/zlvhugeanswer.h"
+#include "tests/support/zlvshortclip.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
+#include "video/pages/desktop/zlvvideoplaycontrolleritem.h"
 #include "video/pages/videodetailrightframe.h"
 #include "video/pages/videoplayerslot.h"
 #include "video/pages/widget/player/zlvappvideoplayerwidget.h"
@@ -16,6 +20,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -228,6 +233,54 @@ TEST_F(VideoDetailPageTest, EpisodeTapLoadsTheNextVideoInTheSamePlayer) {
         return playing;
     };
     ZLV_WAIT_FOR(marked() == (QList<bool>{false, true, false, false}), 10000);
+}
+
+// A clip that has ended plays again from its start when its video is chosen again, by its own
+// episode cell or by its own entry in the right-hand list; the same player plays the same address.
+TEST_F(VideoDetailPageTest, AnEndedVideoChosenAgainPlaysAgainFromItsStart) {
+    const struct {
+        const char *videoId;
+        const char *chosenBy; // object name of the cell or entry marked as playing
+    } cases[] = {{"v-bear-2025-01", "episodeCell"}, {"v-song-2025-01", "recommendVideoItem"}};
+    zlv::test::makeEveryClipShort(service());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosenBy);
+        VideoDetailState *state = openPage(Json{{"videoId", c.videoId}});
+        ASSERT_NE(state, nullptr);
+        ZLV_WAIT_FOR(desktopPlayer(state) != nullptr, 10000);
+        ZelvoTVControllerWindowsAndLinuxWidget *player = desktopPlayer(state);
+        ZelvoTVControllerWindowsAndLinuxWidgetState *view = player->state();
+        ZlvVlcPlayer *vlc = view->player();
+        ZLV_WAIT_FOR(vlc->isCompleted(), kPlayWaitMs);
+        ZLV_WAIT_FOR(view->placeholder()->isVisible(), kPlayWaitMs);
+        const QStringList addresses = vlc->addresses();
+        const auto *surface = view->videoLayer()->findChild<ZlvVlcSurface *>();
+        const quint64 framesBefore = surface->paintedFrames();
+
+        QWidget *chosen = nullptr;
+        ZLV_WAIT_FOR((chosen = [&]() -> QWidget * {
+                         for (QWidget *w : state->findChildren<QWidget *>(QString::fromLatin1(c.chosenBy)))
+                             if (w->isVisible() && w->property("playing").toBool())
+                                 return w;
+                         return nullptr;
+                     }()) != nullptr,
+                     10000);
+        QSignalSpy positions(vlc, &ZlvVlcPlayer::positionChanged);
+        QTest::mouseClick(chosen, Qt::LeftButton);
+
+        ZLV_WAIT_FOR(!view->placeholder()->isVisible() && surface->paintedFrames() > framesBefore,
+                     kPlayWaitMs);
+        EXPECT_TRUE(view->controllerItem()->isStarted());
+        ASSERT_FALSE(positions.isEmpty());
+        EXPECT_LT(positions.front().front().toLongLong(), 1500) << "not played from its start";
+        EXPECT_EQ(desktopPlayer(state), player);
+        EXPECT_EQ(vlc->addresses(), addresses);
+        EXPECT_EQ(state->viewModel().notifier().videoInfo().value()->id, QString::fromLatin1(c.videoId));
+        // And it ends as before.
+        ZLV_WAIT_FOR(vlc->isCompleted() && view->placeholder()->isVisible(), kPlayWaitMs);
+        m_root->pop();
+        ZLV_WAIT_FOR(m_root->depth() == 1, 10000);
+    }
 }
 
 TEST_F(VideoDetailPageTest, CollectionIconAsksSignedOutUsersToLogInAndTogglesForMembers) {

@@ -99,7 +99,12 @@ void VideoPlayerSlot::build() {
                 m_player = VideoDetailPhonePlayer::create(*info->url, m_viewModel, this);
             m_player->show();
         } else if (auto *desktop = desktopPlayer()) {
-            desktop->setUrl(*info->url);
+            // Each load of a video ends here with a play information of its own: the address on
+            // show again means its video was chosen again.
+            if (desktop->url() == *info->url)
+                desktop->playAgainIfEnded();
+            else
+                desktop->setUrl(*info->url);
         } else {
             VideoDetailPhonePlayer::setUrl(m_player, *info->url);
         }

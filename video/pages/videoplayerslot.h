@@ -12,7 +12,8 @@ class ZelvoTVControllerWindowsAndLinuxWidget;
 // The detail page's player slot: a 16:9 box centred in the space it is given, drawn from the
 // play information: the player (the desktop one on Windows, macOS and Linux, else the phone one)
 // for a playable address, nothing without one, and the region-limit picture with a back button
-// when the copyright check refused the video. A new address reaches the player already shown.
+// when the copyright check refused the video. A new address reaches the player already shown; on
+// the desktop, the same address again (its video chosen again) replays a video that has ended.
 class VideoPlayerSlot final : public QWidget {
     Q_OBJECT
 public:

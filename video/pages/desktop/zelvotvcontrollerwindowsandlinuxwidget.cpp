@@ -25,6 +25,10 @@ ZelvoTVControllerWindowsAndLinuxWidget::~ZelvoTVControllerWindowsAndLinuxWidget(
     delete m_state;
 }
 
+void ZelvoTVControllerWindowsAndLinuxWidget::playAgainIfEnded() {
+    m_state->playAgainIfEnded();
+}
+
 void ZelvoTVControllerWindowsAndLinuxWidget::setUrl(const QString &url) {
     if (url == m_url)
         return;

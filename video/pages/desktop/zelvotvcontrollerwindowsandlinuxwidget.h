@@ -19,6 +19,9 @@ public:
 
     [[nodiscard]] const QString &url() const { return m_url; }
     void setUrl(const QString &url);
+    // The video of the address on show was chosen again: once it has ended, it plays again from
+    // its start (a rebuild with the same address opens nothing).
+    void playAgainIfEnded();
     [[nodiscard]] VideoDetailVM &viewModel() const { return m_viewModel; }
     [[nodiscard]] ZelvoTVControllerWindowsAndLinuxWidgetState *state() const { return m_state; }
 

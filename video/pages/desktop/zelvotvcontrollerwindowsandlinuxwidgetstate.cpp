@@ -130,6 +130,11 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::clickMaxedButton() {
         manager.maximize();
 }
 
+void ZelvoTVControllerWindowsAndLinuxWidgetState::playAgainIfEnded() {
+    if (m_controllerItem->playAgainFromStart())
+        build();
+}
+
 void ZelvoTVControllerWindowsAndLinuxWidgetState::setState(const std::function<void()> &change) {
     change();
     build();

@@ -42,6 +42,8 @@ public:
     void setState(const std::function<void()> &change);
     // Maximises the window, or restores it when it is maximised.
     void clickMaxedButton();
+    // The video that has ended plays again from its start; nothing changes while it has not ended.
+    void playAgainIfEnded();
 
     [[nodiscard]] ZlvVlcPlayer *player() const { return m_player.get(); }
     [[nodiscard]] ZLVVideoPlayControllerItem *controllerItem() const { return m_controllerItem.get(); }

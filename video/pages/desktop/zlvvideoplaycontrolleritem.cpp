@@ -106,6 +106,13 @@ void ZLVVideoPlayControllerItem::playNext() {
         m_onPlayNext();
 }
 
+bool ZLVVideoPlayControllerItem::playAgainFromStart() {
+    if (!m_player || !m_player->isCompleted())
+        return false;
+    m_player->playAt(m_player->currentIndex());
+    return true;
+}
+
 void ZLVVideoPlayControllerItem::selectedPlayClarity(const zlvvideo::ZLVClarityItem &item) {
     m_showClarityPanel = !m_showClarityPanel;
     if (m_player) {

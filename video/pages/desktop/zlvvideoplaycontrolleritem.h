@@ -34,6 +34,9 @@ public:
     ~ZLVVideoPlayControllerItem() override;
 
     void playNext();
+    // Plays the item that reached its end again from its start (the clarity chosen stays); false,
+    // and nothing happens, while it has not ended.
+    bool playAgainFromStart();
     // Closes the clarity panel, marks `item` as the only selected entry and replaces the playing
     // item by its address at the same playlist index, resuming at the last reported position.
     void selectedPlayClarity(const zlvvideo::ZLVClarityItem &item);

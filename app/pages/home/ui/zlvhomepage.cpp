@@ -5,10 +5,10 @@
 #include "app/pages/home/ui/zlvhomerigthtopbar.h"
 #include "app/pages/home/ui/zlvhometabbody.h"
 #include "app/pages/home/ui/zlvhometabcolumn.h"
+#include "app/pages/home/ui/zlvhometabliststatus.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
 #include "platform/ui/zlvnavigator.h"
-#include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
 #include "routes/zlvroutes.h"
 #include "uikit/utils/zlvlocationmanager.h"
@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <array>
@@ -136,10 +135,8 @@ void ZLVHomePage::buildHomeRightSectionWidget(QWidget *area) {
 
     m_tabPages = new QStackedWidget();
     m_tabPages->setObjectName(u"homeTabPages"_s);
-    m_loadingTabs = ZlvPlainText::label(u"正在加载数据......"_s, m_tabPages);
-    m_loadingTabs->setAlignment(Qt::AlignCenter);
-    m_loadingTabs->setStyleSheet(u"color: white; font-size: 16px;"_s);
-    m_tabPages->addWidget(m_loadingTabs);
+    m_tabListStatus = new ZLVHomeTabListStatus(m_topBarViewModel, m_tabPages);
+    m_tabPages->addWidget(m_tabListStatus);
 
     m_pane = new ZlvNavigator(area);
     m_pane->setObjectName(u"homePaneNavigator"_s);
@@ -213,7 +210,7 @@ void ZLVHomePage::rebuildTabPages() {
     }
     const int selected = m_topBarViewModel->selectedIndex();
     QWidget *shown = selected >= 0 && selected < pages.size() ? pages[selected] : nullptr;
-    m_tabPages->setCurrentWidget(shown ? shown : m_loadingTabs);
+    m_tabPages->setCurrentWidget(shown ? shown : m_tabListStatus);
 }
 
 void ZLVHomePage::rebuildTopBar() {

@@ -7,10 +7,10 @@
 #include <optional>
 
 class HomeTopBarViewModel;
-class QLabel;
 class QStackedWidget;
 class ZLVHomeRigthTopbar;
 class ZLVHomeTabColumn;
+class ZLVHomeTabListStatus;
 class ZlvNavigator;
 struct HomeBarItem;
 struct ZlvGeneratedRoute;
@@ -62,5 +62,6 @@ private:
     ZlvNavigator *m_pane = nullptr;
     QPointer<ZLVHomeRigthTopbar> m_topBar;
     QPointer<QStackedWidget> m_tabPages;
-    QLabel *m_loadingTabs = nullptr;
+    // Shown in place of the tab pages until the tabs are there.
+    ZLVHomeTabListStatus *m_tabListStatus = nullptr;
 };

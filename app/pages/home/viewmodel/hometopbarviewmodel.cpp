@@ -36,11 +36,25 @@ void insertAt(std::vector<HomeBarItem> &items, std::size_t position, HomeBarItem
 
 HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
     : ZlvChangeNotifier(parent) {
+    requestTabList();
+}
+
+void HomeTopBarViewModel::requestTabList() {
     ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mkt/block/getIndexListNew"_s, ZlvJson{{"parentId", 0}},
                                                    this, [this](std::optional<ZLVResponse> response) {
-                                                       if (response)
-                                                           handleBody(response->envelopeBody());
+                                                       if (response && handleBody(response->envelopeBody()))
+                                                           return;
+                                                       m_tabListFailed = true;
+                                                       notifyListeners();
                                                    });
+}
+
+void HomeTopBarViewModel::retryTabList() {
+    if (!m_tabListFailed)
+        return;
+    m_tabListFailed = false;
+    notifyListeners();
+    requestTabList();
 }
 
 HomeTopBarViewModel::~HomeTopBarViewModel() {
@@ -91,18 +105,19 @@ void HomeTopBarViewModel::removeNotuitableShowModule(std::vector<HomeBarItem> &i
     std::erase_if(items, [](const HomeBarItem &item) { return !item.url.isEmpty(); });
 }
 
-void HomeTopBarViewModel::handleBody(const ZlvJson &body) {
-    // The list is requested once; a body that is not a list gives no tabs and leaves the column empty.
+bool HomeTopBarViewModel::handleBody(const ZlvJson &body) {
     if (!m_items.empty())
-        return;
+        return true;
+    // A body that is not a list gives no tabs: the column stays empty.
     m_items = tabsFromBody(body);
     if (m_items.empty())
-        return;
+        return false;
     // The first tab is selected before any click.
     m_items.front().setSelectedStyle(true);
     m_slots.assign(m_items.size(), Slot());
     fillSlot(0);
     notifyListeners();
+    return true;
 }
 
 void HomeTopBarViewModel::fillSlot(int index) {

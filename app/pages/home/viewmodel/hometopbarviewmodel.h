@@ -14,6 +14,8 @@
 // the selection, whether the right top bar shows, and one page slot per tab. A slot is filled
 // with the tab's page at the tab's first selection (the first tab's with the list) and then kept
 // for the life of the view model: this view model holds page widgets, unlike every other.
+// The list is asked for once; only after it failed (no answer, or one that gives no tabs) may the
+// user ask again.
 class HomeTopBarViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
@@ -26,6 +28,11 @@ public:
     [[nodiscard]] const std::vector<HomeBarItem> &items() const { return m_items; }
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
     [[nodiscard]] bool topBarVisible() const { return m_topBarVisible; }
+    // The last request for the tab list failed and none is on its way.
+    [[nodiscard]] bool tabListFailed() const { return m_tabListFailed; }
+    // Asks for the tab list again after it failed (notifying first, so the pane shows that it is
+    // loading); does nothing otherwise.
+    void retryTabList();
     // Does not notify.
     void setTopBarVisible(bool visible) { m_topBarVisible = visible; }
 
@@ -50,11 +57,14 @@ private:
         bool filled = false;
     };
 
-    void handleBody(const ZlvJson &body);
+    void requestTabList();
+    // False when the body gives no tabs.
+    bool handleBody(const ZlvJson &body);
     void fillSlot(int index);
 
     std::vector<HomeBarItem> m_items;
     int m_selectedIndex = 0;
     bool m_topBarVisible = true;
+    bool m_tabListFailed = false;
     std::vector<Slot> m_slots;
 };
