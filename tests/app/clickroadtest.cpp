@@ -2,7 +2,9 @@
 // sample service, every page is reached only by mouse clicks on what the window shows, wheel turns
 // over its lists and key presses. A video card shows a decoded frame of its clip (or the VIP
 // overlay); every other page shows its first answer; the back arrow and Esc lead back to the home
-// screen with its tabs and top bar.
+// screen with its tabs and top bar. Sideways lists are moved as with a plain mouse, by its one
+// (upright) wheel. On a test display (ZLV_TEST_DISPLAY) a family's first pages are walked in the
+// window the runner gives there.
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
@@ -15,6 +17,7 @@
 #include "platform/channels/zlvinprocessmessenger.h"
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcsurface.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
@@ -24,9 +27,14 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
+#include "tests/support/zlvlayoutoracle.h"
+#include "tests/support/zlvpointer.h"
 #include "tests/support/zlvprogramstatereset.h"
+#include "tests/support/zlvrunnerwindow.h"
+#include "tests/support/zlvtestdisplay.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
+#include "video/pages/desktop/playcontrol.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
 #include "video/pages/desktop/zelvovideovippayhintwidget.h"
@@ -45,6 +53,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -140,13 +149,17 @@ QWidget *findNamed(QWidget *scope, const QString &name) {
     return nullptr;
 }
 
-// One notch of the wheel over `viewport`: down for a negative `notches`, right for `horizontal`.
+// One notch of the wheel over `viewport`: down for a negative `notches`. A sideways list gets the
+// turn of a plain mouse's upright wheel with the pointer over it, and moves left for a negative one.
 void turnWheel(QWidget *viewport, int notches, bool horizontal) {
-    const QPointF at = QRectF(viewport->rect()).center();
-    const QPoint delta = horizontal ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
+    if (horizontal) {
+        zlv::test::turnWheel(viewport, QPoint(0, 120 * notches));
+    } else {
+        const QPointF at = QRectF(viewport->rect()).center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
     settle();
 }
 
@@ -294,10 +307,12 @@ protected:
         ZlvShellTest::TearDown();
     }
 
-    // The program's start-up in a shown 1280 x 800 window, up to the home screen's tabs.
-    void startProgram() {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1280, 800);
+    // The program's start-up in a shown 1280 x 800 window (or `window`), up to the home screen's tabs.
+    void startProgram(std::shared_ptr<QWidget> window = nullptr) {
+        const bool own = !window;
+        m_window = own ? std::make_shared<QWidget>() : std::move(window);
+        if (own)
+            m_window->resize(1280, 800);
         m_window->show();
         ZLVProgramStartup::start(&m_messenger, m_window.get(), [this](MyApp *shown) { m_frame = shown; });
         ZLV_WAIT_FOR(m_frame != nullptr, kPageMs);
@@ -544,8 +559,79 @@ protected:
         return false;
     }
 
+    // Until nothing loads for a moment: no new request, no loading indicator, no route on its way.
+    void settleLoading() {
+        qsizetype seen = -1;
+        int quiet = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const qsizetype requests = service().requests().size();
+                if (requests != seen || loading() || !settled()) {
+                    seen = requests;
+                    quiet = 0;
+                    return false;
+                }
+                return ++quiet >= 5;
+            },
+            kPageMs))
+            << "the page kept loading";
+    }
+
+    // Every glyph of the window inside its widget, no widget past its parent (zlvlayoutoracle.h).
+    void expectEveryGlyphInside(const std::string &page) {
+        settleLoading();
+        const QStringList faults = zlvlayout::faultsOf(m_window.get());
+        EXPECT_TRUE(faults.isEmpty()) << page << ":\n" << faults.join(u"\n"_s).toStdString();
+    }
+
+    [[nodiscard]] VideoDetailPage *detailPage() const {
+        return qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+    }
+
+    // The player's full-screen button on `page`.
+    [[nodiscard]] static QToolButton *fullscreenButton(VideoDetailPage *page) {
+        for (auto *player : page->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>()) {
+            if (player->isVisible() && player->state()->playControl())
+                return player->state()->playControl()->fullscreenButton();
+        }
+        return nullptr;
+    }
+
+    // Turns the upright wheel over the episode strip of a long programme until its last episode
+    // shows, clicks that episode and waits until it plays.
+    void playTheLastEpisodeByTheWheel(VideoDetailPage *detail) {
+        ZlvHorizontalStrip *strip = nullptr;
+        ZLV_WAIT_FOR(([&] {
+                         QWidget *box = findNamed(detail, u"episodeStrip"_s);
+                         strip = box ? box->findChild<ZlvHorizontalStrip *>() : nullptr;
+                         return strip && strip->isVisible() && strip->count() > 0;
+                     }()),
+                     kPageMs);
+        const auto works = detail->state()->viewModel().notifier().selectedWorks().value();
+        ASSERT_TRUE(works && works->size() > 20) << "not a long programme";
+        ASSERT_TRUE(works->back() && works->back()->id);
+        const QString lastId = *works->back()->id;
+        const auto lastShown = [strip] {
+            QWidget *cell = strip->itemAt(strip->count() - 1);
+            return cell && strip->viewport()->rect().contains(
+                               QRect(cell->mapTo(strip->viewport(), QPoint()), cell->size()));
+        };
+        ASSERT_FALSE(lastShown()) << "the strip shows every episode at once";
+        const QScrollBar *sideways = strip->horizontalScrollBar();
+        for (int guard = 0; guard < 200 && !lastShown(); ++guard) {
+            const int before = sideways->value();
+            turnWheel(strip->viewport(), -1, true);
+            if (sideways->value() == before)
+                break;
+        }
+        ASSERT_TRUE(lastShown()) << "the wheel did not bring the last episode into view";
+        clickOn(strip->itemAt(strip->count() - 1));
+        ZLV_WAIT_FOR(videoIdOf(detail) == lastId, kPageMs);
+        expectPlays("the last episode");
+    }
+
     ZlvInProcessMessenger m_messenger;
-    std::unique_ptr<QWidget> m_window;
+    std::shared_ptr<QWidget> m_window;
     MyApp *m_frame = nullptr;
 };
 
@@ -628,8 +714,12 @@ TEST_F(ClickRoadTest, CardsOfTheFilterSearchAndDetailPagesPlay) {
                  kPageMs);
     clickOn(episode);
     ZLV_WAIT_FOR(videoIdOf(detail) != resultId && !videoIdOf(detail).isEmpty(), kPageMs);
-    const QString episodeId = expectPlays("episode");
+    expectPlays("episode");
     ASSERT_FALSE(HasFatalFailure());
+    // The wheel of a plain mouse over the strip of this 35-episode programme reaches its last one.
+    playTheLastEpisodeByTheWheel(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString episodeId = videoIdOf(detail);
 
     // An entry of the right-hand list other than the one playing.
     QWidget *entry = nullptr;
@@ -746,6 +836,117 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
         backHome(i % 2 == 0);
         ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
     }
+}
+
+// The player's full-screen button maximises the window. Esc then gives the window back as it was
+// and keeps the page; leaving the page while it holds the window maximised gives it back too; and
+// the next video's first press on the button maximises again.
+TEST_F(ClickRoadTest, TheMaximisedPlayerGivesTheWindowBackOnEscAndWhenItsPageGoes) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect normal = m_window->geometry();
+    const auto openVideo = [this]() -> VideoDetailPage * {
+        clickOn(home()->topBar()->searchBox());
+        walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+        if (HasFatalFailure() || !openVideoFrom(topPage(), "search result"))
+            return nullptr;
+        return detailPage();
+    };
+    const auto pressFullscreen = [this](VideoDetailPage *page) {
+        QToolButton *button = nullptr;
+        ZLV_WAIT_FOR((button = fullscreenButton(page)) != nullptr, kPageMs);
+        clickOn(button);
+    };
+
+    VideoDetailPage *detail = openVideo();
+    ASSERT_NE(detail, nullptr);
+    pressFullscreen(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized(), kPageMs);
+    pressEscape();
+    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
+    EXPECT_EQ(detailPage(), detail) << "Esc took the page away";
+    EXPECT_EQ(m_window->geometry(), normal);
+    ASSERT_EQ(detailPage(), detail);
+
+    // Leaving by the back arrow while maximised.
+    pressFullscreen(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized(), kPageMs);
+    ASSERT_NE(backArrow(), nullptr);
+    clickOn(backArrow());
+    ZLV_WAIT_FOR(root()->depth() == 1 && settled(), kPageMs);
+    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
+    EXPECT_EQ(m_window->geometry(), normal);
+
+    // Another video: its page draws the window as it is, and the first press maximises.
+    backHome(false);
+    ASSERT_FALSE(HasFatalFailure());
+    VideoDetailPage *next = openVideo();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->state()->viewModel().desktopInfo().value()->isMaximized);
+    pressFullscreen(next);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized() && next->state()->viewModel().desktopInfo().value()->isMaximized,
+                 kPageMs);
+    pressEscape();
+    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
+    backHome(false);
+}
+
+// On a test display: the runner's first window fits the screen's available area; every tab of the
+// column is reached by clicks (the column turned by the wheel where it is longer than the window),
+// and so is the top bar's avatar; the first two tabs, the mall, art, mine, the login dialog, the
+// search page and a long programme's video page show every glyph whole; the episode strip's last
+// episode is reached by the wheel and plays.
+TEST_F(ClickRoadTest, AFamilysFirstPagesOnThisDisplay) {
+    if (!zlv::test::testDisplay())
+        GTEST_SKIP() << "walked on the test displays of tests/CMakeLists.txt";
+    startProgram(zlv::test::runnerWindow());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect available = m_window->screen()->availableGeometry();
+    const QRect frame = m_window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << "the window " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+" << frame.y()
+        << " runs past the screen's " << available.width() << "x" << available.height();
+
+    std::vector<QString> titles;
+    for (const HomeBarItem &item : home()->topBarViewModel()->items())
+        titles.push_back(item.title);
+    ASSERT_GE(titles.size(), 6u);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(titles[i].toStdString());
+        clickTab(titles[i]);
+        ASSERT_FALSE(HasFatalFailure());
+        // The first two tabs, the mall (5th), art (6th) and mine (last).
+        if (i < 2 || i == 4 || i == 5 || i + 1 == titles.size())
+            expectEveryGlyphInside(titles[i].toStdString());
+    }
+
+    clickTab(titles.front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(home()->topBar(), nullptr);
+    clickOn(home()->topBar()->avatar());
+    ZLV_WAIT_FOR(className(topPage()) == u"ZLVScanCodeLogin"_s && settled(), kPageMs);
+    ZLV_WAIT_FOR(findText(topPage(), u"其它方式登录"_s) != nullptr, kPageMs);
+    expectEveryGlyphInside("the login dialog");
+    backHome(false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    clickOn(home()->topBar()->searchBox());
+    walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    expectEveryGlyphInside("search");
+    ASSERT_TRUE(openVideoFrom(topPage(), "search result"));
+    ASSERT_FALSE(HasFatalFailure());
+    VideoDetailPage *detail = detailPage();
+    ASSERT_NE(detail, nullptr);
+    expectEveryGlyphInside("the video page");
+    playTheLastEpisodeByTheWheel(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    backHome(false);
 }
 
 } // namespace
