@@ -600,32 +600,40 @@ protected:
     // Turns the upright wheel over the episode strip of a long programme until its last episode
     // shows, clicks that episode and waits until it plays.
     void playTheLastEpisodeByTheWheel(VideoDetailPage *detail) {
-        ZlvHorizontalStrip *strip = nullptr;
-        ZLV_WAIT_FOR(([&] {
-                         QWidget *box = findNamed(detail, u"episodeStrip"_s);
-                         strip = box ? box->findChild<ZlvHorizontalStrip *>() : nullptr;
-                         return strip && strip->isVisible() && strip->count() > 0;
-                     }()),
-                     kPageMs);
+        // The strip is made again when the page learns more of the programme.
+        const auto findStrip = [detail]() -> ZlvHorizontalStrip * {
+            QWidget *box = findNamed(detail, u"episodeStrip"_s);
+            ZlvHorizontalStrip *strip = box ? box->findChild<ZlvHorizontalStrip *>() : nullptr;
+            return strip && strip->isVisible() && strip->count() > 0 ? strip : nullptr;
+        };
+        ZLV_WAIT_FOR(findStrip(), kPageMs);
+        // The strip takes its place at the playing episode once laid out.
+        settle();
         const auto works = detail->state()->viewModel().notifier().selectedWorks().value();
         ASSERT_TRUE(works && works->size() > 20) << "not a long programme";
         ASSERT_TRUE(works->back() && works->back()->id);
         const QString lastId = *works->back()->id;
-        const auto lastShown = [strip] {
-            QWidget *cell = strip->itemAt(strip->count() - 1);
-            return cell && strip->viewport()->rect().contains(
-                               QRect(cell->mapTo(strip->viewport(), QPoint()), cell->size()));
+        const auto lastCell = [&findStrip]() -> QWidget * {
+            ZlvHorizontalStrip *strip = findStrip();
+            QWidget *cell = strip ? strip->itemAt(strip->count() - 1) : nullptr;
+            const bool shown = cell && strip->viewport()->rect().contains(
+                                           QRect(cell->mapTo(strip->viewport(), QPoint()), cell->size()));
+            return shown ? cell : nullptr;
         };
-        ASSERT_FALSE(lastShown()) << "the strip shows every episode at once";
-        const QScrollBar *sideways = strip->horizontalScrollBar();
-        for (int guard = 0; guard < 200 && !lastShown(); ++guard) {
-            const int before = sideways->value();
+        ASSERT_NE(findStrip(), nullptr);
+        ASSERT_EQ(lastCell(), nullptr) << "the strip shows every episode at once";
+        for (int guard = 0; guard < 200 && !lastCell(); ++guard) {
+            ZlvHorizontalStrip *strip = findStrip();
+            ASSERT_NE(strip, nullptr);
+            const int before = strip->horizontalScrollBar()->value();
             turnWheel(strip->viewport(), -1, true);
-            if (sideways->value() == before)
+            strip = findStrip();
+            if (!strip || strip->horizontalScrollBar()->value() == before)
                 break;
         }
-        ASSERT_TRUE(lastShown()) << "the wheel did not bring the last episode into view";
-        clickOn(strip->itemAt(strip->count() - 1));
+        QWidget *last = lastCell();
+        ASSERT_NE(last, nullptr) << "the wheel did not bring the last episode into view";
+        clickOn(last);
         ZLV_WAIT_FOR(videoIdOf(detail) == lastId, kPageMs);
         expectPlays("the last episode");
     }
@@ -865,9 +873,8 @@ TEST_F(ClickRoadTest, TheMaximisedPlayerGivesTheWindowBackOnEscAndWhenItsPageGoe
     ASSERT_FALSE(HasFatalFailure());
     ZLV_WAIT_FOR(m_window->isMaximized(), kPageMs);
     pressEscape();
-    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
+    ZLV_EXPECT_WAIT_FOR(!m_window->isMaximized() && m_window->geometry() == normal, kPageMs);
     EXPECT_EQ(detailPage(), detail) << "Esc took the page away";
-    EXPECT_EQ(m_window->geometry(), normal);
     ASSERT_EQ(detailPage(), detail);
 
     // Leaving by the back arrow while maximised.
@@ -877,8 +884,7 @@ TEST_F(ClickRoadTest, TheMaximisedPlayerGivesTheWindowBackOnEscAndWhenItsPageGoe
     ASSERT_NE(backArrow(), nullptr);
     clickOn(backArrow());
     ZLV_WAIT_FOR(root()->depth() == 1 && settled(), kPageMs);
-    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
-    EXPECT_EQ(m_window->geometry(), normal);
+    ZLV_EXPECT_WAIT_FOR(!m_window->isMaximized() && m_window->geometry() == normal, kPageMs);
 
     // Another video: its page draws the window as it is, and the first press maximises.
     backHome(false);
