@@ -27,7 +27,6 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
-#include "tests/support/zlvlayoutoracle.h"
 #include "tests/support/zlvpointer.h"
 #include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvrunnerwindow.h"
@@ -559,31 +558,6 @@ protected:
         return false;
     }
 
-    // Until nothing loads for a moment: no new request, no loading indicator, no route on its way.
-    void settleLoading() {
-        qsizetype seen = -1;
-        int quiet = 0;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const qsizetype requests = service().requests().size();
-                if (requests != seen || loading() || !settled()) {
-                    seen = requests;
-                    quiet = 0;
-                    return false;
-                }
-                return ++quiet >= 5;
-            },
-            kPageMs))
-            << "the page kept loading";
-    }
-
-    // Every glyph of the window inside its widget, no widget past its parent (zlvlayoutoracle.h).
-    void expectEveryGlyphInside(const std::string &page) {
-        settleLoading();
-        const QStringList faults = zlvlayout::faultsOf(m_window.get());
-        EXPECT_TRUE(faults.isEmpty()) << page << ":\n" << faults.join(u"\n"_s).toStdString();
-    }
-
     [[nodiscard]] VideoDetailPage *detailPage() const {
         return qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
     }
@@ -903,9 +877,8 @@ TEST_F(ClickRoadTest, TheMaximisedPlayerGivesTheWindowBackOnEscAndWhenItsPageGoe
 
 // On a test display: the runner's first window fits the screen's available area; every tab of the
 // column is reached by clicks (the column turned by the wheel where it is longer than the window),
-// and so is the top bar's avatar; the first two tabs, the mall, art, mine, the login dialog, the
-// search page and a long programme's video page show every glyph whole; the episode strip's last
-// episode is reached by the wheel and plays.
+// and so is the top bar's avatar with its login dialog; the episode strip's last episode is reached
+// by the wheel and plays. The layout check looks at the same pages on the same displays.
 TEST_F(ClickRoadTest, AFamilysFirstPagesOnThisDisplay) {
     if (!zlv::test::testDisplay())
         GTEST_SKIP() << "walked on the test displays of tests/CMakeLists.txt";
@@ -926,9 +899,6 @@ TEST_F(ClickRoadTest, AFamilysFirstPagesOnThisDisplay) {
         SCOPED_TRACE(titles[i].toStdString());
         clickTab(titles[i]);
         ASSERT_FALSE(HasFatalFailure());
-        // The first two tabs, the mall (5th), art (6th) and mine (last).
-        if (i < 2 || i == 4 || i == 5 || i + 1 == titles.size())
-            expectEveryGlyphInside(titles[i].toStdString());
     }
 
     clickTab(titles.front());
@@ -937,19 +907,16 @@ TEST_F(ClickRoadTest, AFamilysFirstPagesOnThisDisplay) {
     clickOn(home()->topBar()->avatar());
     ZLV_WAIT_FOR(className(topPage()) == u"ZLVScanCodeLogin"_s && settled(), kPageMs);
     ZLV_WAIT_FOR(findText(topPage(), u"其它方式登录"_s) != nullptr, kPageMs);
-    expectEveryGlyphInside("the login dialog");
     backHome(false);
     ASSERT_FALSE(HasFatalFailure());
 
     clickOn(home()->topBar()->searchBox());
     walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
     ASSERT_FALSE(HasFatalFailure());
-    expectEveryGlyphInside("search");
     ASSERT_TRUE(openVideoFrom(topPage(), "search result"));
     ASSERT_FALSE(HasFatalFailure());
     VideoDetailPage *detail = detailPage();
     ASSERT_NE(detail, nullptr);
-    expectEveryGlyphInside("the video page");
     playTheLastEpisodeByTheWheel(detail);
     ASSERT_FALSE(HasFatalFailure());
     backHome(false);

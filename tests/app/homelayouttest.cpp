@@ -171,6 +171,10 @@ protected:
     }
 
     void start(QSize size) {
+        // Checked once on a test display: a QR code there waits for its scan until the check has
+        // looked at it (the sample one logs in after a few polls).
+        if (zlv::test::testDisplay())
+            service().state()["scanScript"] = ZlvJson::array({{{"waitPolls", 1'000'000}}});
         m_window = zlv::test::testDisplay() ? zlv::test::runnerWindow() : std::make_shared<QWidget>();
         if (!zlv::test::testDisplay())
             m_window->resize(size);
