@@ -596,17 +596,21 @@ protected:
         };
         ASSERT_NE(findStrip(), nullptr);
         ASSERT_EQ(lastCell(), nullptr) << "the strip shows every episode at once";
-        for (int guard = 0; guard < 200 && !lastCell(); ++guard) {
+        // A strip made again meanwhile starts over at the playing episode; one that stays put for
+        // a few turns running has stopped.
+        for (int guard = 0, still = 0; guard < 200 && still < 3 && !lastCell(); ++guard) {
             ZlvHorizontalStrip *strip = findStrip();
             ASSERT_NE(strip, nullptr);
             const int before = strip->horizontalScrollBar()->value();
             turnWheel(strip->viewport(), -1, true);
             strip = findStrip();
-            if (!strip || strip->horizontalScrollBar()->value() == before)
-                break;
+            still = strip && strip->horizontalScrollBar()->value() == before ? still + 1 : 0;
         }
         QWidget *last = lastCell();
-        ASSERT_NE(last, nullptr) << "the wheel did not bring the last episode into view";
+        const ZlvHorizontalStrip *strip = findStrip();
+        ASSERT_NE(last, nullptr) << "the wheel did not bring the last episode into view: the strip at "
+                                 << (strip ? strip->horizontalScrollBar()->value() : -1) << " of "
+                                 << (strip ? strip->horizontalScrollBar()->maximum() : -1);
         clickOn(last);
         ZLV_WAIT_FOR(videoIdOf(detail) == lastId, kPageMs);
         expectPlays("the last episode");

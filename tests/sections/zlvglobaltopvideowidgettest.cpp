@@ -303,7 +303,8 @@ TEST_F(TopVideoTest, TheVideoAreaScalesDownToANarrowPane) {
         QWidget *area = view->videoArea();
         QWidget *window = view->surface()->parentWidget();
         const int areaWidth = std::min(paneWidth, 590);
-        EXPECT_EQ(area->geometry(), QRect((paneWidth - areaWidth) / 2, 30, areaWidth, int(std::lround(areaWidth * 380.0 / 590))));
+        EXPECT_EQ(area->geometry(), QRect((paneWidth - areaWidth) / 2, 30, areaWidth,
+                                          int(std::lround(areaWidth * 380.0 / 590))));
         EXPECT_EQ(view->frame()->geometry(), area->rect());
         EXPECT_NEAR(window->width(), areaWidth * 582.0 / 590, 1);
         EXPECT_NEAR(window->height(), areaWidth * 335.0 / 590, 1);

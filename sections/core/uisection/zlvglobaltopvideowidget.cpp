@@ -171,7 +171,8 @@ void ZLVGlobalTopVideoWidget::placeParts() {
         m_surface->setGeometry(QRect(QPoint(), window));
     if (m_phoneBox)
         m_phoneBox->setGeometry(QRect(QPoint(), window));
-    m_cover->setGeometry(0, scaled(kCoverTop), window.width(), std::min(scaled(kCoverHeight), window.height()));
+    m_cover->setGeometry(0, scaled(kCoverTop), window.width(),
+                         std::min(scaled(kCoverHeight), window.height()));
     m_icon->move((window.width() - m_icon->width()) / 2, (window.height() - m_icon->height()) / 2);
     placePhoneVideoView();
 }
