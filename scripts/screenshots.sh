@@ -12,6 +12,7 @@ root=$PWD
 build=${ZLV_BUILD_DIR:-build/release}
 out=${ZLV_SCREENS_DIR:-docs/screens}
 pattern=${1:-}
+default_screen=1920x1080
 
 if [ "${ZLV_SCREENS_INSIDE_X:-}" != 1 ]; then
   bash scripts/install-deps.sh
@@ -19,8 +20,9 @@ if [ "${ZLV_SCREENS_INSIDE_X:-}" != 1 ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZLV_BUILD_TESTS=OFF
   fi
   cmake --build "$build" --parallel --target zelvotv-screenshots
-  # One X server for every shot; -a finds a free display beside other sessions.
-  ZLV_SCREENS_INSIDE_X=1 ZLV_BUILD_DIR="$build" exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  # One X server for every shot (a shot on a screen of another size gets one of its own); -a finds
+  # a free display beside other sessions.
+  ZLV_SCREENS_INSIDE_X=1 ZLV_BUILD_DIR="$build" exec xvfb-run -a -s "-screen 0 ${default_screen}x24 -nolisten tcp" \
     bash "$0" "$@"
 fi
 
@@ -38,7 +40,11 @@ for list in scripts/screens.d/*.txt; do
     name=${trimmed%%[[:space:]]*}
     if [ -n "$pattern" ] && ! grep -qE -- "$pattern" <<<"$name"; then continue; fi
     log="$out/.$name.log"
-    if "$driver" --out "$out" "$trimmed" >"$log" 2>&1; then
+    run=("$driver" --out "$out" "$trimmed")
+    if [[ $trimmed =~ (^|[[:space:]])screen=([0-9]+x[0-9]+) ]] && [ "${BASH_REMATCH[2]}" != "$default_screen" ]; then
+      run=(xvfb-run -a -s "-screen 0 ${BASH_REMATCH[2]}x24 -nolisten tcp" "${run[@]}")
+    fi
+    if "${run[@]}" >"$log" 2>&1; then
       taken=$((taken + 1))
       echo "$out/$name.png"
       rm -f "$log"

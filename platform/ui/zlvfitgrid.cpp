@@ -29,6 +29,11 @@ void ZlvFitGrid::setMaxItemWidth(qreal width) {
     relayout();
 }
 
+void ZlvFitGrid::setMinItemWidth(qreal width) {
+    m_minItemWidth = qMax<qreal>(0, width);
+    relayout();
+}
+
 void ZlvFitGrid::setColumnCount(int columns) {
     m_fixedColumns = qMax(1, columns);
     relayout();
@@ -97,7 +102,12 @@ int ZlvFitGrid::fittedColumns(qreal width, qreal maxItemWidth, qreal columnSpaci
 }
 
 int ZlvFitGrid::columnsForWidth(qreal width) const {
-    return m_fixedColumns > 0 ? m_fixedColumns : fittedColumns(width, m_maxItemWidth, m_columnSpacing);
+    if (m_fixedColumns > 0)
+        return m_fixedColumns;
+    int columns = fittedColumns(width, m_maxItemWidth, m_columnSpacing);
+    while (columns > 1 && (width - m_columnSpacing * (columns - 1)) / columns < m_minItemWidth)
+        --columns;
+    return columns;
 }
 
 qreal ZlvFitGrid::itemWidthForWidth(qreal width) const {

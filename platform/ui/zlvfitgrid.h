@@ -22,6 +22,9 @@ public:
     void setMaxItemWidth(qreal width);
     // A fixed column count (at least 1).
     void setColumnCount(int columns);
+    // In the largest-width mode, no item narrower than this while one column fewer avoids it (what
+    // an item shows needs that much); 0 for no bound.
+    void setMinItemWidth(qreal width);
     void setSpacing(qreal columnSpacing, qreal rowSpacing);
     // The row height; replaces an aspect ratio.
     void setItemHeight(qreal height);
@@ -58,6 +61,7 @@ private:
 
     std::vector<QPointer<QWidget>> m_items;
     qreal m_maxItemWidth = 230;
+    qreal m_minItemWidth = 0;
     int m_fixedColumns = 0;
     qreal m_columnSpacing = 0;
     qreal m_rowSpacing = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/zlvhorizontalstrip.h"
 
+#include "platform/ui/zlvdragscroll.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 
 #include <QScrollBar>
@@ -10,7 +12,8 @@ ZlvHorizontalStrip::ZlvHorizontalStrip(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A strip scrolls by wheel or touchpad; no bar eats into its height or shows under its items.
+    // A strip moves by the wheel (also a plain mouse's upright one), a touchpad or a drag; no bar
+    // eats into its height or shows under its items.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content->setAutoFillBackground(false);
     m_content->setItemExtent(m_extent);
@@ -18,6 +21,7 @@ ZlvHorizontalStrip::ZlvHorizontalStrip(QWidget *parent)
     setWidget(m_content);
     viewport()->setAutoFillBackground(false);
     connect(m_content, &ZlvVirtualList::itemBuilt, this, &ZlvHorizontalStrip::itemBuilt);
+    ZlvDragScroll::install(this, Qt::Horizontal);
     relayout();
 }
 
@@ -83,6 +87,11 @@ void ZlvHorizontalStrip::scrollToItem(int index) {
     if (index < 0 || index >= count())
         return;
     horizontalScrollBar()->setValue(m_content->offsetOf(index) - m_padLeft);
+}
+
+ZlvScrollBar *ZlvHorizontalStrip::addScrollBarBelow() {
+    setViewportMargins(0, 0, 0, ZlvScrollBar::kThickness);
+    return ZlvScrollBar::overlay(this, Qt::Horizontal, ZlvScrollBar::Place::outside);
 }
 
 // A scroll area gets its viewport's resizes here, also when the scroll bar comes or goes.

@@ -4,11 +4,13 @@
 
 #include <functional>
 
+class ZlvScrollBar;
 class ZlvVirtualList;
 
 // A horizontal row of equally wide items that scrolls sideways and keeps widgets only for the
 // items near the view (within the cache extent): an item is built when it comes near and dropped
 // when it leaves. Items are as high as the view. Nothing is built while the strip is hidden.
+// It moves under a plain mouse too: by its upright wheel and by a drag (ZlvDragScroll).
 class ZlvHorizontalStrip final : public QScrollArea {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ public:
     // items with the view: see ZlvVirtualList::itemRect).
     [[nodiscard]] QRect itemRect(int index) const;
     void scrollToItem(int index);
+    // A thin bar to drag, in a band of its own under the items (the strip grows by its thickness
+    // in the caller's hands): it hides no part of them.
+    ZlvScrollBar *addScrollBarBelow();
 
 Q_SIGNALS:
     void itemBuilt(int index, QWidget *item);

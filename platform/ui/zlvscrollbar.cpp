@@ -44,7 +44,7 @@ void ZlvScrollBar::paintEvent(QPaintEvent *) {
     painter.drawRoundedRect(shape, radius, radius);
 }
 
-ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area, Qt::Orientation orientation) {
+ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area, Qt::Orientation orientation, Place place) {
     QScrollBar *own = nullptr;
     if (orientation == Qt::Vertical) {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -54,6 +54,7 @@ ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area, Qt::Orientation o
         own = area->horizontalScrollBar();
     }
     auto *bar = new ZlvScrollBar(orientation, area);
+    bar->m_place = place;
     bar->setRange(own->minimum(), own->maximum());
     bar->setPageStep(own->pageStep());
     bar->setSingleStep(own->singleStep());
@@ -76,10 +77,11 @@ ZlvScrollBar *ZlvScrollBar::overlay(QAbstractScrollArea *area, Qt::Orientation o
 
 void ZlvScrollBar::placeOver(const QAbstractScrollArea *area) {
     const QRect viewport = area->viewport()->geometry();
+    const int inside = m_place == Place::over ? kThickness : 0;
     if (orientation() == Qt::Vertical)
-        setGeometry(viewport.right() + 1 - kThickness, viewport.top(), kThickness, viewport.height());
+        setGeometry(viewport.right() + 1 - inside, viewport.top(), kThickness, viewport.height());
     else
-        setGeometry(viewport.left(), viewport.bottom() + 1 - kThickness, viewport.width(), kThickness);
+        setGeometry(viewport.left(), viewport.bottom() + 1 - inside, viewport.width(), kThickness);
 }
 
 bool ZlvScrollBar::eventFilter(QObject *watched, QEvent *event) {
@@ -92,7 +94,8 @@ bool ZlvScrollBar::eventFilter(QObject *watched, QEvent *event) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (qAbs(wheel->angleDelta().y()) >= qAbs(wheel->angleDelta().x())) {
             QCoreApplication::sendEvent(this, event);
-            return true;
+            // At its end the turn goes on to what lies around the row.
+            return event->isAccepted();
         }
     }
     return QScrollBar::eventFilter(watched, event);

@@ -14,6 +14,10 @@ class ZlvScrollBar final : public QScrollBar {
 public:
     static constexpr int kThickness = 10;
 
+    // Over the viewport's edge, or just outside it, in a band of kThickness the area keeps clear
+    // beside its viewport (its viewport margins), so the bar hides nothing of the list.
+    enum class Place { over, outside };
+
     explicit ZlvScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
     ~ZlvScrollBar() override;
 
@@ -21,7 +25,8 @@ public:
     // in place of the area's own bar of that direction (which stays hidden and keeps the range and
     // value): the two follow each other. Shown only while there is something to scroll. Over a
     // row that scrolls sideways the mouse wheel turns it sideways too.
-    static ZlvScrollBar *overlay(QAbstractScrollArea *area, Qt::Orientation orientation = Qt::Vertical);
+    static ZlvScrollBar *overlay(QAbstractScrollArea *area, Qt::Orientation orientation = Qt::Vertical,
+                                 Place place = Place::over);
 
     [[nodiscard]] QSize sizeHint() const override;
     // Where the thumb is drawn, in the bar's coordinates (empty when there is nothing to scroll).
@@ -33,4 +38,6 @@ protected:
 
 private:
     void placeOver(const QAbstractScrollArea *area);
+
+    Place m_place = Place::over;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/plugin/zlvengine.h"
 #include "platform/plugin/zlvhostservices.h"
+#include "runner/core/zlvfirstwindow.h"
 #include "runner/core/zlvsounddevice.h"
 
 #include <QWidget>
@@ -9,9 +10,9 @@
 namespace {
 void installWindowManager(ZlvEngine &engine) {
     // The host owns the top-level window; the program sets no size, title or position on it, so
-    // the runner gives it the size a first start should have.
+    // the runner gives it the size and place a first start should have on this screen.
     auto window = std::make_shared<QWidget>();
-    window->resize(1280, 800);
+    ZlvFirstWindow::place(*window);
     auto host =
         std::shared_ptr<ZlvHostWindow>(new ZlvHostWindow{window.get()}, [window](ZlvHostWindow *h) mutable {
             delete h;

@@ -5,6 +5,7 @@
 #include "platform/core/zlvjson.h"
 #include "platform/ui/zlvqrview.h"
 #include "tests/account/accounttestfixture.h"
+#include "tests/support/zlvlayoutoracle.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
 
 #include <QFrame>
@@ -61,6 +62,24 @@ TEST_F(ScanCodeLoginTest, TheDialogIsABoxOverTheBackdropWithTheQrPageFirst) {
     QTest::mouseClick(login->box(), Qt::LeftButton, {}, QPoint(250, 395));
     EXPECT_EQ(closeCount, 0);
     EXPECT_EQ(m_root->depth(), 2);
+}
+
+// A window lower and narrower than the box (a 1366 x 768 screen at 200 %): the box takes the
+// window's size, and the code, its texts, the button and the links stay whole inside it.
+TEST_F(ScanCodeLoginTest, InAWindowSmallerThanTheBoxTheBoxFitsAndItsPageStaysWhole) {
+    ZLVScanCodeLogin *page = openWithCode();
+    ASSERT_NE(page, nullptr);
+    m_window->resize(481, 382);
+    QCoreApplication::processEvents();
+    const QRect shown = dialog->rect();
+    ASSERT_EQ(shown.size(), QSize(481, 382));
+    EXPECT_EQ(dialog->box()->geometry(), shown);
+    const QStringList faults = zlvlayout::faultsOf(dialog);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
+
+    m_window->resize(681, 382);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->box()->geometry(), QRect(90, 0, 500, 382));
 }
 
 TEST_F(ScanCodeLoginTest, ACodeIsPolledQuietlyUntilItLogsInThenTheDialogClosesOnce) {

@@ -2,7 +2,9 @@
 // sample service, every page is reached only by mouse clicks on what the window shows, wheel turns
 // over its lists and key presses. A video card shows a decoded frame of its clip (or the VIP
 // overlay); every other page shows its first answer; the back arrow and Esc lead back to the home
-// screen with its tabs and top bar.
+// screen with its tabs and top bar. Sideways lists are moved as with a plain mouse, by its one
+// (upright) wheel. On a test display (ZLV_TEST_DISPLAY) a family's first pages are walked in the
+// window the runner gives there.
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
@@ -16,6 +18,7 @@
 #include "platform/media/zlvvlcengine.h"
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
+#include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
@@ -27,9 +30,13 @@
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvownprocess.h"
 #include "tests/support/zlvshortclip.h"
+#include "tests/support/zlvpointer.h"
 #include "tests/support/zlvprogramstatereset.h"
+#include "tests/support/zlvrunnerwindow.h"
+#include "tests/support/zlvtestdisplay.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
+#include "video/pages/desktop/playcontrol.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
 #include "video/pages/desktop/zelvovideovippayhintwidget.h"
@@ -48,6 +55,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -144,13 +152,17 @@ QWidget *findNamed(QWidget *scope, const QString &name) {
     return nullptr;
 }
 
-// One notch of the wheel over `viewport`: down for a negative `notches`, right for `horizontal`.
+// One notch of the wheel over `viewport`: down for a negative `notches`. A sideways list gets the
+// turn of a plain mouse's upright wheel with the pointer over it, and moves left for a negative one.
 void turnWheel(QWidget *viewport, int notches, bool horizontal) {
-    const QPointF at = QRectF(viewport->rect()).center();
-    const QPoint delta = horizontal ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
+    if (horizontal) {
+        zlv::test::turnWheel(viewport, QPoint(0, 120 * notches));
+    } else {
+        const QPointF at = QRectF(viewport->rect()).center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
     settle();
 }
 
@@ -298,16 +310,18 @@ protected:
         ZlvShellTest::TearDown();
     }
 
-    // The program's start-up in a shown 1280 x 800 window, up to the home screen's tabs.
-    void startProgram() {
-        launchProgram();
+    // The program's start-up in a shown 1280 x 800 window (or `window`), up to the home screen's tabs.
+    void startProgram(std::shared_ptr<QWidget> window = nullptr) {
+        launchProgram(std::move(window));
         ASSERT_FALSE(HasFatalFailure());
         ZLV_WAIT_FOR(atHome(), kPageMs);
     }
     // The start-up up to the frame, whatever the home screen then shows.
-    void launchProgram() {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1280, 800);
+    void launchProgram(std::shared_ptr<QWidget> window = nullptr) {
+        const bool own = !window;
+        m_window = own ? std::make_shared<QWidget>() : std::move(window);
+        if (own)
+            m_window->resize(1280, 800);
         m_window->show();
         ZLVProgramStartup::start(&m_messenger, m_window.get(), [this](MyApp *shown) { m_frame = shown; });
         ZLV_WAIT_FOR(m_frame != nullptr, kPageMs);
@@ -553,8 +567,66 @@ protected:
         return false;
     }
 
+    [[nodiscard]] VideoDetailPage *detailPage() const {
+        return qobject_cast<VideoDetailPage *>(root()->currentRoute()->page());
+    }
+
+    // The player's full-screen button on `page`.
+    [[nodiscard]] static QToolButton *fullscreenButton(VideoDetailPage *page) {
+        for (auto *player : page->findChildren<ZelvoTVControllerWindowsAndLinuxWidget *>()) {
+            if (player->isVisible() && player->state()->playControl())
+                return player->state()->playControl()->fullscreenButton();
+        }
+        return nullptr;
+    }
+
+    // Turns the upright wheel over the episode strip of a long programme until its last episode
+    // shows, clicks that episode and waits until it plays.
+    void playTheLastEpisodeByTheWheel(VideoDetailPage *detail) {
+        // The strip is made again when the page learns more of the programme.
+        const auto findStrip = [detail]() -> ZlvHorizontalStrip * {
+            QWidget *box = findNamed(detail, u"episodeStrip"_s);
+            ZlvHorizontalStrip *strip = box ? box->findChild<ZlvHorizontalStrip *>() : nullptr;
+            return strip && strip->isVisible() && strip->count() > 0 ? strip : nullptr;
+        };
+        ZLV_WAIT_FOR(findStrip(), kPageMs);
+        // The strip takes its place at the playing episode once laid out.
+        settle();
+        const auto works = detail->state()->viewModel().notifier().selectedWorks().value();
+        ASSERT_TRUE(works && works->size() > 20) << "not a long programme";
+        ASSERT_TRUE(works->back() && works->back()->id);
+        const QString lastId = *works->back()->id;
+        const auto lastCell = [&findStrip]() -> QWidget * {
+            ZlvHorizontalStrip *strip = findStrip();
+            QWidget *cell = strip ? strip->itemAt(strip->count() - 1) : nullptr;
+            const bool shown = cell && strip->viewport()->rect().contains(
+                                           QRect(cell->mapTo(strip->viewport(), QPoint()), cell->size()));
+            return shown ? cell : nullptr;
+        };
+        ASSERT_NE(findStrip(), nullptr);
+        ASSERT_EQ(lastCell(), nullptr) << "the strip shows every episode at once";
+        // A strip made again meanwhile starts over at the playing episode; one that stays put for
+        // a few turns running has stopped.
+        for (int guard = 0, still = 0; guard < 200 && still < 3 && !lastCell(); ++guard) {
+            ZlvHorizontalStrip *strip = findStrip();
+            ASSERT_NE(strip, nullptr);
+            const int before = strip->horizontalScrollBar()->value();
+            turnWheel(strip->viewport(), -1, true);
+            strip = findStrip();
+            still = strip && strip->horizontalScrollBar()->value() == before ? still + 1 : 0;
+        }
+        QWidget *last = lastCell();
+        const ZlvHorizontalStrip *strip = findStrip();
+        ASSERT_NE(last, nullptr) << "the wheel did not bring the last episode into view: the strip at "
+                                 << (strip ? strip->horizontalScrollBar()->value() : -1) << " of "
+                                 << (strip ? strip->horizontalScrollBar()->maximum() : -1);
+        clickOn(last);
+        ZLV_WAIT_FOR(videoIdOf(detail) == lastId, kPageMs);
+        expectPlays("the last episode");
+    }
+
     ZlvInProcessMessenger m_messenger;
-    std::unique_ptr<QWidget> m_window;
+    std::shared_ptr<QWidget> m_window;
     MyApp *m_frame = nullptr;
 };
 
@@ -637,8 +709,12 @@ TEST_F(ClickRoadTest, CardsOfTheFilterSearchAndDetailPagesPlay) {
                  kPageMs);
     clickOn(episode);
     ZLV_WAIT_FOR(videoIdOf(detail) != resultId && !videoIdOf(detail).isEmpty(), kPageMs);
-    const QString episodeId = expectPlays("episode");
+    expectPlays("episode");
     ASSERT_FALSE(HasFatalFailure());
+    // The wheel of a plain mouse over the strip of this 35-episode programme reaches its last one.
+    playTheLastEpisodeByTheWheel(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString episodeId = videoIdOf(detail);
 
     // An entry of the right-hand list other than the one playing.
     QWidget *entry = nullptr;
@@ -860,6 +936,108 @@ TEST_F(ClickRoadTest, AnEndedClipChosenAgainPlaysAgain) {
     clickOn(own);
     ZLV_WAIT_FOR(pictureOf(detail) == Picture::frame && surface->paintedFrames() > framesAtTheEnd, kPlayMs);
     backHome(true);
+}
+
+// The player's full-screen button maximises the window. Esc then gives the window back as it was
+// and keeps the page; leaving the page while it holds the window maximised gives it back too; and
+// the next video's first press on the button maximises again.
+TEST_F(ClickRoadTest, TheMaximisedPlayerGivesTheWindowBackOnEscAndWhenItsPageGoes) {
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect normal = m_window->geometry();
+    const auto openVideo = [this]() -> VideoDetailPage * {
+        clickOn(home()->topBar()->searchBox());
+        walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+        if (HasFatalFailure() || !openVideoFrom(topPage(), "search result"))
+            return nullptr;
+        return detailPage();
+    };
+    const auto pressFullscreen = [this](VideoDetailPage *page) {
+        QToolButton *button = nullptr;
+        ZLV_WAIT_FOR((button = fullscreenButton(page)) != nullptr, kPageMs);
+        clickOn(button);
+    };
+
+    VideoDetailPage *detail = openVideo();
+    ASSERT_NE(detail, nullptr);
+    pressFullscreen(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized(), kPageMs);
+    pressEscape();
+    ZLV_EXPECT_WAIT_FOR(!m_window->isMaximized() && m_window->geometry() == normal, kPageMs);
+    EXPECT_EQ(detailPage(), detail) << "Esc took the page away";
+    ASSERT_EQ(detailPage(), detail);
+
+    // Leaving by the back arrow while maximised.
+    pressFullscreen(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized(), kPageMs);
+    ASSERT_NE(backArrow(), nullptr);
+    clickOn(backArrow());
+    ZLV_WAIT_FOR(root()->depth() == 1 && settled(), kPageMs);
+    ZLV_EXPECT_WAIT_FOR(!m_window->isMaximized() && m_window->geometry() == normal, kPageMs);
+
+    // Another video: its page draws the window as it is, and the first press maximises.
+    backHome(false);
+    ASSERT_FALSE(HasFatalFailure());
+    VideoDetailPage *next = openVideo();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->state()->viewModel().desktopInfo().value()->isMaximized);
+    pressFullscreen(next);
+    ASSERT_FALSE(HasFatalFailure());
+    ZLV_WAIT_FOR(m_window->isMaximized() && next->state()->viewModel().desktopInfo().value()->isMaximized,
+                 kPageMs);
+    pressEscape();
+    ZLV_WAIT_FOR(!m_window->isMaximized(), kPageMs);
+    backHome(false);
+}
+
+// On a test display: the runner's first window fits the screen's available area; every tab of the
+// column is reached by clicks (the column turned by the wheel where it is longer than the window),
+// and so is the top bar's avatar with its login dialog; the episode strip's last episode is reached
+// by the wheel and plays. The layout check looks at the same pages on the same displays.
+TEST_F(ClickRoadTest, AFamilysFirstPagesOnThisDisplay) {
+    if (!zlv::test::testDisplay())
+        GTEST_SKIP() << "walked on the test displays of tests/CMakeLists.txt";
+    startProgram(zlv::test::runnerWindow());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect available = m_window->screen()->availableGeometry();
+    const QRect frame = m_window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << "the window " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+" << frame.y()
+        << " runs past the screen's " << available.width() << "x" << available.height();
+
+    std::vector<QString> titles;
+    for (const HomeBarItem &item : home()->topBarViewModel()->items())
+        titles.push_back(item.title);
+    ASSERT_GE(titles.size(), 6u);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(titles[i].toStdString());
+        clickTab(titles[i]);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    clickTab(titles.front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(home()->topBar(), nullptr);
+    clickOn(home()->topBar()->avatar());
+    ZLV_WAIT_FOR(className(topPage()) == u"ZLVScanCodeLogin"_s && settled(), kPageMs);
+    ZLV_WAIT_FOR(findText(topPage(), u"其它方式登录"_s) != nullptr, kPageMs);
+    backHome(false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    clickOn(home()->topBar()->searchBox());
+    walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(openVideoFrom(topPage(), "search result"));
+    ASSERT_FALSE(HasFatalFailure());
+    VideoDetailPage *detail = detailPage();
+    ASSERT_NE(detail, nullptr);
+    playTheLastEpisodeByTheWheel(detail);
+    ASSERT_FALSE(HasFatalFailure());
+    backHome(false);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // parent's edge (tests/support/zlvlayoutoracle.h); the home tabs' columns also end with their end
 // space, and no scroll bar shows but the page's own. A page is one row of the table below; the home
 // tabs, the mall's tabs, the login pages and the medal wearing page are reached by clicks, the rest
-// through the route their entry opens (named in the row).
+// through the route their entry opens (named in the row). On a test display (ZLV_TEST_DISPLAY) the
+// pages are checked once, in the window the runner gives at a first start there.
 #include "account/medal/ui/zlvmedalpage.h"
 #include "account/mine/ui/zlvphonenumberlogin.h"
 #include "account/mine/ui/zlvscancodelogin.h"
@@ -26,6 +27,8 @@
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvlayoutoracle.h"
 #include "tests/support/zlvprogramstatereset.h"
+#include "tests/support/zlvrunnerwindow.h"
+#include "tests/support/zlvtestdisplay.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
@@ -172,8 +175,13 @@ protected:
     }
 
     void start(QSize size) {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(size);
+        // Checked once on a test display: a QR code there waits for its scan until the check has
+        // looked at it (the sample one logs in after a few polls).
+        if (zlv::test::testDisplay())
+            service().state()["scanScript"] = ZlvJson::array({{{"waitPolls", 1'000'000}}});
+        m_window = zlv::test::testDisplay() ? zlv::test::runnerWindow() : std::make_shared<QWidget>();
+        if (!zlv::test::testDisplay())
+            m_window->resize(size);
         ZLVProgramStartup::start(&m_messenger, m_window.get(), [this](MyApp *shown) { m_frame = shown; });
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_frame != nullptr; }, 20000));
         ASSERT_TRUE(QTest::qWaitFor(
@@ -230,7 +238,7 @@ protected:
     }
 
     ZlvInProcessMessenger m_messenger;
-    std::unique_ptr<QWidget> m_window;
+    std::shared_ptr<QWidget> m_window;
     MyApp *m_frame = nullptr;
 };
 
@@ -243,7 +251,7 @@ TEST_P(PageLayoutTest, EveryGlyphInsideItsWidgetAtEverySize) {
     ASSERT_TRUE(row.reach(*this)) << "the way to the page was not there";
     // Entries built as they come into view stay built through the later sizes.
     buildWholeList();
-    for (const QSize &size : kSizes) {
+    for (const QSize &size : zlv::test::testDisplay() ? QList<QSize>{m_window->size()} : kSizes) {
         SCOPED_TRACE(u"%1x%2"_s.arg(size.width()).arg(size.height()).toStdString());
         m_window->resize(size);
         settle();

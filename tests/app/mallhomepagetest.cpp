@@ -185,6 +185,18 @@ TEST_F(MallHomePageTest, TabsWiderThanThePageScrollSidewaysWithWholeLabelsAndSti
     auto *thin = row->findChild<ZlvScrollBar *>();
     ASSERT_NE(thin, nullptr);
     EXPECT_TRUE(thin->isVisible());
+    // The bar lies below the titles and the selected tab's underline, not over them.
+    const int barTop = thin->mapTo(row, QPoint()).y();
+    for (const QPushButton *tab : page->tabButtons())
+        EXPECT_GT(barTop, tab->mapTo(row, QPoint(0, tab->height() - 1)).y()) << tab->text().toStdString();
+    int underlines = 0;
+    for (const QWidget *underline : row->findChildren<QWidget *>(u"mallTabBar"_s)) {
+        if (!underline->isVisible())
+            continue;
+        ++underlines;
+        EXPECT_GT(barTop, underline->mapTo(row, QPoint(0, underline->height() - 1)).y());
+    }
+    EXPECT_EQ(underlines, 1);
     thin->setValue(thin->maximum());
     EXPECT_EQ(bar->value(), bar->maximum());
 

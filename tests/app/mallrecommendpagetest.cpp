@@ -7,6 +7,7 @@
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomerecommendviewmodel.h"
 #include "platform/core/zlvplatform.h"
+#include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvmallweblink.h"
@@ -162,6 +163,34 @@ TEST_F(MallRecommendTest, WithoutBannerEntriesThePageShowsTheRowAndTheGoods) {
     ASSERT_NE(page->promotionRow()->sideGoods(), nullptr);
     EXPECT_EQ(page->promotionRow()->sideGoods()->cardCount(), 4);
     EXPECT_EQ(page->goodsGrid()->cardCount(), 26);
+}
+
+// The goods beside the promotion box are narrow cards: whatever the window, the selling price shows
+// whole and the sales text beside it gives way first.
+TEST_F(MallRecommendTest, PricesBesideThePromotionBoxStayWholeAndTheSalesTextYields) {
+    for (const QSize window : {QSize(1366, 768), QSize(1024, 640), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        m_window.reset();
+        // The page stands in the home screen's pane, right of the tab column.
+        ZlvWindow::instance().setSizeForTesting(window);
+        ZLVMallHomeRecommendPage *page =
+            show(new ZLVMallHomeRecommendPage(), QSize(window.width() - 120, window.height()));
+        QList<ZLVMallHomeGridCard *> cards;
+        ZLV_WAIT_FOR(page->promotionRow() && page->promotionRow()->sideGoods() &&
+                         !(cards = page->promotionRow()->sideGoods()->findChildren<ZLVMallHomeGridCard *>())
+                              .isEmpty() &&
+                         cards.front()->isVisible() && cards.front()->width() > 0,
+                     15000);
+        QTest::qWait(0);
+        for (const ZLVMallHomeGridCard *card : cards) {
+            const auto *price = card->findChild<ZlvElidedLabel *>(u"goodsPerPrice"_s);
+            const auto *sales = card->findChild<ZlvElidedLabel *>(u"goodsSales"_s);
+            ASSERT_TRUE(price && sales);
+            EXPECT_EQ(price->shownLines(), QStringList{price->text()})
+                << price->shownLines().join(u' ').toStdString() << " in a card " << card->width() << " wide";
+            EXPECT_FALSE(price->geometry().intersects(sales->geometry()));
+        }
+    }
 }
 
 TEST_F(MallRecommendTest, OnlyTheBannerHasEntries) {

@@ -17,6 +17,7 @@
 #include "platform/ui/zlvroute.h"
 #include "tests/app/hometestfixture.h"
 #include "tests/support/zlvdoubleclick.h"
+#include "tests/support/zlvpointer.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "video/pages/videodetailpage.h"
 
@@ -486,4 +487,35 @@ TEST_F(HomePageTest, AFailedTabListSaysSoReadablyAndAClickOnItAsksAgain) {
     EXPECT_NE(qobject_cast<ZLVHomeScreenTemplate *>(home->tabPages()->currentWidget()), nullptr);
     EXPECT_TRUE(home->tabColumn()->rows()[0]->item().isSelectedStyle());
     EXPECT_EQ(service().requests(kTabListPath).size(), 3);
+}
+
+// In a window too short for all ten tabs, the column moves by the wheel and by a drag, which selects
+// no tab; the last tab is then in view and a click selects it.
+TEST_F(HomePageTest, TheTabColumnScrollsByWheelAndDragWhenTheTabsDoNotFit) {
+    ZLVHomePage *home = startHome(QSize(1024, 400));
+    ASSERT_NE(home, nullptr);
+    ZLV_WAIT_FOR(home->tabColumn()->rows().size() == 10, 10000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QList<ZLVHomeTabRow *> rows = home->tabColumn()->rows();
+    QScrollArea *list = home->tabColumn()->findChild<QScrollArea *>();
+    ASSERT_NE(list, nullptr);
+    const QScrollBar *bar = list->verticalScrollBar();
+    ZLV_WAIT_FOR(bar->maximum() > 0, 5000);
+    const auto shown = [list](QWidget *row) {
+        return list->viewport()->rect().contains(QRect(row->mapTo(list->viewport(), QPoint()), row->size()));
+    };
+    EXPECT_FALSE(shown(rows.last()));
+
+    zlv::test::turnWheel(rows[2], QPoint(0, -120));
+    EXPECT_GT(bar->value(), 0);
+    zlv::test::turnWheel(rows[2], QPoint(0, 360));
+    EXPECT_EQ(bar->value(), 0);
+
+    // A drag up from the fourth tab, further than the list can go.
+    zlv::test::drag(rows[3], QPoint(0, -400));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 0);
+    ASSERT_TRUE(shown(rows.last()));
+    zlv::test::click(rows.last());
+    EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 9);
 }

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using zlvsections::ZlvVideoClarity;
 
@@ -288,6 +291,30 @@ TEST_F(TopVideoTest, LayersFromBackToFront) {
     EXPECT_TRUE(above(view->playIcon(), view->cover()));
     EXPECT_EQ(view->frame()->parentWidget(), view->videoArea());
     EXPECT_TRUE(above(view->frame(), window));
+}
+
+// A pane narrower than the video area (a small window at a large display scale) shows all of it,
+// scaled to the pane's width; a wide pane keeps its size.
+TEST_F(TopVideoTest, TheVideoAreaScalesDownToANarrowPane) {
+    for (const int paneWidth : {561, 400, 590, 1000}) {
+        SCOPED_TRACE(paneWidth);
+        ZLVGlobalTopVideoWidget *view = section();
+        view->resize(paneWidth, view->height());
+        QWidget *area = view->videoArea();
+        QWidget *window = view->surface()->parentWidget();
+        const int areaWidth = std::min(paneWidth, 590);
+        EXPECT_EQ(area->geometry(), QRect((paneWidth - areaWidth) / 2, 30, areaWidth,
+                                          int(std::lround(areaWidth * 380.0 / 590))));
+        EXPECT_EQ(view->frame()->geometry(), area->rect());
+        EXPECT_NEAR(window->width(), areaWidth * 582.0 / 590, 1);
+        EXPECT_NEAR(window->height(), areaWidth * 335.0 / 590, 1);
+        EXPECT_NEAR(window->geometry().center().x(), area->rect().center().x(), 1);
+        EXPECT_NEAR(window->geometry().center().y(), area->rect().center().y(), 1);
+        EXPECT_EQ(view->surface()->geometry(), window->rect());
+        EXPECT_TRUE(window->rect().contains(view->cover()->geometry()));
+        EXPECT_TRUE(window->rect().contains(view->playIcon()->geometry()));
+        delete view;
+    }
 }
 
 TEST_F(TopVideoTest, ANewStateRefillsTheClarityListInsteadOfAppending) {

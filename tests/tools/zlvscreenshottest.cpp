@@ -44,7 +44,23 @@ TEST(ZlvScreenShotTest, ReadsEveryField) {
         EXPECT_EQ(parsed->action, row.action);
         EXPECT_EQ(parsed->target, QString::fromUtf16(row.target));
         EXPECT_FALSE(parsed->scrollToEnd || parsed->signedIn);
+        EXPECT_FALSE(parsed->firstWindow);
+        EXPECT_EQ(parsed->scale, 0);
+        EXPECT_TRUE(parsed->screen.isEmpty());
     }
+
+    // The runner's first window on a screen of its own at a display scale.
+    const auto scaled = ZlvScreenShot::parse(u"small-home first tab=推荐 scale=2 screen=1366x768"_s, &error);
+    ASSERT_TRUE(scaled) << error.toStdString();
+    EXPECT_TRUE(scaled->firstWindow);
+    EXPECT_TRUE(scaled->size.isEmpty());
+    EXPECT_EQ(scaled->scale, 2.0);
+    EXPECT_EQ(scaled->screen, QSize(1366, 768));
+    EXPECT_EQ(scaled->action, Action::tab);
+    const auto sized = ZlvScreenShot::parse(u"wide 1920x1080 scale=1.5"_s, &error);
+    ASSERT_TRUE(sized) << error.toStdString();
+    EXPECT_FALSE(sized->firstWindow);
+    EXPECT_EQ(sized->scale, 1.5);
 }
 
 TEST(ZlvScreenShotTest, BlankLinesAndCommentsAreNoShotsAndMistakesSayWhy) {
@@ -66,6 +82,9 @@ TEST(ZlvScreenShotTest, BlankLinesAndCommentsAreNoShotsAndMistakesSayWhy) {
              u"hot 1280x800 scroll",                        // unknown field
              u"hot 1280x800 route=/search args={\"a\":",    // JSON cut short
              u"hot 1280x800 route=/search args=nope",       // not JSON
+             u"hot first scale=0",                          // no scale
+             u"hot first scale=big",                        // not a number
+             u"hot first screen=large",                     // not a size
          }) {
         SCOPED_TRACE(QString::fromUtf16(line).toStdString());
         EXPECT_FALSE(ZlvScreenShot::parse(QString::fromUtf16(line), &error));

@@ -9,6 +9,7 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvshortclip.h"
+#include "tests/support/zlvlayoutoracle.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
@@ -17,6 +18,7 @@
 #include "video/pages/videoplayerslot.h"
 #include "video/pages/widget/player/zlvappvideoplayerwidget.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -206,6 +208,50 @@ TEST_F(VideoDetailPageTest, RightListFollowsSignInAndSignOut) {
     QTest::qWait(0);
     EXPECT_EQ(entryKinds(state).front(), u"openVipCard"_s);
     EXPECT_EQ(entryKinds(state).count(u"openVipCard"_s), 1);
+}
+
+// The open-VIP card keeps its 211 to 89 shape where its parts fit in it; in a small window (200 %
+// on a 1600 x 1000 or a 1366 x 768 screen) it grows just enough that its icons, captions and button
+// stay apart and every glyph shows.
+TEST_F(VideoDetailPageTest, TheOpenVipCardKeepsItsPartsApartAtEveryWindowSize) {
+    const struct {
+        QSize window;
+        bool keepsShape;
+    } cases[] = {{{1920, 1080}, true}, {{1280, 800}, true}, {{800, 500}, false}, {{683, 380}, false}};
+    for (const auto &[window, keepsShape] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        m_window.reset();
+        VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}}, window);
+        ASSERT_NE(state, nullptr);
+        QWidget *card = nullptr;
+        ZLV_WAIT_FOR((card = state->rightFrame()->findChild<QWidget *>(u"openVipCard"_s)) &&
+                         card->isVisible() && card->width() > 100,
+                     10000);
+        QTest::qWait(0);
+        if (keepsShape)
+            EXPECT_EQ(card->height(), card->width() * 89 / 211);
+        else
+            EXPECT_GE(card->height(), card->width() * 89 / 211);
+        QWidget *button = card->findChild<QWidget *>(u"openVipButton"_s);
+        ASSERT_NE(button, nullptr);
+        const auto inCard = [card](const QWidget *w) { return QRect(w->mapTo(card, QPoint()), w->size()); };
+        QList<QRect> icons;
+        QList<QRect> captions;
+        for (const QLabel *label : card->findChildren<QLabel *>()) {
+            if (button->isAncestorOf(label))
+                continue;
+            (label->pixmap().isNull() ? captions : icons) << inCard(label);
+        }
+        ASSERT_EQ(icons.size(), 3);
+        ASSERT_EQ(captions.size(), 3);
+        for (const QRect &icon : icons) {
+            EXPECT_FALSE(icon.intersects(inCard(button))) << "an icon touches the button";
+            for (const QRect &caption : captions)
+                EXPECT_FALSE(icon.intersects(caption)) << "an icon overlaps a caption";
+        }
+        const QStringList faults = zlvlayout::faultsOf(card);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(VideoDetailPageTest, EpisodeTapLoadsTheNextVideoInTheSamePlayer) {

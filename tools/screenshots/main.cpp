@@ -43,17 +43,15 @@ void storeSession(bool signedIn) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-
+    // The line is read before the application: its display scale applies to the whole process.
     QString folder;
     QString line;
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--out") && i + 1 < arguments.size())
-            folder = arguments[++i];
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QStringLiteral("--out") && i + 1 < argc)
+            folder = QString::fromLocal8Bit(argv[++i]);
         else
-            line = arguments[i];
+            line = argument;
     }
     if (folder.isEmpty() || line.isEmpty())
         return usage(QStringLiteral("an output folder and one shot line are needed"));
@@ -61,6 +59,11 @@ int main(int argc, char **argv) {
     const std::optional<ZlvScreenShot> shot = ZlvScreenShot::parse(line, &error);
     if (!shot)
         return usage(error.isEmpty() ? QStringLiteral("the line holds no shot") : error);
+    if (shot->scale > 0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(shot->scale));
+
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
 
     ZlvSampleServiceScope service;
     if (!service.isListening())
@@ -77,7 +80,8 @@ int main(int argc, char **argv) {
         engine.serviceAs<ZlvHostMediaPlayer>(QString::fromLatin1(ZlvEngine::kMediaPlayerService));
     if (!host || !host->window)
         return usage(QStringLiteral("the runner brought no window"));
-    host->window->resize(shot->size);
+    if (!shot->firstWindow)
+        host->window->resize(shot->size);
 
     int result = 1;
     ZlvScreenShotDriver driver(*shot, folder, [&result](int code) {

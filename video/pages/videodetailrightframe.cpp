@@ -17,10 +17,12 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -43,22 +45,55 @@ void jump(const QString &path) {
     ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
 }
 
-// The open-VIP card keeps its shape (211 to 89) at whatever width the list gives it.
+// The open-VIP card keeps its shape (211 to 89) at whatever width the list gives it while its parts
+// fit in it: the button (364 to 55 across the card less its insets, never lower than its caption)
+// over the row of perks. In a narrow list the card grows just enough for them, so no icon runs into
+// a caption or the button.
 class OpenVipCard final : public QWidget {
 public:
+    static constexpr int kTop = 28;
+    static constexpr int kSide = 29;
+    static constexpr int kGap = 6;
+    static constexpr int kBottom = 8;
+
     explicit OpenVipCard(QWidget *parent)
         : QWidget(parent) {}
+    void setParts(QWidget *button, QWidget *perks) {
+        m_button = button;
+        m_perks = perks;
+    }
+    [[nodiscard]] int buttonHeightForWidth(int width) const {
+        const int shaped = (width - 2 * kSide) * 55 / 364;
+        if (!m_button)
+            return shaped;
+        m_button->ensurePolished();
+        return std::max(shaped, m_button->minimumSizeHint().height());
+    }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return width * 89 / 211; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        const int shaped = width * 89 / 211;
+        if (!m_perks)
+            return shaped;
+        m_perks->ensurePolished();
+        const int perks = m_perks->hasHeightForWidth() ? m_perks->heightForWidth(width)
+                                                       : m_perks->minimumSizeHint().height();
+        return std::max(shaped, kTop + buttonHeightForWidth(width) + kGap + perks + kBottom);
+    }
     [[nodiscard]] QSize sizeHint() const override { return QSize(211 * 2, heightForWidth(211 * 2)); }
 
 protected:
     // A scrolling list does not ask for heights by width: the card keeps its shape itself.
     void resizeEvent(QResizeEvent *event) override {
         QWidget::resizeEvent(event);
+        if (m_button)
+            m_button->setFixedHeight(buttonHeightForWidth(width()));
         if (height() != heightForWidth(width()))
             setFixedHeight(heightForWidth(width()));
     }
+
+private:
+    QPointer<QWidget> m_button;
+    QPointer<QWidget> m_perks;
 };
 
 // One row of a recommended or video item: the cover, 18 of space, then the text column.
@@ -137,12 +172,15 @@ void VideoDetailRightFrame::_buildRightList() {
     const auto list = m_viewModel.notifier().rightList().value();
     const std::unique_ptr<QWidget> probe(text(u"猜你喜欢"_s, 18, fontColor(), 1, nullptr));
     const int titleHeight = probe->sizeHint().height() + 18;
+    // The open-VIP card's height at a width, as a card itself takes it.
+    const std::shared_ptr<QWidget> vipCard(_buildOpenVipWidget());
+    vipCard->setParent(nullptr);
     m_entries->setItems(0, nullptr);
-    m_entries->setExtentRule([list, titleHeight](int index, int width) {
+    m_entries->setExtentRule([list, titleHeight, vipCard](int index, int width) {
         const auto &entry = (*list)[std::size_t(index)];
         switch (entry ? entry->getItemType() : 2) {
         case -1:
-            return width * 89 / 211;
+            return vipCard->heightForWidth(width);
         case -2:
             return titleHeight;
         case 0:
@@ -180,14 +218,13 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
     auto *card = new ZlvGradientBox(QColor(0xFF, 0xEF, 0xCF), QColor(0xFF, 0xDF, 0x9D), 12, shape);
     shapeLayout->addWidget(card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 28, 0, 8);
-    column->setSpacing(6);
+    column->setContentsMargins(0, OpenVipCard::kTop, 0, OpenVipCard::kBottom);
+    column->setSpacing(OpenVipCard::kGap);
     auto *buttonRow = new QHBoxLayout();
-    buttonRow->setContentsMargins(29, 0, 29, 0);
+    buttonRow->setContentsMargins(OpenVipCard::kSide, 0, OpenVipCard::kSide, 0);
     auto *button = new ZlvSectionTapArea(card);
     button->setObjectName(u"openVipButton"_s);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(36);
     button->setOnTap([] {
         jump(ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
     });
@@ -204,7 +241,7 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
     caption->setStyleSheet(u"color: #906018; font-size: 20px; font-weight: 500;"_s);
     fillLayout->addWidget(caption);
     buttonRow->addWidget(button);
-    column->addLayout(buttonRow, 3);
+    column->addLayout(buttonRow);
 
     auto *perks = new QWidget(card);
     perks->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -221,17 +258,23 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
         auto *perkColumn = new QVBoxLayout(perk);
         perkColumn->setContentsMargins(0, 0, 0, 0);
         perkColumn->setSpacing(2);
+        perkColumn->addStretch(1);
         auto *icon = new QLabel(perk);
         icon->setPixmap(
             ZlvAssets::pixmap(asset).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         icon->setFixedSize(27, 27);
         perkColumn->addWidget(icon, 0, Qt::AlignHCenter);
+        // A column narrower than its caption takes it on two lines.
         QLabel *perkText = ZlvPlainText::label(label, perk);
         perkText->setStyleSheet(u"color: #906018; font-size: 12px;"_s);
-        perkColumn->addWidget(perkText, 0, Qt::AlignHCenter);
+        perkText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        perkText->setWordWrap(true);
+        perkColumn->addWidget(perkText);
+        perkColumn->addStretch(1);
         row->addWidget(perk, 1);
     }
-    column->addWidget(perks, 2);
+    column->addWidget(perks, 1);
+    shape->setParts(button, perks);
     return shape;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvwindowmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "uikit/utils/zlvthememanager.h"
 #include "video/pages/videodetailpanels.h"
@@ -88,6 +89,9 @@ void VideoDetailState::initState() {
     // The arguments are read once the first frame is drawn.
     QTimer::singleShot(0, this, [this] { readArguments(); });
     VideoDetailVM &vm = viewModel();
+    // A page opened in a maximised window draws the player alone from the start.
+    vm.desktopInfo().value()->isMaximized =
+        ZlvPlatform::isDesktop() && ZlvWindowManager::instance().isMaximized();
     m_playerSlot = new VideoPlayerSlot(
         vm, [this] { _onBackButtonClick(); }, this);
     m_playerSlot->hide();

@@ -108,5 +108,8 @@ void ZLVLoginRegister::close() {
 
 void ZLVLoginRegister::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    // A window smaller than the box (a small screen at a large display scale) gets a box of its own
+    // size: the pages' spacing gives way, nothing is cut off at the window's edges.
+    m_box->setFixedSize(qMin(kBoxWidth, width()), qMin(kBoxHeight, height()));
     m_box->move((width() - m_box->width()) / 2, (height() - m_box->height()) / 2);
 }

@@ -21,6 +21,7 @@
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -326,6 +330,15 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
     grid->setItemHeight(100);
     grid->setMinimumHeight(1);
     const std::vector<ZLVSubmoduleFunctionItem> items = group.items();
+    // Beside the user block of a small window the tiles get narrow: the grid takes a column away
+    // before a tile would cut its title (each keeps its 20 clear on either side).
+    QFont captionFont = font();
+    captionFont.setPixelSize(16);
+    const QFontMetricsF captionMetrics(captionFont);
+    qreal widestCaption = 41;
+    for (const ZLVSubmoduleFunctionItem &item : items)
+        widestCaption = std::max(widestCaption, captionMetrics.horizontalAdvance(item.title));
+    grid->setMinItemWidth(std::ceil(widestCaption) + 2 * 20 + 2);
     grid->setItems(int(items.size()), [this, items, &theme](int index) -> QWidget * {
         const ZLVSubmoduleFunctionItem &item = items[std::size_t(index)];
         auto *tile = new ZLVMineTapArea;

@@ -17,6 +17,9 @@
 #include <QPixmap>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -153,7 +156,25 @@ void ZLVGlobalTopVideoWidget::placeParts() {
     if (!m_player)
         return;
     m_background->setGeometry(0, 0, std::max(width(), ZlvWindow::size().width()), kHeight);
-    m_videoArea->move((width() - kFrameWidth) / 2, kAreaTop);
+    // A pane narrower than the video area (a small window at a large display scale) shows the
+    // whole area scaled down to its width instead of cutting off its sides.
+    const double scale = std::min(1.0, double(width()) / kFrameWidth);
+    const auto scaled = [scale](int length) { return int(std::lround(length * scale)); };
+    const QSize area(scaled(kFrameWidth), scaled(kFrameHeight));
+    m_videoArea->setFixedSize(area);
+    m_videoArea->move((width() - area.width()) / 2, kAreaTop);
+    m_frame->setGeometry(QRect(QPoint(), area));
+    const QSize window(scaled(kWindowWidth), scaled(kWindowHeight));
+    m_window->setFixedSize(window);
+    m_window->move((area.width() - window.width()) / 2, (area.height() - window.height()) / 2);
+    if (m_surface)
+        m_surface->setGeometry(QRect(QPoint(), window));
+    if (m_phoneBox)
+        m_phoneBox->setGeometry(QRect(QPoint(), window));
+    m_cover->setGeometry(0, scaled(kCoverTop), window.width(),
+                         std::min(scaled(kCoverHeight), window.height()));
+    m_icon->move((window.width() - m_icon->width()) / 2, (window.height() - m_icon->height()) / 2);
+    placePhoneVideoView();
 }
 
 void ZLVGlobalTopVideoWidget::placePhoneVideoView() {
@@ -161,13 +182,15 @@ void ZLVGlobalTopVideoWidget::placePhoneVideoView() {
         return;
     // A box with the video's aspect ratio, centred in the window.
     const double ratio = m_phoneController->value().aspectRatio();
-    int w = kWindowWidth;
-    int h = ratio > 0 ? static_cast<int>(w / ratio) : kWindowHeight;
-    if (h > kWindowHeight) {
-        h = kWindowHeight;
+    const int width = m_window->width();
+    const int height = m_window->height();
+    int w = width;
+    int h = ratio > 0 ? static_cast<int>(w / ratio) : height;
+    if (h > height) {
+        h = height;
         w = static_cast<int>(h * ratio);
     }
-    m_phoneVideoView->setGeometry((kWindowWidth - w) / 2, (kWindowHeight - h) / 2, w, h);
+    m_phoneVideoView->setGeometry((width - w) / 2, (height - h) / 2, w, h);
     m_phoneVideoView->show();
 }
 

@@ -11,6 +11,7 @@
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectiontemplateprogramme.h"
 #include "tests/routes/bridgetestfixture.h"
+#include "tests/support/zlvlayoutoracle.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QPushButton>
@@ -252,4 +253,30 @@ TEST_F(MineScreenTest, FunctionGridMovesWithTheWindowShape) {
     ZLV_WAIT_FOR(page->isLandscape(), 5000);
     EXPECT_DOUBLE_EQ(page->screenWidth(), 1920.0);
     EXPECT_TRUE(gridBesideUser());
+}
+
+// In the home screen's pane of a small window the function tiles beside the user block still show
+// their titles whole ("会员中心", "徽章系统", "Zelvo币", "智能生活" were cut at 800 x 600).
+TEST_F(MineScreenTest, FunctionTilesShowTheirWholeTitlesInSmallWindows) {
+    ZLVMineScreenPadPage *page = openMine();
+    for (const QSize window : {QSize(800, 600), QSize(1024, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(u"%1x%2"_s.arg(window.width()).arg(window.height()).toStdString());
+        ZlvWindow::instance().setSizeForTesting(window);
+        m_frame->resize(window.width() - 120, window.height());
+        ZLV_WAIT_FOR(page->screenWidth() == window.width(), 5000);
+        QWidget *tile = nullptr;
+        ZLV_WAIT_FOR((tile = find(page, u"mineTile"_s, u"会员中心"_s)) && tile->isVisible() &&
+                         tile->width() > 0,
+                     5000);
+        QTest::qWait(0);
+        int tiles = 0;
+        for (QWidget *shown : page->scrollArea()->widget()->findChildren<QWidget *>(u"mineTile"_s)) {
+            if (!shown->isVisible())
+                continue;
+            ++tiles;
+            const QStringList faults = zlvlayout::faultsOf(shown);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        }
+        EXPECT_GT(tiles, 0);
+    }
 }

@@ -54,10 +54,29 @@ bool readField(ZlvScreenShot &shot, const QString &field, QString *error) {
         shot.maximized = true;
         return true;
     }
-    if (shot.size.isEmpty()) {
+    if (shot.size.isEmpty() && !shot.firstWindow && field == u"first"_s) {
+        shot.firstWindow = true;
+        return true;
+    }
+    if (field.startsWith(u"scale="_s)) {
+        bool ok = false;
+        const double scale = field.mid(6).toDouble(&ok);
+        if (!ok || scale < 0.5 || scale > 4)
+            return fail(error, u"scale= needs a factor from 0.5 to 4, not "_s + field.mid(6));
+        shot.scale = scale;
+        return true;
+    }
+    if (field.startsWith(u"screen="_s)) {
+        const auto screen = sizeForm.match(field.mid(7));
+        if (!screen.hasMatch())
+            return fail(error, u"screen= needs a size such as 1366x768, not "_s + field.mid(7));
+        shot.screen = QSize(screen.captured(1).toInt(), screen.captured(2).toInt());
+        return true;
+    }
+    if (shot.size.isEmpty() && !shot.firstWindow) {
         const auto size = sizeForm.match(field);
         if (!size.hasMatch())
-            return fail(error, u"a window size such as 1280x800 comes second, not "_s + field);
+            return fail(error, u"a window size such as 1280x800 (or first) comes second, not "_s + field);
         shot.size = QSize(size.captured(1).toInt(), size.captured(2).toInt());
         return true;
     }
@@ -143,7 +162,7 @@ std::optional<ZlvScreenShot> ZlvScreenShot::parse(const QString &line, QString *
         if (!readField(shot, field, error))
             return std::nullopt;
     }
-    if (shot.size.isEmpty()) {
+    if (shot.size.isEmpty() && !shot.firstWindow) {
         fail(error, u"no window size"_s);
         return std::nullopt;
     }

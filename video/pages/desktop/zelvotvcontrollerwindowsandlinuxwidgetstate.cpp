@@ -7,6 +7,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,6 +93,13 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::initState() {
             break;
         }
     });
+    // The window may have been maximised or restored while no player listened: the page draws the
+    // window as it really is.
+    auto &info = m_widget.viewModel().desktopInfo();
+    if (info.value()->isMaximized != ZlvWindowManager::instance().isMaximized()) {
+        info.value()->isMaximized = ZlvWindowManager::instance().isMaximized();
+        QTimer::singleShot(0, this, [this] { m_widget.viewModel().desktopInfo().notifyListeners(); });
+    }
     m_controllerItem = std::make_unique<ZLVVideoPlayControllerItem>([this] { build(); }, m_widget.viewModel(),
                                                                     [] {}, m_player.get());
     buildLayers();
@@ -104,6 +113,9 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::dispose() {
     // The player's playlist, surface and event subscriptions end with it.
     m_player->release();
     ZlvWindowManager::instance().removeListener(this);
+    // A page that goes while its player holds the window maximised gives the window back; the next
+    // video page then opens in the window as the user had it.
+    giveWindowBack();
 }
 
 void ZelvoTVControllerWindowsAndLinuxWidgetState::onWindowMaximize() {
@@ -116,6 +128,7 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::onWindowMaximize() {
 
 void ZelvoTVControllerWindowsAndLinuxWidgetState::onWindowUnmaximize() {
     qInfo().noquote() << u"----onWindowUnmaximize"_s;
+    m_holdsMaximized = false;
     auto &info = m_widget.viewModel().desktopInfo();
     info.value()->isMaximized = false;
     info.notifyListeners();
@@ -124,10 +137,32 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::onWindowUnmaximize() {
 void ZelvoTVControllerWindowsAndLinuxWidgetState::clickMaxedButton() {
     qInfo().noquote() << u"fullscreen---"_s;
     ZlvWindowManager &manager = ZlvWindowManager::instance();
-    if (manager.isMaximized())
+    if (manager.isMaximized()) {
         manager.unmaximize();
-    else
-        manager.maximize();
+        m_holdsMaximized = false;
+        return;
+    }
+    manager.maximize();
+    m_holdsMaximized = manager.isMaximized();
+    // Esc is the navigator's back request: while the window is maximised from here it restores the
+    // window and the page stays.
+    if (!m_guardsBackRequests) {
+        if (ZlvRoute *route = ZlvRoute::of(this)) {
+            route->addWillPopHandler(this, [this] { return !giveWindowBack(); });
+            m_guardsBackRequests = true;
+        }
+    }
+}
+
+bool ZelvoTVControllerWindowsAndLinuxWidgetState::giveWindowBack() {
+    ZlvWindowManager &manager = ZlvWindowManager::instance();
+    if (!m_holdsMaximized || !manager.isMaximized()) {
+        m_holdsMaximized = false;
+        return false;
+    }
+    m_holdsMaximized = false;
+    manager.unmaximize();
+    return true;
 }
 
 void ZelvoTVControllerWindowsAndLinuxWidgetState::playAgainIfEnded() {

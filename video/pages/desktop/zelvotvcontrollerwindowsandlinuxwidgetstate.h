@@ -40,10 +40,13 @@ public:
     void build();
     // Runs `change`, then rebuilds.
     void setState(const std::function<void()> &change);
-    // Maximises the window, or restores it when it is maximised.
+    // Maximises the window, or restores it when it is maximised. A window this button maximised is
+    // given back as it was by a back request (Esc), which then keeps the page, and when the
+    // player goes with its page.
     void clickMaxedButton();
     // The video that has ended plays again from its start; nothing changes while it has not ended.
     void playAgainIfEnded();
+    [[nodiscard]] bool holdsWindowMaximized() const { return m_holdsMaximized; }
 
     [[nodiscard]] ZlvVlcPlayer *player() const { return m_player.get(); }
     [[nodiscard]] ZLVVideoPlayControllerItem *controllerItem() const { return m_controllerItem.get(); }
@@ -72,6 +75,8 @@ private:
     void dispose();
     void onWindowMaximize();
     void onWindowUnmaximize();
+    // Restores the window this player maximised; false when it holds none.
+    bool giveWindowBack();
     void buildLayers();
     void buildPlayRate();
     void buildClarity();
@@ -100,4 +105,8 @@ private:
     QWidget *m_ratePanel = nullptr;
     QWidget *m_clarityPanel = nullptr;
     bool m_building = false;
+    // This player's button maximised the window, and it still is.
+    bool m_holdsMaximized = false;
+    // The page's route asks the player before a back request takes it away.
+    bool m_guardsBackRequests = false;
 };

@@ -7,6 +7,7 @@
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
+#include "platform/ui/zlvdragscroll.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
@@ -109,6 +110,7 @@ QWidget *ZLVArtTrainingSearchPage::_buildTopTabInfoWidget(ZLVArtTrainingSearchVi
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ZlvDragScroll::install(scroll, Qt::Horizontal);
     scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     auto *rowHost = new QWidget;
     auto *row = new QHBoxLayout(rowHost);

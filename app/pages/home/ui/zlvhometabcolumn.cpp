@@ -3,6 +3,7 @@
 #include "app/pages/home/ui/zlvhometabrow.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvdragscroll.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -54,6 +55,8 @@ ZLVHomeTabColumn::ZLVHomeTabColumn(HomeTopBarViewModel *viewModel, QWidget *pare
     m_rowsLayout->setSpacing(0);
     m_rowsLayout->addStretch(1);
     m_scroll->setWidget(content);
+    // More tabs than the window is high: the wheel turns the list, and so does a drag.
+    ZlvDragScroll::install(m_scroll, Qt::Vertical);
     column->addWidget(m_scroll, 1);
 
     connect(m_viewModel, &ZlvChangeNotifier::changed, this, &ZLVHomeTabColumn::rebuild);

@@ -62,11 +62,14 @@ ZLVMallHomeGridCard::ZLVMallHomeGridCard(const ZLVMallHomeItem &item, QWidget *p
     m_sales->setObjectName(u"goodsSales"_s);
     m_sales->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // The price stays whole in a narrow card; the sales text gives way first.
+    m_perPrice->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_sales->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *prices = new QHBoxLayout();
     prices->setContentsMargins(5, 0, 5, 0);
     prices->setSpacing(4);
-    prices->addWidget(m_perPrice, 1);
-    prices->addWidget(m_sales, 0);
+    prices->addWidget(m_perPrice, 0);
+    prices->addWidget(m_sales, 1);
     auto *column = new QVBoxLayout(tap);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -145,10 +145,10 @@ void ZLVMallHomePage::buildContent() {
         return std::max(least, advance->width(*items[std::size_t(index)]->name) + around);
     });
     m_tabs->setItems(int(m_viewModel->tabItems().size()), [this](int index) { return buildTab(index); });
-    // The row is as high as an entry: the button and its bar.
-    m_tabs->setFixedHeight(wide->sizeHint().height() + 2);
-    // A thin bar to drag, and the mouse wheel turns the row sideways.
-    ZlvScrollBar::overlay(m_tabs, Qt::Horizontal);
+    // The row is as high as an entry (the button and its underline) and, below it, the thin bar
+    // to drag; the wheel and a drag on the tabs move the row too.
+    m_tabs->setFixedHeight(wide->sizeHint().height() + 2 + ZlvScrollBar::kThickness);
+    m_tabs->addScrollBarBelow();
     column->addSpacing(10);
     column->addWidget(m_tabs);
 
