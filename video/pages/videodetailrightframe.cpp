@@ -6,6 +6,7 @@
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -99,6 +100,7 @@ VideoDetailRightFrame::VideoDetailRightFrame(VideoDetailVM &viewModel, QWidget *
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZlvScrollBar::overlay(m_scroll);
     m_content = new QWidget();
     m_content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(m_content);
@@ -222,8 +224,7 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
         perkColumn->setContentsMargins(0, 0, 0, 0);
         perkColumn->setSpacing(2);
         auto *icon = new QLabel(perk);
-        icon->setPixmap(
-            ZlvAssets::pixmap(asset).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(ZlvAssets::pixmap(asset, QSize(27, 27), icon->devicePixelRatioF()));
         icon->setFixedSize(27, 27);
         perkColumn->addWidget(icon, 0, Qt::AlignHCenter);
         QLabel *perkText = ZlvPlainText::label(label, perk);
