@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // `box` with each corner rounded by its own radius (each at most half the shorter side).
@@ -73,6 +74,10 @@ void ZlvCardBox::setBorder(const QColor &color, qreal width, Qt::Edges edges) {
     m_borderColor = color;
     m_borderWidth = std::max<qreal>(0, width);
     m_borderEdges = edges;
+    // The border takes its room, as a frame's does: the children are laid out inside it.
+    const int room = int(std::ceil(m_borderWidth));
+    setContentsMargins(edges & Qt::LeftEdge ? room : 0, edges & Qt::TopEdge ? room : 0,
+                       edges & Qt::RightEdge ? room : 0, edges & Qt::BottomEdge ? room : 0);
     update();
 }
 

@@ -29,6 +29,7 @@ public:
     // Each corner its own, clockwise from the top left.
     void setCornerRadii(qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft);
     // A line of `width` inside the box along `edges` (all four by default); width 0 removes it.
+    // Like a frame's, the border takes its room: the box's contents margins on those edges.
     void setBorder(const QColor &color, qreal width,
                    Qt::Edges edges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 

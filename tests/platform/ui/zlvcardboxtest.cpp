@@ -37,6 +37,8 @@ TEST(CardBoxTest, PaintsItsFillWithinItsCornersAndItsBorderAlongItsEdges) {
     EXPECT_EQ(image.pixelColor(50, 57), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(image.pixelColor(50, 0), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(image.pixelColor(0, 30), QColor(0x33, 0x66, 0x99));
+    // Its children are laid out above the rule, as in a frame.
+    EXPECT_EQ(box.contentsRect(), QRect(0, 0, 100, 58));
 
     // An outline all round, clear inside.
     box.setFill(Qt::transparent);
@@ -48,6 +50,7 @@ TEST(CardBoxTest, PaintsItsFillWithinItsCornersAndItsBorderAlongItsEdges) {
     EXPECT_EQ(image.pixelColor(99, 30), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(50, 30).alpha(), 0);
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(box.contentsRect(), QRect(1, 1, 98, 58));
 }
 
 TEST(CardBoxTest, ATagIsAsLargeAsItsTextAndPadding) {
