@@ -19,10 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_CLIENT_PACKAGE_NAME "zelvotv")
 set(CPACK_DEBIAN_CLIENT_PACKAGE_SECTION "video")
-# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's platform and picture plug-ins,
-# libVLC's demuxers, decoders and video output, its plugin cache tool, the fonts of Chinese text.
+# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's platform and picture plug-ins (the
+# SVG one, in libqt6svg6, draws the program's icons), libVLC's demuxers, decoders and video
+# output, its plugin cache tool, the fonts of Chinese text.
 set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, fonts-noto-cjk")
+    "qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6, vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, fonts-noto-cjk")
 # A client built for the sample service trusts the certificate that package installs.
 if(ZLV_TRUSTED_CA STREQUAL ZLV_SAMPLE_CERT)
   set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS "zelvotv-sample-service")

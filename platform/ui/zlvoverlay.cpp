@@ -1,14 +1,17 @@
 #include "platform/ui/zlvoverlay.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvoverlayspinner.h"
 #include "platform/ui/zlvplaintext.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -55,16 +58,19 @@ QPixmap kindIcon(ZlvToastKind kind) {
 ZlvOverlay::ZlvOverlay(QWidget *parent)
     : QWidget(parent)
     , m_spinner(new ZlvOverlaySpinner(this))
-    , m_message(new QWidget(this))
+    , m_message(new ZlvCardBox(QColor(0, 0, 0, 230), 5, this))
     , m_icon(new QLabel(m_message))
     , m_text(new QLabel(m_message)) {
     m_spinner->hide();
 
     m_message->setObjectName(u"zlvOverlayMessage"_s);
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_message->setAttribute(Qt::WA_StyledBackground);
-    m_message->setStyleSheet(u"#zlvOverlayMessage { background: rgba(0, 0, 0, 230); border-radius: 5px; }"
-                             "QLabel { color: white; font-size: 14px; background: transparent; }"_s);
+    QFont font = m_text->font();
+    font.setPixelSize(14);
+    m_text->setFont(font);
+    QPalette white = m_text->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_text->setPalette(white);
     auto *column = new QVBoxLayout(m_message);
     column->setContentsMargins(20, 10, 20, 10);
     column->setSpacing(8);
@@ -155,9 +161,15 @@ void ZlvOverlay::place() {
     const QSize spinner = m_spinner->sizeHint();
     m_spinner->setGeometry(
         QRect(QPoint((width() - spinner.width()) / 2, (height() - spinner.height()) / 2), spinner));
-    // Long texts wrap at most at 80 % of the width.
+    // A text stays on one line as long as it fits in 80 % of the width, and wraps only beyond:
+    // left to itself a wrapping label picks a narrower shape and breaks a short text (and, in
+    // Chinese, a word) for no reason.
     const int maxWidth = std::max(120, width() * 4 / 5);
-    m_text->setMaximumWidth(maxWidth - 40);
+    const QFontMetricsF metrics(m_text->font());
+    qreal widest = 0;
+    for (const QString &line : m_text->text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    m_text->setFixedWidth(std::clamp(int(std::ceil(widest)) + 1, 1, maxWidth - 40));
     m_message->adjustSize();
     const QSize box = m_message->sizeHint().boundedTo(QSize(maxWidth, std::max(height(), 1)));
     m_message->setGeometry(QRect(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2), box));

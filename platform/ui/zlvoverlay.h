@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class ZlvCardBox;
 class ZlvOverlaySpinner;
 
 // The global overlay over the window content: one loading indicator and the 2 s messages, both
@@ -44,7 +45,7 @@ private:
 
     QPointer<QWidget> m_content;
     ZlvOverlaySpinner *m_spinner = nullptr;
-    QWidget *m_message = nullptr;
+    ZlvCardBox *m_message = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;
     ZlvTimer m_messageTimer;

@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 constexpr qsizetype kCacheLimit = 256;
@@ -30,19 +33,38 @@ QSize cardSize(const QString &process) {
     return size.boundedTo({ZlvSamplePictures::kMaxSide, ZlvSamplePictures::kMaxSide}).expandedTo({1, 1});
 }
 
-// A frame picture drawn over a video ("…边框.png"): a coloured border around a transparent window.
+// A frame picture drawn over a video ("…边框.png"): a decorated frame, opaque up to the edges of
+// the transparent window it leaves for the video. Unless asked otherwise it is drawn for the top
+// video section's box, 590 x 380 around a window of 582 x 335 (4 in from the sides, 22 from the
+// top); any other size keeps those proportions.
 QImage paintFrame(const QString &title, const QSize &size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    const qreal sx = size.width() / qreal(ZlvSamplePictures::kFrameWidth);
+    const qreal sy = size.height() / qreal(ZlvSamplePictures::kFrameHeight);
+    const QRectF window(4 * sx, 22 * sy, 582 * sx, 335 * sy);
+    const int hue = int(qHash(title) % 360);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int hue = int(qHash(title) % 360);
-    const int border = qMax(4, qMin(size.width(), size.height()) / 24);
-    painter.setPen(QPen(QColor::fromHsv(hue, 160, 200), border));
+    painter.setPen(Qt::NoPen);
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, QColor::fromHsv(hue, 150, 235));
+    shade.setColorAt(1, QColor::fromHsv(hue, 190, 180));
+    painter.setBrush(shade);
+    const qreal corner = 18 * std::min(sx, sy);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), corner, corner);
+    // A row of dots along the top band, and a light rim around the window.
+    painter.setBrush(QColor::fromHsv((hue + 40) % 360, 90, 255));
+    const qreal dot = 5 * std::min(sx, sy);
+    for (qreal x = 24 * sx; x < size.width() - 20 * sx; x += 28 * sx)
+        painter.drawEllipse(QPointF(x, 11 * sy), dot, dot);
+    painter.setPen(QPen(QColor::fromHsv(hue, 60, 255), 2 * std::min(sx, sy)));
     painter.setBrush(Qt::NoBrush);
-    const qreal inset = border / 2.0;
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset),
-                            border * 2, border * 2);
+    painter.drawRect(window.adjusted(-1 * sx, -1 * sy, 1 * sx, 1 * sy));
+    painter.setPen(Qt::NoPen);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(window.toRect(), Qt::transparent);
     return image;
 }
 
@@ -92,7 +114,11 @@ ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString title = dot > 0 ? name.left(dot) : name;
     const bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    const QSize size = cardSize(request.queryValue(QStringLiteral("x-oss-process")));
+    const bool frame = png && title.endsWith(QStringLiteral("边框"));
+    const QString process = request.queryValue(QStringLiteral("x-oss-process"));
+    const QSize size = frame && askedSize(process).isNull()
+                           ? QSize(ZlvSamplePictures::kFrameWidth, ZlvSamplePictures::kFrameHeight)
+                           : cardSize(process);
 
     const QString key = title + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x') +
                         QString::number(size.height()) + (png ? QStringLiteral("p") : QStringLiteral("j"));
@@ -103,7 +129,6 @@ ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        const bool frame = png && title.endsWith(QStringLiteral("边框"));
         const bool avatar = title.endsWith(QStringLiteral("avatar"), Qt::CaseInsensitive) ||
                             title.endsWith(QStringLiteral("头像"));
         const QString shown = title.isEmpty() ? QStringLiteral("?") : title;

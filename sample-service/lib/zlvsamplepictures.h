@@ -13,6 +13,9 @@ public:
     static constexpr int kDefaultWidth = 480;
     static constexpr int kDefaultHeight = 270;
     static constexpr int kMaxSide = 2048;
+    // A frame picture's own size: the top video section's box.
+    static constexpr int kFrameWidth = 590;
+    static constexpr int kFrameHeight = 380;
 
     [[nodiscard]] ZlvSampleReply reply(const ZlvSampleRequest &request);
 

@@ -5,6 +5,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttrainingsearchviewmodel.h"
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvartcategorychip.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
@@ -12,6 +13,7 @@
 #include "tests/app/arttestfixture.h"
 #include "tests/support/zlvhugeanswer.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +162,45 @@ TEST_F(ArtSearchPageTest, PanelChoicesSendTheirValuesAndRememberTheOtherKinds) {
     QTest::qWait(200);
     EXPECT_TRUE(page->panel()->chipSections().isEmpty());
     EXPECT_EQ(sent(kSearch).size(), 4);
+}
+
+// Moving the selection restyles the tab titles and the panel's entries but moves none of them; the
+// panel's lists scroll with the program's thin bar, not the style's hollow one.
+TEST_F(ArtSearchPageTest, SelectionsMoveNoTitleAndThePanelListsUseTheProgramsScrollBar) {
+    ZLVArtTrainingSearchPage *page = openSearch();
+    ASSERT_NE(page, nullptr);
+    auto titlePlaces = [page] {
+        QList<QRect> places;
+        for (QWidget *tab : page->tabs())
+            for (QLabel *title : tab->findChildren<QLabel *>())
+                places << QRect(title->mapTo(page, QPoint(0, 0)), title->size());
+        return places;
+    };
+    auto entryPlaces = [page] {
+        QList<QRect> places;
+        for (QPushButton *entry : page->panel()->entryButtons())
+            places << entry->geometry();
+        return places;
+    };
+    // The distances: a district selected keeps the panel open.
+    tapTab(page, 1);
+    ZLV_WAIT_FOR(panelOf(page)->showItems.size() == 10 && page->panel()->entryButtons().size() > 1, 10000);
+    QApplication::processEvents();
+    const QList<QRect> titles = titlePlaces();
+    const QList<QRect> entries = entryPlaces();
+    ASSERT_FALSE(titles.isEmpty());
+    tapEntry(page, u"岳麓区"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(entryPlaces(), entries);
+    tapTab(page, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(titlePlaces(), titles);
+
+    for (auto *scroll : page->panel()->findChildren<QScrollArea *>()) {
+        EXPECT_NE(scroll->findChild<ZlvScrollBar *>(), nullptr)
+            << scroll->widget()->objectName().toStdString();
+        EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 }
 
 TEST_F(ArtSearchPageTest, ACategoryWithoutSubCategoriesIsReportedAtOnceAndRememberedForADistance) {

@@ -24,10 +24,12 @@
 #include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "routes/zlvappmessenger.h"
+#include "tests/app/pagepaints.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvlayoutoracle.h"
 #include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvrunnerwindow.h"
+#include "tests/support/zlvstylerules.h"
 #include "tests/support/zlvtestdisplay.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
@@ -257,6 +259,9 @@ TEST_P(PageLayoutTest, EveryGlyphInsideItsWidgetAtEverySize) {
         settle();
         QStringList faults = zlvlayout::faultsOf(m_window.get());
         faults << homeTabFaults();
+        // Every style rule still styles a widget; the named pages paint what they are drawn with.
+        faults << zlvstyle::ruleFaults(m_window.get());
+        faults << pagepaints::faultsOf(row.name, m_window.get());
         faults.removeDuplicates();
         for (const QString &name : row.waived)
             faults.removeIf([&name](const QString &fault) { return fault.contains(name); });

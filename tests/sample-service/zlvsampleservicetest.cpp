@@ -537,14 +537,22 @@ TEST_F(SampleServiceTest, PicturesAreGeneratedAtTheAskedSize) {
 }
 
 TEST_F(SampleServiceTest, FramePicturesLeaveTheVideoWindowClear) {
-    // "边框" (frame) pictures are drawn over a playing video: a border around a transparent window.
-    const Answer answer =
-        get(QStringLiteral("/img/%E8%BE%B9%E6%A1%86.png?x-oss-process=image/resize,w_590,h_380"));
-    ASSERT_EQ(answer.status, 200);
-    const QImage image = QImage::fromData(answer.body);
-    ASSERT_EQ(image.size(), QSize(590, 380));
-    EXPECT_EQ(image.pixelColor(295, 190).alpha(), 0);
-    EXPECT_EQ(image.pixelColor(295, 3).alpha(), 255);
+    // "边框" (frame) pictures are drawn over a playing video. Asked as the top video section asks,
+    // without a size, one is the section's 590 x 380 box around its 582 x 335 window (4 in from
+    // the sides, 22 from the top): clear inside the window, opaque up to its edges.
+    for (const QString &query : {QString(), QStringLiteral("?x-oss-process=image/resize,w_590,h_380")}) {
+        SCOPED_TRACE(query.toStdString());
+        const Answer answer = get(QStringLiteral("/img/%E8%BE%B9%E6%A1%86.png") + query);
+        ASSERT_EQ(answer.status, 200);
+        const QImage image = QImage::fromData(answer.body);
+        ASSERT_EQ(image.size(), QSize(590, 380));
+        const QRect window(4, 22, 582, 335);
+        for (const QPoint inside : {window.topLeft(), window.center(), window.bottomRight()})
+            EXPECT_EQ(image.pixelColor(inside).alpha(), 0) << inside.x() << "," << inside.y();
+        for (const QPoint beside : {QPoint(2, 190), QPoint(587, 190), QPoint(295, 20), QPoint(295, 358),
+                                    QPoint(295, 378), QPoint(295, 1)})
+            EXPECT_EQ(image.pixelColor(beside).alpha(), 255) << beside.x() << "," << beside.y();
+    }
 }
 
 TEST_F(SampleServiceTest, AvatarPicturesAreSquareWithAFigure) {

@@ -102,6 +102,19 @@ TEST_F(SectionTest, HomeIconAreaDropsPhoneHomeEntriesAndShowsAStrip) {
     EXPECT_EQ(m_posts[0].body, (ZlvJson{{"videoId", "v9"}}));
 }
 
+TEST_F(SectionTest, HomeIconAreaEndsItsMoreTextAtTheSectionEdgeAsOtherSectionsDo) {
+    setWindow(1280, 800);
+    const ZlvJson items = ZlvJson::array({{{"itemTitle", "热播榜"}, {"detailId", "1"}}});
+    auto icons =
+        ZLVGlobalSectionActivityAreaViewModel::fromChild(block(items, ZlvJson{{"moreLabel", "查看更多"}}));
+    ASSERT_TRUE(icons);
+    auto *view = place(new ZLVGlobalSectionTemplateActivityArea(icons), 1080);
+    ASSERT_TRUE(view->header()->isMoreShown());
+    // Every section ends its "more" text at its right edge, the icons too.
+    QWidget *more = view->header()->moreLink();
+    EXPECT_EQ(more->mapTo(view, QPoint(more->width(), 0)).x(), view->width());
+}
+
 TEST_F(SectionTest, ArtCategoriesBecomeAGridOfFiveColumns) {
     auto empty = ZLVGlobalSectionActivityAreaViewModel::buildWithArtCategoryList({});
     EXPECT_TRUE(empty->items().empty());

@@ -10,6 +10,7 @@
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/support/zlvtestwait.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -315,6 +316,29 @@ TEST_F(TopVideoTest, TheVideoAreaScalesDownToANarrowPane) {
         EXPECT_TRUE(window->rect().contains(view->playIcon()->geometry()));
         delete view;
     }
+}
+
+TEST_F(TopVideoTest, TheFramePictureBordersTheWindowWithoutAGap) {
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(view->frame()->state() == ZlvNetworkImage::State::loaded &&
+                     view->frame()->pictureOpacity() == 1,
+                 10000);
+    // The sample frame is drawn for the box it stands in: nothing of it is cut off at the sides,
+    // and it is opaque right up to the window, so no background shows between them.
+    EXPECT_EQ(view->frame()->pictureSize(), QSize(590, 380));
+    // What the frame paints alone, on a clear canvas.
+    QImage frame(view->frame()->size(), QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    view->frame()->render(&frame, {}, {}, QWidget::DrawChildren);
+    const QRect window(view->surface()->parentWidget()->geometry());
+    ASSERT_EQ(window, QRect(4, 22, 582, 335));
+    const QPoint beside[] = {
+        {window.left() - 2, window.center().y()}, {window.right() + 2, window.center().y()},
+        {window.center().x(), window.top() - 2},  {window.center().x(), window.bottom() + 2},
+        {window.left() + 20, window.top() - 2},   {window.right() - 20, window.bottom() + 2}};
+    for (const QPoint at : beside)
+        EXPECT_EQ(frame.pixelColor(at).alpha(), 255) << at.x() << "," << at.y();
+    EXPECT_EQ(frame.pixelColor(window.center()).alpha(), 0);
 }
 
 TEST_F(TopVideoTest, ANewStateRefillsTheClarityListInsteadOfAppending) {

@@ -5,11 +5,12 @@
 #include "platform/media/zlvvlcsurface.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/support/zlvhugeanswer.h"
-#include "tests/support/zlvshortclip.h"
 #include "tests/support/zlvlayoutoracle.h"
+#include "tests/support/zlvshortclip.h"
 #include "tests/video/videopagetestfixture.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidget.h"
 #include "video/pages/desktop/zelvotvcontrollerwindowsandlinuxwidgetstate.h"
@@ -138,6 +139,30 @@ TEST_F(VideoDetailPageTest, ArrangementsFollowTheShapeAndTheMaximisedWindow) {
     EXPECT_EQ(state->leftFrame()->width(), 768);
     EXPECT_NE(state->infoColumn(), nullptr);
     EXPECT_EQ(desktopPlayer(state)->state()->player(), player.data());
+}
+
+// The information column and the right-hand list scroll with the program's thin bar over their
+// edge, in both arrangements, not with the style's bar and its arrow buttons.
+TEST_F(VideoDetailPageTest, TheColumnsScrollWithTheProgramsThinBar) {
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}}, QSize(800, 1280));
+    ASSERT_NE(state, nullptr);
+    for (const QSize size : {QSize(800, 1280), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        m_window->resize(size);
+        ZLV_WAIT_FOR(qobject_cast<QScrollArea *>(state->infoColumn()) &&
+                         (size.width() < size.height() || state->rightFrame()),
+                     10000);
+        QList<QScrollArea *> columns = {qobject_cast<QScrollArea *>(state->infoColumn())};
+        if (state->rightFrame() && state->rightFrame()->isVisible())
+            columns << state->rightFrame()->list();
+        for (QScrollArea *column : columns) {
+            ASSERT_NE(column, nullptr);
+            EXPECT_EQ(column->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            auto *bar = column->findChild<ZlvScrollBar *>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->parentWidget(), column);
+        }
+    }
 }
 
 TEST_F(VideoDetailPageTest, RefusedVideoShowsTheRegionLimitWithItsBackButtonAndThePanels) {

@@ -2,6 +2,7 @@
 
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvhorizontalstrip.h"
@@ -15,6 +16,7 @@
 #include "video/pages/utils/videoinfoutils.h"
 #include "video/pages/videodetailvm.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -30,6 +32,7 @@ const QString kCollection = u"assets/video/images/zop_icon_collection.png"_s;
 const QString kNoCollection = u"assets/video/images/zop_icon_no_collection.png"_s;
 const QString kPlayCount = u"assets/video/images/zop_icon_play_count.png"_s;
 const QString kPlaceholder = u"assets/video/images/zop_icon_placeholder.png"_s;
+constexpr QRgb kPlaceholderFill = 0xFFEDEDED;
 const QColor kPlayingBlue(0x21, 0x96, 0xF3);
 constexpr int kCoverHeight = 92; // 162 to 92
 constexpr int kCardStripHeight = 180;
@@ -169,11 +172,24 @@ void VideoDetailPanels::scrollStripTo(ZlvHorizontalStrip *strip, int offset) {
 }
 
 QWidget *VideoDetailPanels::buildPlaceholder(const std::optional<QString> &url, QWidget *parent) {
-    auto *image = new ZlvNetworkImage(url.value_or(QString()), kPlaceholder, parent);
+    // Until the cover has come (and where it cannot), a light grey box with the picture mark in
+    // its middle; the cover fades in over both.
+    auto *box = new ZlvCardBox(QColor::fromRgba(kPlaceholderFill), 4, parent);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layers = new QGridLayout(box);
+    layers->setContentsMargins(0, 0, 0, 0);
+    auto *mark = new QLabel(box);
+    mark->setObjectName(u"coverPlaceholder"_s);
+    mark->setPixmap(ZlvAssets::pixmap(kPlaceholder, QSize(64, 64), mark->devicePixelRatioF()));
+    layers->addWidget(mark, 0, 0, Qt::AlignCenter);
+    auto *image = new ZlvNetworkImage(url.value_or(QString()), QString(), box);
+    image->setObjectName(u"cover"_s);
     image->setFit(ZlvNetworkImage::Fit::cover);
     image->setCornerRadius(4);
-    image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return image;
+    image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layers->addWidget(image, 0, 0);
+    image->raise();
+    return box;
 }
 
 QWidget *VideoDetailPanels::labelChip(const std::optional<QString> &videoType, int pixelSize,
@@ -201,8 +217,8 @@ QWidget *VideoDetailPanels::buildCollectionUI(VideoDetailVM &viewModel, bool col
     area->setCursor(Qt::PointingHandCursor);
     area->setFixedSize(23 + 30, 23);
     auto *icon = new QLabel(area);
-    icon->setPixmap(ZlvAssets::pixmap(collected ? kCollection : kNoCollection)
-                        .scaled(23, 23, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(
+        ZlvAssets::pixmap(collected ? kCollection : kNoCollection, QSize(23, 23), icon->devicePixelRatioF()));
     icon->setGeometry(15, 0, 23, 23);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     area->setOnTap([&viewModel] {
@@ -259,8 +275,7 @@ QWidget *VideoDetailPanels::buildVideoInfo2(VideoDetailVM &viewModel,
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
             auto *icon = new QLabel(row);
-            icon->setPixmap(
-                ZlvAssets::pixmap(kPlayCount).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            icon->setPixmap(ZlvAssets::pixmap(kPlayCount, QSize(16, 16), icon->devicePixelRatioF()));
             icon->setFixedSize(16, 16);
             layout->addWidget(icon);
             auto *heat = text(viewModel.videoHeat(), 14, fontColor(), 1, row);

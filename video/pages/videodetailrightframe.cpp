@@ -6,6 +6,7 @@
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -134,6 +135,7 @@ VideoDetailRightFrame::VideoDetailRightFrame(VideoDetailVM &viewModel, QWidget *
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZlvScrollBar::overlay(m_scroll);
     m_content = new QWidget();
     m_content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(m_content);
@@ -260,8 +262,7 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
         perkColumn->setSpacing(2);
         perkColumn->addStretch(1);
         auto *icon = new QLabel(perk);
-        icon->setPixmap(
-            ZlvAssets::pixmap(asset).scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(ZlvAssets::pixmap(asset, QSize(27, 27), icon->devicePixelRatioF()));
         icon->setFixedSize(27, 27);
         perkColumn->addWidget(icon, 0, Qt::AlignHCenter);
         // A column narrower than its caption takes it on two lines.

@@ -3,6 +3,7 @@
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -48,6 +49,8 @@ QScrollArea *scrollingColumn(QWidget *parent, const std::function<void(QVBoxLayo
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    // The program's own thin bar over the column's edge, as its other long lists have.
+    ZlvScrollBar::overlay(scroll);
     return scroll;
 }
 } // namespace

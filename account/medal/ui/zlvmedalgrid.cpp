@@ -21,8 +21,9 @@ ZLVMedalGrid::ZLVMedalGrid(ZLVMedalViewModel *viewModel, QString page, QWidget *
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                  "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
+    // The grid stands on the box below it; only its bar has a look of its own.
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(u"QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
                   "QScrollBar::handle:vertical { background: #C8D6E5; border-radius: 3px; min-height: 24px; }"
                   "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page"
                   " { height: 0; background: none; }"_s);
@@ -42,6 +43,7 @@ ZLVMedalGrid::ZLVMedalGrid(ZLVMedalViewModel *viewModel, QString page, QWidget *
     m_column->addWidget(m_hint);
     m_column->addStretch();
     setWidget(content);
+    content->setAutoFillBackground(false);
 
     updateColumns();
     connect(&ZlvWindow::instance(), &ZlvWindow::resized, this, [this] { updateColumns(); });

@@ -2,6 +2,7 @@
 
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvtap.h"
@@ -29,11 +30,9 @@ ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &back
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
-    auto *titleBar = new QFrame(this);
+    auto *titleBar = new ZlvCardBox(QColor::fromRgb(ZLVThemeManager::kMaterialBlue), 0, this);
     titleBar->setObjectName(u"medalTitleBar"_s);
     titleBar->setFixedHeight(kTitleBarHeight);
-    titleBar->setStyleSheet(
-        u"#medalTitleBar { background: %1; }"_s.arg(QColor::fromRgb(ZLVThemeManager::kMaterialBlue).name()));
     auto *bar = new QHBoxLayout(titleBar);
     bar->setContentsMargins(8, 0, 8, 0);
     m_back = new QToolButton(titleBar);
@@ -78,10 +77,9 @@ ZLVMedalScaffold::ZLVMedalScaffold(const QString &groundAsset, const QSize &back
     headerColumn->addStretch();
     m_pageLayout->addWidget(header);
 
-    auto *box = new QFrame(this);
+    auto *box = new ZlvCardBox(Qt::white, 10, this);
     box->setObjectName(u"medalContentBox"_s);
-    box->setStyleSheet(
-        u"#medalContentBox { background: white; border: 2px solid #B3E5FC; border-radius: 10px; }"_s);
+    box->setBorder(QColor(0xB3, 0xE5, 0xFC), 2);
     m_contentLayout = new QVBoxLayout(box);
     m_contentLayout->setContentsMargins(23, 12, 23, 12);
     m_contentLayout->setSpacing(8);

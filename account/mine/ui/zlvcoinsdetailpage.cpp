@@ -4,6 +4,7 @@
 #include "account/mine/ui/zlvminetaparea.h"
 #include "account/mine/viewmodel/zlvcoinsdetailviewmodel.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvvirtuallist.h"
@@ -27,8 +28,7 @@ constexpr int kRecordRowHeight = 90;
 ZLVCoinsDetailPage::ZLVCoinsDetailPage(QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"coinsDetailPage"_s);
-    setStyleSheet(u"#coinsDetailPage { background: #ffeded; }"_s);
-    setAttribute(Qt::WA_StyledBackground);
+    ZLVCoinsPageKit::fillPage(this);
     ZLVReportUtil().setPg(kPageName).view();
 
     auto *column = new QVBoxLayout(this);
@@ -121,7 +121,7 @@ QWidget *ZLVCoinsDetailPage::buildBody() {
 }
 
 QWidget *ZLVCoinsDetailPage::buildRecordsBox() {
-    QFrame *box = ZLVCoinsPageKit::framedBox(u"coinsRecordsBox"_s, nullptr);
+    ZlvCardBox *box = ZLVCoinsPageKit::framedBox(u"coinsRecordsBox"_s, nullptr);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(0);
@@ -138,10 +138,9 @@ QWidget *ZLVCoinsDetailPage::buildRecordsBox() {
         tabColumn->setSpacing(4);
         tabColumn->addWidget(ZLVCoinsPageKit::label(item.title, u"color: black; font-size: 18px;"_s, tab), 0,
                              Qt::AlignHCenter);
-        auto *bar = new QFrame(tab);
+        auto *bar =
+            new ZlvCardBox(item.selected ? QColor(0xff, 0xde, 0xc8) : QColor(Qt::transparent), 2, tab);
         bar->setFixedSize(70, 5);
-        bar->setStyleSheet(
-            u"background: %1; border-radius: 2px;"_s.arg(item.selected ? u"#ffdec8"_s : u"transparent"_s));
         tabColumn->addWidget(bar, 0, Qt::AlignHCenter);
         const QString title = item.title;
         connect(tab, &ZLVMineTapArea::clicked, this, [this, index, title] {
@@ -165,10 +164,10 @@ QWidget *ZLVCoinsDetailPage::buildRecordsBox() {
 }
 
 QWidget *ZLVCoinsDetailPage::buildRecordRow(const ZlvZelvoCoinsDetailListModel &record) {
-    auto *row = new QFrame;
+    auto *row = new ZlvCardBox;
     row->setObjectName(u"coinsRecordRow"_s);
     row->setFixedHeight(kRecordRowHeight);
-    row->setStyleSheet(u"#coinsRecordRow { border-bottom: 1px solid #F3E3E0; }"_s);
+    row->setBorder(QColor(0xF3, 0xE3, 0xE0), 1, Qt::BottomEdge);
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(8, 0, 8, 0);
     auto *texts = new QVBoxLayout;
@@ -178,9 +177,8 @@ QWidget *ZLVCoinsDetailPage::buildRecordRow(const ZlvZelvoCoinsDetailListModel &
     texts->addWidget(ZLVCoinsPageKit::label(record.date, u"color: #8D8D8D; font-size: 12px;"_s, row));
     texts->addStretch(1);
     rowLayout->addLayout(texts, 1);
-    auto *amount = new QFrame(row);
+    auto *amount = new ZlvCardBox(QColor(0xfe, 0xf6, 0xef), 12, row);
     amount->setObjectName(u"coinsRecordAmount"_s);
-    amount->setStyleSheet(u"#coinsRecordAmount { background: #fef6ef; border-radius: 12px; }"_s);
     auto *amountRow = new QHBoxLayout(amount);
     amountRow->setContentsMargins(8, 2, 10, 2);
     amountRow->setSpacing(3);

@@ -2,6 +2,7 @@
 
 #include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
@@ -27,11 +28,17 @@ constexpr int kTitleBarHeight = 56;
 constexpr int kBadgeWidth = 150;
 } // namespace
 
+void ZLVCoinsPageKit::fillPage(QWidget *page) {
+    page->setAutoFillBackground(true);
+    QPalette pink = page->palette();
+    pink.setColor(QPalette::Window, QColor(0xff, 0xed, 0xed));
+    page->setPalette(pink);
+}
+
 QWidget *ZLVCoinsPageKit::titleBar(QWidget *page, const QString &title, const QColor &color) {
-    auto *bar = new QFrame(page);
+    auto *bar = new ZlvCardBox(color, 0, page);
     bar->setObjectName(u"coinsTitleBar"_s);
     bar->setFixedHeight(kTitleBarHeight);
-    bar->setStyleSheet(u"#coinsTitleBar { background: %1; }"_s.arg(color.name()));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 8, 0);
     auto *back = new QToolButton(bar);
@@ -62,16 +69,21 @@ void ZLVCoinsPageKit::goBack(QWidget *page) {
         ZLVMethodChannel::instance().popOrvexPages();
 }
 
-QLabel *ZLVCoinsPageKit::balanceBadge(const QString &asset, qint64 amount, QWidget *parent) {
-    auto *badge = new QLabel(QString::number(amount), parent);
-    badge->setObjectName(u"coinsBalance"_s);
-    badge->setTextFormat(Qt::PlainText);
+QWidget *ZLVCoinsPageKit::balanceBadge(const QString &asset, qint64 amount, QWidget *parent) {
+    // The amount in white over the coin picture, stretched to the badge.
+    auto *badge = new ZlvNetworkImage(QString(), asset, parent);
+    badge->setFit(ZlvNetworkImage::Fit::fill);
+    badge->setFadeInDuration(0);
     const QPixmap picture = ZlvAssets::pixmap(asset);
     const int height = picture.isNull() ? 90 : kBadgeWidth * picture.height() / picture.width();
     badge->setFixedSize(kBadgeWidth, height);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(u"#coinsBalance { border-image: url(%1) 0 0 0 0 stretch stretch; color: white;"
-                         " font-size: 44px; padding-bottom: 15px; }"_s.arg(ZlvAssets::path(asset)));
+    auto *column = new QVBoxLayout(badge);
+    column->setContentsMargins(0, 0, 0, 15);
+    QLabel *text = label(QString::number(amount), u"color: white; font-size: 44px;"_s, badge);
+    text->setObjectName(u"coinsBalance"_s);
+    text->setAlignment(Qt::AlignCenter);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(text);
     return badge;
 }
 
@@ -126,8 +138,6 @@ QScrollArea *ZLVCoinsPageKit::bodyScroll(const QString &name, QWidget *parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        u"QScrollArea { background: transparent; } #coinsBody { background: transparent; }"_s);
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;
 }
@@ -139,6 +149,8 @@ void ZLVCoinsPageKit::replaceBody(QScrollArea *scroll, QWidget *body) {
         old->deleteLater();
     }
     scroll->setWidget(body);
+    // The page's own colour shows through.
+    body->setAutoFillBackground(false);
     scroll->verticalScrollBar()->setValue(scrolled);
 }
 
@@ -150,10 +162,9 @@ QLabel *ZLVCoinsPageKit::loadingLabel(const QString &text, const QString &name) 
     return loading;
 }
 
-QFrame *ZLVCoinsPageKit::framedBox(const QString &name, QWidget *parent) {
-    auto *box = new QFrame(parent);
+ZlvCardBox *ZLVCoinsPageKit::framedBox(const QString &name, QWidget *parent) {
+    auto *box = new ZlvCardBox(Qt::white, 10, parent);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"#%1 { background: white; border: 2px solid #FFA59A; border-radius: 10px; }"_s.arg(name));
+    box->setBorder(QColor(0xFF, 0xA5, 0x9A), 2);
     return box;
 }

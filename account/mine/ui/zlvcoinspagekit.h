@@ -13,6 +13,7 @@ class QLabel;
 class QMargins;
 class QScrollArea;
 class QWidget;
+class ZlvCardBox;
 class ZlvNetworkImage;
 
 // What the two coins pages share: their title bar, the balance badge, the server-configured
@@ -21,12 +22,14 @@ class ZLVCoinsPageKit final {
 public:
     ZLVCoinsPageKit() = delete;
 
+    // Fills `page` with the pages' pale pink.
+    static void fillPage(QWidget *page);
     // The bar with the white back arrow and the centred white title; the back control prints
     // "点击返回键" and leaves `page` (its navigator when it can go back, else native code).
     [[nodiscard]] static QWidget *titleBar(QWidget *page, const QString &title, const QColor &color);
     static void goBack(QWidget *page);
     // The badge picture, 150 wide, with the balance centred on it.
-    [[nodiscard]] static QLabel *balanceBadge(const QString &asset, qint64 amount, QWidget *parent);
+    [[nodiscard]] static QWidget *balanceBadge(const QString &asset, qint64 amount, QWidget *parent);
     // The button's picture; a tap runs `tapped`. `size` may leave the height free (0): it then
     // follows the picture. Nothing without a button.
     [[nodiscard]] static ZlvNetworkImage *
@@ -46,7 +49,7 @@ public:
     // led here: it goes once that tap is over.
     static void replaceBody(QScrollArea *scroll, QWidget *body);
     // A white box with the pages' pink frame; `name` is its object name.
-    [[nodiscard]] static QFrame *framedBox(const QString &name, QWidget *parent);
+    [[nodiscard]] static ZlvCardBox *framedBox(const QString &name, QWidget *parent);
     // The centred loading text.
     [[nodiscard]] static QLabel *loadingLabel(const QString &text, const QString &name);
     // The card picture address with the page's resize suffix.

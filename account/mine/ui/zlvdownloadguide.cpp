@@ -3,6 +3,7 @@
 #include "account/mine/ui/zlvloginstyle.h"
 #include "platform/core/zlvservicehosts.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvqrview.h"
 #include "platform/ui/zlvroute.h"
@@ -47,8 +48,11 @@ ZLVDownloadGuide::ZLVDownloadGuide(QWidget *parent)
     m_box = new GuideBox(this);
     m_box->setObjectName(u"downloadGuideBox"_s);
     m_box->setFixedSize(kBoxSize, kBoxSize);
-    m_box->setStyleSheet(u"#downloadGuideBox { background: black; border-radius: 10px; }"_s);
-    auto *column = new QVBoxLayout(m_box);
+    auto *fill = new QVBoxLayout(m_box);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *card = new ZlvCardBox(Qt::black, 10, m_box);
+    fill->addWidget(card);
+    auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(0);
     column->addSpacing(10);

@@ -47,6 +47,12 @@ ZLVLoginRegister::ZLVLoginRegister(std::function<void()> closeCallback, QWidget 
 
     m_navigator = new ZlvNavigator(m_box);
     m_navigator->setObjectName(u"loginNavigator"_s);
+    // Its routes fill with the window colour of their palette: clear here, so their square
+    // corners leave the box's rounded ones alone. Each page paints itself black within the
+    // box's outline, and so still covers the page it slides over.
+    QPalette clear = m_navigator->palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    m_navigator->setPalette(clear);
     // Every page's login closes the dialog; a name the dialog does not know shows the QR page
     // with a login that closes nothing.
     const QPointer<ZLVLoginRegister> self(this);

@@ -6,6 +6,7 @@
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvdialogoptions.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
@@ -55,13 +56,12 @@ QLabel *textLabel(const QString &text, const QColor &color, int pixels, QWidget 
 }
 
 // A rounded box in `background` with `margins` around it; its content goes into the returned box.
-QWidget *panel(const QColor &background, const QMargins &margins, QFrame *&box, QWidget *parent) {
+QWidget *panel(const QColor &background, const QMargins &margins, ZlvCardBox *&box, QWidget *parent) {
     auto *wrapper = new QWidget(parent);
     auto *outer = new QVBoxLayout(wrapper);
     outer->setContentsMargins(margins);
-    box = new QFrame(wrapper);
+    box = new ZlvCardBox(background, 7, wrapper);
     box->setObjectName(u"minePanel"_s);
-    box->setStyleSheet(u"#minePanel { background: %1; border-radius: 7px; }"_s.arg(colorText(background)));
     outer->addWidget(box);
     return wrapper;
 }
@@ -70,9 +70,10 @@ QWidget *panel(const QColor &background, const QMargins &margins, QFrame *&box, 
 ZLVMineScreenPadPage::ZLVMineScreenPadPage(QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"mineScreenPadPage"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#mineScreenPadPage { background: %1; }"_s.arg(
-        ZLVThemeManager::shareInstance().backgroundColor().name()));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, ZLVThemeManager::shareInstance().backgroundColor());
+    setPalette(page);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,8 +83,6 @@ ZLVMineScreenPadPage::ZLVMineScreenPadPage(QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(
-        u"QScrollArea { background: transparent; } #mineContent { background: transparent; }"_s);
     layout->addWidget(m_scroll);
 
     m_viewModel = std::make_unique<ZLVMineIpadViewModel>();
@@ -154,6 +153,7 @@ void ZLVMineScreenPadPage::build() {
         _buildSubmoduleFunctionWidget(*m_viewModel->serviceViewModel(), theme.cardBackgroundColor()));
     column->addStretch(1);
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false);
     m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
@@ -258,7 +258,7 @@ QWidget *ZLVMineScreenPadPage::_buildUserInfoFunctionWidget() {
     if (counters.items().empty())
         return nullptr;
     const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
-    QFrame *box = nullptr;
+    ZlvCardBox *box = nullptr;
     QWidget *wrapper = panel(theme.cardBackgroundColor(), QMargins(20, 0, 20, 0), box, nullptr);
     wrapper->setObjectName(u"mineCounters"_s);
     auto *layout = new QVBoxLayout(box);
@@ -291,7 +291,7 @@ QWidget *ZLVMineScreenPadPage::_buildUserInfoFunctionWidget() {
 QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleFunctionViewModel &group,
                                                              const QColor &background, double width) {
     const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
-    QFrame *box = nullptr;
+    ZlvCardBox *box = nullptr;
     QWidget *wrapper = panel(background, QMargins(20, 10, 20, 0), box, nullptr);
     wrapper->setObjectName(u"mineGroup"_s);
     wrapper->setProperty("groupTitle", group.title().value_or(QString()));
@@ -367,7 +367,7 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
 }
 
 QWidget *ZLVMineScreenPadPage::buildHistoryCard() {
-    QFrame *box = nullptr;
+    ZlvCardBox *box = nullptr;
     QWidget *wrapper =
         panel(ZLVThemeManager::shareInstance().cardBackgroundColor(), QMargins(20, 10, 20, 0), box, nullptr);
     wrapper->setObjectName(u"mineHistory"_s);

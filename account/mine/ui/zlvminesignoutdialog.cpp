@@ -1,5 +1,6 @@
 #include "account/mine/ui/zlvminesignoutdialog.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvtap.h"
 
@@ -14,17 +15,17 @@ ZLVMineSignOutDialog::ZLVMineSignOutDialog(std::function<void()> close, std::fun
                                            QWidget *parent)
     : QFrame(parent) {
     setObjectName(u"mineSignOutDialog"_s);
-    setStyleSheet(u"#mineSignOutDialog { background: white; border-radius: 4px; }"
-                  "QPushButton { background: transparent; border: 1px solid #9E9E9E; border-radius: 4px;"
-                  " padding: 6px 18px; font-size: 14px; color: #2196F3; }"
-                  "QPushButton#mineSignOutConfirm { color: grey; }"_s);
     setMinimumWidth(280);
-    auto *column = new QVBoxLayout(this);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *card = new ZlvCardBox(Qt::white, 4, this);
+    fill->addWidget(card);
+    auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 16);
     column->setSpacing(16);
-    auto *title = ZlvPlainText::label(u"提示"_s, this);
+    auto *title = ZlvPlainText::label(u"提示"_s, card);
     title->setStyleSheet(u"color: black; font-size: 20px; font-weight: bold;"_s);
-    auto *content = ZlvPlainText::label(u"您确定要退出登录？"_s, this);
+    auto *content = ZlvPlainText::label(u"您确定要退出登录？"_s, card);
     content->setStyleSheet(u"color: #616161; font-size: 16px;"_s);
     column->addWidget(title);
     column->addWidget(content);
@@ -32,11 +33,14 @@ ZLVMineSignOutDialog::ZLVMineSignOutDialog(std::function<void()> close, std::fun
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(u"取消"_s, this);
+    auto *cancel = new QPushButton(u"取消"_s, card);
     cancel->setObjectName(u"mineSignOutCancel"_s);
-    auto *confirm = new QPushButton(u"确定"_s, this);
+    auto *confirm = new QPushButton(u"确定"_s, card);
     confirm->setObjectName(u"mineSignOutConfirm"_s);
     for (QPushButton *button : {cancel, confirm}) {
+        button->setStyleSheet(u"QPushButton { background: transparent; border: 1px solid #9E9E9E;"
+                              " border-radius: 4px; padding: 6px 18px; font-size: 14px; color: %1; }"_s.arg(
+                                  button == confirm ? u"grey"_s : u"#2196F3"_s));
         button->setCursor(Qt::PointingHandCursor);
         ZlvTap::takeDoubleClickAsOneTap(button);
         buttons->addWidget(button);

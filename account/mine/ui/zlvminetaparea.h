@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // A plain area that reports a click (press and release inside it); the mine screen's rows and
-// tiles are made of it.
+// tiles are made of it. It paints nothing: the box it lies on (a ZlvCardBox) gives the colour.
 class ZLVMineTapArea final : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +17,6 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     ZlvTap m_tap;

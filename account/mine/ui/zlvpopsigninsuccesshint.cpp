@@ -1,6 +1,7 @@
 #include "account/mine/ui/zlvpopsigninsuccesshint.h"
 
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvtap.h"
 
@@ -21,11 +22,10 @@ ZLVPopSigninSuccessHint::ZLVPopSigninSuccessHint(std::function<void()> onClose,
     , m_onClose(std::move(onClose)) {
     setObjectName(u"signinSuccessHint"_s);
     auto *cover = new QVBoxLayout(this);
-    auto *box = new QFrame(this);
+    auto *box = new ZlvCardBox(Qt::white, 10, this);
     m_box = box;
     box->setObjectName(u"signinSuccessBox"_s);
     box->setFixedSize(226, 285);
-    box->setStyleSheet(u"#signinSuccessBox { background: white; border-radius: 10px; }"_s);
     cover->addWidget(box, 0, Qt::AlignCenter);
 
     auto *column = new QVBoxLayout(box);

@@ -2,6 +2,7 @@
 
 #include "account/mine/ui/zlvloginstyle.h"
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvqrview.h"
 #include "platform/ui/zlvroute.h"
@@ -51,12 +52,9 @@ ZLVScanCodeLogin::ZLVScanCodeLogin(std::function<void()> loginCallback, ZLVLogin
     column->addSpacing(10);
 
     // The cover lies over the code while it is expired.
-    m_cover = new QWidget(m_qrView);
+    m_cover = new ZlvCardBox(QColor(0, 0, 0, 222), 15, m_qrView);
     m_cover->setObjectName(u"scanCodeExpiredCover"_s);
     m_cover->setGeometry(0, 0, kCodeSize, kCodeSize);
-    m_cover->setAttribute(Qt::WA_StyledBackground, true);
-    m_cover->setStyleSheet(
-        u"#scanCodeExpiredCover { background: rgba(0, 0, 0, 0.87); border-radius: 15px; }"_s);
     auto *coverColumn = new QVBoxLayout(m_cover);
     coverColumn->addStretch(1);
     coverColumn->addWidget(ZLVLoginStyle::text(u"二维码已过期"_s, 0xFFFFFFFF, 14, m_cover), 0,

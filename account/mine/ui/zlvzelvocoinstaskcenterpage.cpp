@@ -8,6 +8,7 @@
 #include "platform/core/zlvoverlayhub.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
@@ -50,8 +51,7 @@ QLabel *asset(const QString &path, const QSize &size, QWidget *parent) {
 ZLVZelvoCoinsTaskCenterPage::ZLVZelvoCoinsTaskCenterPage(QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"coinsTaskCenterPage"_s);
-    setStyleSheet(u"#coinsTaskCenterPage { background: #ffeded; }"_s);
-    setAttribute(Qt::WA_StyledBackground);
+    ZLVCoinsPageKit::fillPage(this);
     ZLVReportUtil().setPg(kPageName).view();
 
     m_frame = new QWidget(this);
@@ -163,7 +163,7 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildHeader() {
     stack->addWidget(ground, 0, 0);
 
     // The sign-in box at the bottom of the header.
-    QFrame *signin = ZLVCoinsPageKit::framedBox(u"coinsSigninBox"_s, header);
+    ZlvCardBox *signin = ZLVCoinsPageKit::framedBox(u"coinsSigninBox"_s, header);
     auto *signinColumn = new QVBoxLayout(signin);
     signinColumn->setContentsMargins(12, 10, 12, 8);
     signinColumn->setSpacing(6);
@@ -235,12 +235,14 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildSigninCell(const ZlvZelvoCoinsSigninI
             Qt::AlignCenter);
     column->addWidget(slot);
 
-    auto *card = new ZLVMineTapArea(cell);
+    auto *box = new ZlvCardBox(item.isCompleted ? QColor(0xfc, 0xee, 0xe3) : QColor(Qt::white), 8, cell);
+    box->setFixedHeight(83);
+    auto *boxFill = new QVBoxLayout(box);
+    boxFill->setContentsMargins(0, 0, 0, 0);
+    auto *card = new ZLVMineTapArea(box);
     card->setObjectName(u"coinsSigninCard"_s);
     card->setProperty("date", item.date);
-    card->setFixedHeight(83);
-    card->setStyleSheet(u"#coinsSigninCard { background: %1; border-radius: 8px; }"_s.arg(
-        item.isCompleted ? u"#fceee3"_s : u"white"_s));
+    boxFill->addWidget(card);
     auto *cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(2, 6, 2, 6);
     cardColumn->setSpacing(3);
@@ -258,7 +260,7 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildSigninCell(const ZlvZelvoCoinsSigninI
         cardColumn->addWidget(reward, 0, Qt::AlignHCenter);
     }
     connect(card, &ZLVMineTapArea::clicked, this, [this, item] { tapSigninDay(item); });
-    column->addWidget(card);
+    column->addWidget(box);
     column->addStretch(1);
     return cell;
 }
@@ -267,7 +269,7 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildTasks() {
     auto *wrapper = new QWidget;
     auto *outer = new QVBoxLayout(wrapper);
     outer->setContentsMargins(10, 0, 10, 0);
-    QFrame *box = ZLVCoinsPageKit::framedBox(u"coinsTaskBox"_s, wrapper);
+    ZlvCardBox *box = ZLVCoinsPageKit::framedBox(u"coinsTaskBox"_s, wrapper);
     outer->addWidget(box);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 10, 12, 10);
@@ -292,10 +294,10 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildTaskRow(const ZlvZelvoCoinsTaskListMo
     slot->setFixedHeight(kTaskRowHeight);
     auto *slotLayout = new QVBoxLayout(slot);
     slotLayout->setContentsMargins(0, 6, 0, 7);
-    auto *card = new QFrame(slot);
+    auto *card = new ZlvCardBox(Qt::white, 0, slot);
     card->setObjectName(u"coinsTaskCard"_s);
     card->setFixedHeight(70);
-    card->setStyleSheet(u"#coinsTaskCard { background: white; border-bottom: 1px solid #F3E3E0; }"_s);
+    card->setBorder(QColor(0xF3, 0xE3, 0xE0), 1, Qt::BottomEdge);
     slotLayout->addWidget(card);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(8, 4, 8, 4);
@@ -332,9 +334,8 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildTaskRow(const ZlvZelvoCoinsTaskListMo
     auto *buttonColumn = new QVBoxLayout(button);
     buttonColumn->setContentsMargins(0, 0, 0, 0);
     buttonColumn->setSpacing(4);
-    auto *reward = new QFrame(button);
+    auto *reward = new ZlvCardBox(QColor(0xfe, 0xf6, 0xef), 10, button);
     reward->setObjectName(u"coinsTaskReward"_s);
-    reward->setStyleSheet(u"#coinsTaskReward { background: #fef6ef; border-radius: 10px; }"_s);
     auto *rewardRow = new QHBoxLayout(reward);
     rewardRow->setContentsMargins(6, 1, 8, 1);
     rewardRow->setSpacing(2);

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvarttrainingtitlewidget.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "sections/core/uisection/zlvsectiontext.h"
@@ -18,9 +19,8 @@ ZLVArtTrainingTitleWidget::ZLVArtTrainingTitleWidget(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *line = new QWidget(this);
+    auto *line = new ZlvCardBox(QColor(0, 0, 0, 31), 0, this);
     line->setFixedHeight(2);
-    line->setStyleSheet(u"background: rgba(0, 0, 0, 31);"_s);
     column->addWidget(line);
 
     m_entries.resize(m_viewModel->items().size());
@@ -75,17 +75,13 @@ QWidget *ZLVArtTrainingTitleWidget::buildEntry(int index) {
         ZlvSectionText::label(tab.title, 16, ZLVThemeManager::shareInstance().fontColor(), false, entry);
     title->setAlignment(Qt::AlignCenter);
     texts->addWidget(title);
-    auto *underline = new QWidget(entry);
+    auto *underline = new ZlvCardBox(QColor(ZLVThemeManager::kMaterialBlue), 1, entry);
     underline->setFixedSize(24, 3);
-    underline->setStyleSheet(
-        u"background: %1; border-radius: 1px;"_s.arg(QColor(ZLVThemeManager::kMaterialBlue).name()));
     texts->addWidget(underline, 0, Qt::AlignHCenter);
     texts->addStretch(1);
     row->addLayout(texts, 1);
-    auto *divider = new QWidget(entry);
+    auto *divider = new ZlvCardBox(ZLVThemeManager::shareInstance().fontDetailColor(), 0, entry);
     divider->setFixedSize(1, 16);
-    divider->setStyleSheet(
-        u"background: %1;"_s.arg(ZLVThemeManager::shareInstance().fontDetailColor().name()));
     row->addWidget(divider, 0, Qt::AlignVCenter);
 
     Entry &slot = m_entries[std::size_t(index)];

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvglobalsectionaeractivityarea.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
@@ -71,11 +72,14 @@ QWidget *ZLVGlobalSectionAerActivityArea::buildTile(int index, int pictureWidth,
                                                     qreal captionSize, bool gridMode) {
     const auto &theme = ZLVThemeManager::shareInstance();
     const ZLVGlobalSectionActivityAreaItem &item = m_viewModel->items()[std::size_t(index)];
+    // The tap area takes the clicks; the card it holds paints and passes them on.
     auto *tile = new ZlvSectionTapArea;
     tile->setObjectName(gridMode ? u"aerActivityGridItem"_s : u"aerActivityListItem"_s);
-    tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        u"ZlvSectionTapArea { background: %1; }"_s.arg(theme.cardBackgroundColor().name(QColor::HexArgb)));
+    auto *fill = new QVBoxLayout(tile);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *box = new ZlvCardBox(theme.cardBackgroundColor(), 0, tile);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fill->addWidget(box);
     tile->setOnTap([this, tile, index, gridMode] {
         const ZLVGlobalSectionActivityAreaItem &pressed = m_viewModel->items()[std::size_t(index)];
         if (gridMode)
@@ -83,19 +87,19 @@ QWidget *ZLVGlobalSectionAerActivityArea::buildTile(int index, int pictureWidth,
         else
             pressListItem(tile, pressed);
     });
-    auto *row = new QHBoxLayout(tile);
+    auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addStretch(1);
-    auto *picture = new ZlvNetworkImage(item.imgUrl.value_or(QString()), QString(), tile);
+    auto *picture = new ZlvNetworkImage(item.imgUrl.value_or(QString()), QString(), box);
     picture->setFixedSize(pictureWidth, pictureWidth);
     picture->setFit(ZlvNetworkImage::Fit::fitWidth);
     picture->setCornerRadius(pictureRadius);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(picture);
     row->addSpacing(gap);
-    row->addWidget(ZlvSectionText::label(item.itemTitle.value_or(QString()), captionSize, theme.fontColor(),
-                                         true, tile));
+    row->addWidget(
+        ZlvSectionText::label(item.itemTitle.value_or(QString()), captionSize, theme.fontColor(), true, box));
     row->addStretch(1);
     return tile;
 }

@@ -30,7 +30,9 @@ ZLVGlobalSectionTemplateActivityArea::ZLVGlobalSectionTemplateActivityArea(
     }
     const bool gridMode = m_viewModel->showTypeValue() == ShowType::grid;
     const QColor textColor = gridMode ? QColor(Qt::white) : ZLVThemeManager::shareInstance().fontColor();
-    m_header = new ZLVSectionHeaderRow({textColor, 20, 14, 25}, this);
+    // On its panel the "more" text keeps clear of the rounded edge; on the page it ends where
+    // every other section's does.
+    m_header = new ZLVSectionHeaderRow({textColor, 20, 14, gridMode ? kPanelInset : 0}, this);
     m_header->setContent(m_viewModel->title(), std::nullopt, m_viewModel->moreLabel());
     m_header->showWhenComplete(m_viewModel->title(), m_viewModel->moreLabel());
     // The "more" text of this section opens nothing.

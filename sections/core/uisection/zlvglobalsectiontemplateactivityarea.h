@@ -21,6 +21,8 @@ public:
     static constexpr int kStripHeight = 110;
     static constexpr int kStripItemWidth = 80;
     static constexpr int kGridRowHeight = 125;
+    // Room after the header's "more" text on the grid's panel.
+    static constexpr int kPanelInset = 25;
 
     explicit ZLVGlobalSectionTemplateActivityArea(
         std::shared_ptr<ZLVGlobalSectionActivityAreaViewModel> viewModel, QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
@@ -91,8 +92,7 @@ void ZLVGlobalSectionTemplateBanner::IndicatorPage() {
     row->setContentsMargins(0, 0, 0, 10);
     row->setSpacing(6);
     for (std::size_t i = 0; i < m_viewModel->items().size(); ++i) {
-        auto *dot = new QWidget(m_indicator);
-        dot->setAttribute(Qt::WA_StyledBackground);
+        auto *dot = new ZlvCardBox(Qt::transparent, 4, m_indicator);
         dot->setFixedSize(8, 8);
         row->addWidget(dot);
         m_dots.append(dot);
@@ -160,9 +160,7 @@ void ZLVGlobalSectionTemplateBanner::refreshHighlights() {
     for (qsizetype i = 0; i < m_dots.size(); ++i) {
         const bool current = i == m_currentPageIndex;
         m_dots[i]->setProperty("current", current);
-        m_dots[i]->setStyleSheet(current
-                                     ? u"background-color: #ffffff; border-radius: 4px;"_s
-                                     : u"background-color: rgba(255, 255, 255, 100); border-radius: 4px;"_s);
+        m_dots[i]->setFill(current ? QColor(Qt::white) : QColor(255, 255, 255, 100));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/zlvcardbox.h"
 #include "sections/core/uisection/bannerpagecontroller.h"
 #include "sections/core/uisection/zlvsectionview.h"
 
@@ -41,7 +42,7 @@ public:
     // Null for a banner without items.
     [[nodiscard]] ZlvCarousel *pageView() const { return m_pageView; }
     // The dots, one per item, in order.
-    [[nodiscard]] const QList<QWidget *> &indicatorDots() const { return m_dots; }
+    [[nodiscard]] const QList<ZlvCardBox *> &indicatorDots() const { return m_dots; }
 
 private:
     void showPageView();
@@ -57,5 +58,5 @@ private:
     int m_initialPage = 0;
     ZlvCarousel *m_pageView = nullptr;
     QWidget *m_indicator = nullptr;
-    QList<QWidget *> m_dots;
+    QList<ZlvCardBox *> m_dots;
 };

@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvglobalsectiontemplatevipactivityprogramme.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
@@ -11,6 +12,7 @@
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -73,19 +75,22 @@ QWidget *ZLVGlobalSectionTemplateVIPActivityProgramme::buildCard(int index) {
     cover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     cover->setUrl(item.imgUrl.value_or(QString()) + ZLVSectionImages::kCardSuffix);
 
-    QLabel *badge = ZlvSectionText::label(u"活动"_s, 11, Qt::white, false, card);
-    badge->setObjectName(u"cardBadge"_s);
+    QLabel *badgeText = ZlvSectionText::label(u"活动"_s, 11, Qt::white, false);
+    badgeText->setObjectName(u"cardBadge"_s);
+    ZlvCardBox *badge = ZlvCardBox::tag(badgeText, QColor(0xff, 0xc8, 0x47), 0, QMargins(6, 1, 6, 1), card);
+    badge->setCornerRadii(0, 10, 0, 0);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setStyleSheet(
-        u"QLabel { background-color: #ffc847; padding: 1px 6px; border-top-right-radius: 10px; }"_s);
 
-    QLabel *bar = ZlvSectionText::label(item.itemTitle.value_or(QString()), 13, Qt::white, false, card);
-    bar->setObjectName(u"cardTitle"_s);
+    auto *bar = new ZlvCardBox(QColor(0x4e, 0xb7, 0xed), 0, card);
+    bar->setCornerRadii(0, 0, 10, 10);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    bar->setAlignment(Qt::AlignCenter);
     bar->setFixedSize(kCardWidth, 30);
-    bar->setStyleSheet(u"QLabel { background-color: #4eb7ed; border-bottom-left-radius: 10px;"
-                       " border-bottom-right-radius: 10px; }"_s);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(0, 0, 0, 0);
+    QLabel *title = ZlvSectionText::label(item.itemTitle.value_or(QString()), 13, Qt::white, false, bar);
+    title->setObjectName(u"cardTitle"_s);
+    title->setAlignment(Qt::AlignCenter);
+    barRow->addWidget(title);
 
     auto *layers = new QGridLayout(card);
     layers->setContentsMargins(0, 0, 0, 0);

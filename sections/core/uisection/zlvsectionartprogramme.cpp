@@ -1,6 +1,7 @@
 #include "sections/core/uisection/zlvsectionartprogramme.h"
 
 #include "platform/services/zlvconsoletext.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
@@ -45,27 +46,28 @@ std::shared_ptr<ZLVGlobalSectionViewModelBase> ZLVSectionArtProgramme::sectionVi
 
 QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtProgrammeViewModelItem &card) {
     const auto &theme = ZLVThemeManager::shareInstance();
+    // The tap area takes the clicks; the card it holds paints and passes them on.
     auto *tile = new ZlvSectionTapArea;
     tile->setObjectName(u"artProgrammeCard"_s);
     tile->setOnTap([this, card] { open(card); });
-    tile->setAutoFillBackground(false);
-    tile->setStyleSheet(u"ZlvSectionTapArea { background: %1; border-radius: 10px; }"_s.arg(
-        theme.cardBackgroundColor().name(QColor::HexArgb)));
-    tile->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(tile);
+    auto *fill = new QVBoxLayout(tile);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *box = new ZlvCardBox(theme.cardBackgroundColor(), 10, tile);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fill->addWidget(box);
+    auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
     auto *logo = new ZlvNetworkImage(card.imgUrl.value_or(QString()) + ZLVSectionImages::kCardSuffix,
-                                     QString(ZLVSectionImages::kDefaultImage), tile);
+                                     QString(ZLVSectionImages::kDefaultImage), box);
     logo->setFixedSize(120, 120);
     logo->setFit(ZlvNetworkImage::Fit::fitWidth);
     logo->setCornerRadius(10);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(logo);
-    auto *line = new QWidget(tile);
+    auto *line = new ZlvCardBox(theme.fontDetailColor(), 0, box);
     line->setFixedSize(1, 120);
-    line->setStyleSheet(u"background: %1;"_s.arg(theme.fontDetailColor().name(QColor::HexArgb)));
     row->addWidget(line);
     row->addSpacing(10);
 
@@ -73,7 +75,7 @@ QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtPro
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(0);
     texts->addSpacing(10);
-    auto *name = new ZlvElidedLabel(card.itemTitle.value_or(QString()), tile);
+    auto *name = new ZlvElidedLabel(card.itemTitle.value_or(QString()), box);
     name->setObjectName(u"artProgrammeName"_s);
     name->setMaxLines(2);
     ZlvSectionText::setSize(name, 16);
@@ -82,7 +84,7 @@ QWidget *ZLVSectionArtProgramme::_buildCreateProgrammCard(const ZLVSectionArtPro
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(name);
     texts->addSpacing(10);
-    auto *category = new ZlvElidedLabel(card.itemDesc.value_or(QString()), tile);
+    auto *category = new ZlvElidedLabel(card.itemDesc.value_or(QString()), box);
     ZlvSectionText::setSize(category, 13);
     category->setColor(theme.fontColor());
     category->setAttribute(Qt::WA_TransparentForMouseEvents);

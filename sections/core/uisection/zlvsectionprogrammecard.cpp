@@ -1,5 +1,6 @@
 #include "sections/core/uisection/zlvsectionprogrammecard.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvplaintext.h"
 #include "sections/core/uisection/viewmodel/zlvsectionprogrammeitem.h"
@@ -45,10 +46,12 @@ ZLVSectionProgrammeCard::ZLVSectionProgrammeCard(const ZLVSectionProgrammeItem &
         m_tag = ZlvPlainText::label(item.tagText, tap);
         m_tag->setObjectName(u"cardTag"_s);
         m_tag->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_tag->setStyleSheet(
-            u"QLabel { color: white; background-color: %1; padding: 1px 5px; border-radius: 4px; }"_s.arg(
-                item.tagColor.name(QColor::HexArgb)));
-        coverArea->addWidget(m_tag, 0, 0, Qt::AlignTop | Qt::AlignRight);
+        QPalette white = m_tag->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        m_tag->setPalette(white);
+        ZlvCardBox *tagBox = ZlvCardBox::tag(m_tag, item.tagColor, 4, QMargins(5, 1, 5, 1), tap);
+        tagBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+        coverArea->addWidget(tagBox, 0, 0, Qt::AlignTop | Qt::AlignRight);
     }
 
     auto *outer = new QVBoxLayout(this);

@@ -3,7 +3,9 @@
 #include "platform/ui/zlvoverlay.h"
 #include "platform/core/zlvoverlayhub.h"
 #include "platform/core/zlvtimer.h"
+#include "tests/support/zlvlayoutoracle.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +87,37 @@ TEST_F(OverlayTest, EachKindShowsItsTextCentredForTwoSeconds) {
         EXPECT_EQ(m_overlay->messageText(), QString());
     }
     EXPECT_EQ(hidden.count(), 4);
+}
+
+TEST_F(OverlayTest, AMessageKeepsToOneLineWhileItFitsAndWrapsWithinTheBoxBeyond) {
+    const QString longText = QString(u"预约成功，上线后会通知您"_s).repeated(6);
+    const struct {
+        QSize overlay;
+        QString text;
+        bool oneLine;
+    } cases[] = {
+        {{800, 600}, u"预约成功，上线后会通知您"_s, true},
+        {{1280, 800}, u"预约成功，上线后会通知您"_s, true},
+        {{800, 600}, longText, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_overlay->resize(c.overlay);
+        ZlvOverlayHub::success(c.text);
+        QLabel *text = nullptr;
+        for (QLabel *label : messageBox()->findChildren<QLabel *>()) {
+            if (label->text() == c.text)
+                text = label;
+        }
+        ASSERT_NE(text, nullptr);
+        // Laid out as the label lays it out: one ink box per line.
+        const zlvlayout::ShownText shown = zlvlayout::shownTextOf(text);
+        const auto lines = zlvlayout::inkOfText(shown.text, shown.font, shown.area, shown.flags);
+        EXPECT_EQ(lines.size() == 1, c.oneLine) << lines.size() << " lines";
+        EXPECT_TRUE(zlvlayout::faultsOf(m_overlay.get()).isEmpty())
+            << zlvlayout::faultsOf(m_overlay.get()).join(u'\n').toStdString();
+        EXPECT_LE(messageBox()->width(), c.overlay.width() * 4 / 5);
+    }
 }
 
 TEST_F(OverlayTest, AMessageReplacesTheIndicatorAndLoadingReplacesAMessage) {

@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,15 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kCaptionWidth = 44;
-const QString kFlatButton =
-    u"QPushButton, QToolButton { border: none; background: transparent; color: white; }"_s;
+// Flat white controls: each sheet names the one kind of button it is set on.
+QString flat(const char *kind) {
+    return QString::fromLatin1(kind) + u" { border: none; background: transparent; color: white; }"_s;
+}
 
 QToolButton *iconButton(ZLVVideoIcons::Kind kind, int size, QWidget *parent) {
     auto *button = new QToolButton(parent);
     button->setIcon(ZLVVideoIcons::pixmap(kind, size));
     button->setIconSize(QSize(size, size));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(kFlatButton);
+    button->setStyleSheet(flat("QToolButton"));
     return button;
 }
 
@@ -34,7 +38,7 @@ QPushButton *caption(const QString &text, QWidget *parent) {
     ZlvPlainText::setText(button, text);
     button->setFixedWidth(kCaptionWidth);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(kFlatButton);
+    button->setStyleSheet(flat("QPushButton"));
     return button;
 }
 } // namespace
@@ -46,10 +50,6 @@ PlayControl::PlayControl(ZLVVideoPlayControllerItem &controller, SetState setSta
     , m_setState(std::move(setState)) {
     setObjectName(u"playControl"_s);
     setFixedHeight(kHeight);
-    // White controls stay readable over a light picture.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#playControl { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(0,0,0,0), "
-                  u"stop:1 rgba(0,0,0,150)); }"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(0);
@@ -130,4 +130,12 @@ void PlayControl::build() {
             sounding ? ZLVVideoIcons::Kind::volume : ZLVVideoIcons::Kind::volumeOff, 20));
     }
     m_mute->setProperty("muted", !sounding);
+}
+
+void PlayControl::paintEvent(QPaintEvent *) {
+    // White controls stay readable over a light picture: the bar darkens towards its bottom.
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 150));
+    QPainter(this).fillRect(rect(), shade);
 }

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] QToolButton *muteButton() const { return m_mute; }
     [[nodiscard]] QToolButton *fullscreenButton() const { return m_fullscreen; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     ZLVVideoPlayControllerItem &m_controller;
     SetState m_setState;

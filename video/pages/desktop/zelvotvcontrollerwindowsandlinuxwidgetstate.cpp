@@ -4,6 +4,7 @@
 #include "platform/core/zlvplatform.h"
 #include "platform/media/zlvvlcplayer.h"
 #include "platform/media/zlvvlcsurface.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
@@ -50,8 +51,10 @@ ZelvoTVControllerWindowsAndLinuxWidgetState::ZelvoTVControllerWindowsAndLinuxWid
     , m_widget(widget)
     , m_player(std::make_unique<ZlvVlcPlayer>(kPlayerId)) {
     setObjectName(u"desktopPlayerState"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#desktopPlayerState { background: black; }"_s);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
     initState();
 }
 
@@ -195,10 +198,8 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildLayers() {
     m_centrePlay->setFixedSize(kCentreSize, kCentreSize);
     m_centrePlay->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_hintBar = new QWidget(this);
+    m_hintBar = new ZlvCardBox(QColor(0, 0, 0, 140), 4, this);
     m_hintBar->setObjectName(u"freePreviewHint"_s);
-    m_hintBar->setAttribute(Qt::WA_StyledBackground);
-    m_hintBar->setStyleSheet(u"#freePreviewHint { background: rgba(0, 0, 0, 140); border-radius: 4px; }"_s);
     auto *hintRow = new QHBoxLayout(m_hintBar);
     hintRow->setContentsMargins(10, 5, 10, 5);
     hintRow->setSpacing(0);
@@ -239,10 +240,8 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildLayers() {
             navigator->pop();
     });
 
-    m_ratePanel = new QWidget(this);
+    m_ratePanel = new ZlvCardBox(Qt::black, 0, this);
     m_ratePanel->setObjectName(u"ratePanel"_s);
-    m_ratePanel->setAttribute(Qt::WA_StyledBackground);
-    m_ratePanel->setStyleSheet(u"#ratePanel { background: black; }"_s);
     auto *rates = new QVBoxLayout(m_ratePanel);
     rates->setContentsMargins(0, 0, 0, 0);
     rates->setSpacing(0);
@@ -257,10 +256,8 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildLayers() {
     }
     m_ratePanel->hide();
 
-    m_clarityPanel = new QWidget(this);
+    m_clarityPanel = new ZlvCardBox(QColor(0, 0, 0, 140), 0, this);
     m_clarityPanel->setObjectName(u"clarityPanel"_s);
-    m_clarityPanel->setAttribute(Qt::WA_StyledBackground);
-    m_clarityPanel->setStyleSheet(u"#clarityPanel { background: rgba(0, 0, 0, 140); }"_s);
     auto *clarities = new QVBoxLayout(m_clarityPanel);
     clarities->setContentsMargins(0, 0, 0, 0);
     clarities->setSpacing(0);

@@ -1,7 +1,9 @@
 #include "app/pages/art/ui/zlvartappbar.h"
 
 #include "app/pages/art/ui/zlvarticons.h"
+#include "platform/ui/zlvcardbox.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QHBoxLayout>
@@ -16,9 +18,7 @@ ZLVArtAppBar::ZLVArtAppBar(QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"artAppBar"_s);
     setFixedHeight(kHeight);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#artAppBar { background: %1; }"_s.arg(
-        ZLVThemeManager::shareInstance().backgroundColor().name(QColor::HexArgb)));
+    fillPage(this);
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(8, 0, 8, 0);
     m_row->setSpacing(0);
@@ -27,6 +27,13 @@ ZLVArtAppBar::ZLVArtAppBar(QWidget *parent)
 }
 
 ZLVArtAppBar::~ZLVArtAppBar() = default;
+
+void ZLVArtAppBar::fillPage(QWidget *page) {
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, ZLVThemeManager::shareInstance().backgroundColor());
+    page->setPalette(palette);
+}
 
 QToolButton *ZLVArtAppBar::addBackButton(std::function<void()> onBack) {
     auto *button = new QToolButton(this);
@@ -59,8 +66,9 @@ QLabel *ZLVArtAppBar::setTitleText(const QString &title) {
     font.setPixelSize(20);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(
-        u"color: %1;"_s.arg(ZLVThemeManager::shareInstance().fontColor().name(QColor::HexArgb)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ZLVThemeManager::shareInstance().fontColor());
+    label->setPalette(palette);
     setTitleWidget(label);
     return label;
 }
@@ -75,7 +83,6 @@ void ZLVArtAppBar::setTitleWidget(QWidget *title) {
 
 QWidget *ZLVArtAppBar::searchBox(bool editable, std::function<void()> onTap, QWidget *parent) {
     const auto &theme = ZLVThemeManager::shareInstance();
-    const QString detail = theme.fontDetailColor().name(QColor::HexArgb);
     QWidget *box = nullptr;
     if (editable) {
         auto *field = new QLineEdit(parent);
@@ -91,24 +98,23 @@ QWidget *ZLVArtAppBar::searchBox(bool editable, std::function<void()> onTap, QWi
         field->setPalette(palette);
         box = field;
     } else {
+        // The tap area takes the clicks; the outline it holds paints and passes them on.
         auto *area = new ZlvSectionTapArea(parent);
         area->setObjectName(u"artSearchBox"_s);
         area->setOnTap(std::move(onTap));
         area->setCursor(Qt::PointingHandCursor);
-        area->setAttribute(Qt::WA_StyledBackground);
-        area->setStyleSheet(u"#artSearchBox { border: 1px solid black; border-radius: 15px;"
-                            " background: rgba(255, 255, 255, 40); }"_s);
-        auto *row = new QHBoxLayout(area);
+        auto *fill = new QHBoxLayout(area);
+        fill->setContentsMargins(0, 0, 0, 0);
+        auto *outline = new ZlvCardBox(QColor(255, 255, 255, 40), 15, area);
+        outline->setBorder(Qt::black, 1);
+        outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fill->addWidget(outline);
+        auto *row = new QHBoxLayout(outline);
         row->setContentsMargins(12, 0, 12, 0);
-        auto *hint = new QLabel(kSearchHint, area);
-        hint->setStyleSheet(u"color: %1; font-size: 14px; background: transparent;"_s.arg(detail));
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(hint, 1);
-        auto *icon = new QLabel(area);
+        row->addWidget(ZlvSectionText::label(kSearchHint, 14, theme.fontDetailColor(), false, outline), 1);
+        auto *icon = new QLabel(outline);
         // Drawn in the hint's colour: a white icon vanishes on the light bar.
         icon->setPixmap(ZLVArtIcons::search(theme.fontDetailColor(), 20));
-        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icon->setStyleSheet(u"background: transparent;"_s);
         row->addWidget(icon);
         box = area;
     }

@@ -22,6 +22,8 @@ public:
     explicit ZLVArtAppBar(QWidget *parent = nullptr);
     ~ZLVArtAppBar() override;
 
+    // Fills `page` with the theme's page colour, the colour of the bar.
+    static void fillPage(QWidget *page);
     // A back arrow in the theme's font colour running `onBack`.
     QToolButton *addBackButton(std::function<void()> onBack);
     void setLeading(QWidget *leading);

@@ -1,34 +1,41 @@
 #include "app/pages/art/ui/zlvartcard.h"
 
 #include "platform/services/zlvnumbertext.h"
-#include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvcardbox.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace Qt::StringLiterals;
+namespace {
+ZlvCardBox *cardOf(const QColor &fill, QWidget *parent) {
+    auto *card = new ZlvCardBox(fill, ZLVArtCard::kRadius, parent);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(10);
+    return card;
+}
+} // namespace
 
-ZLVArtCard::ZLVArtCard(QWidget *parent, bool dark)
-    : QWidget(parent) {
-    setObjectName(u"artCard"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    const QColor background = ZLVThemeManager::shareInstance().cardBackgroundColor();
-    setStyleSheet(u"#artCard { background: %1; border-radius: 10px; }"_s.arg(
-        (dark ? background.darker(130) : background).name(QColor::HexArgb)));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(16, 14, 16, 14);
-    m_column->setSpacing(10);
+ZlvCardBox *ZLVArtCard::card(QWidget *parent) {
+    return cardOf(ZLVThemeManager::shareInstance().cardBackgroundColor(), parent);
 }
 
-ZLVArtCard::~ZLVArtCard() = default;
+ZlvCardBox *ZLVArtCard::darkCard(QWidget *parent) {
+    return cardOf(QColor::fromRgba(kDarkFill), parent);
+}
 
-QLabel *ZLVArtCard::text(const QString &text, int pixelSize, bool bold, bool wrap, QWidget *parent) {
-    QLabel *label = ZlvPlainText::label(text, parent);
+QVBoxLayout *ZLVArtCard::column(QWidget *card) {
+    return static_cast<QVBoxLayout *>(card->layout());
+}
+
+QLabel *ZLVArtCard::text(const QString &text, int pixelSize, bool bold, bool wrap, QWidget *parent,
+                         const QColor &color) {
+    QLabel *label = ZlvSectionText::label(
+        text, pixelSize, color.isValid() ? color : ZLVThemeManager::shareInstance().fontColor(), bold,
+        parent);
     label->setWordWrap(wrap);
-    label->setStyleSheet(u"color: %1; font-size: %2px; font-weight: %3; background: transparent;"_s.arg(
-        ZLVThemeManager::shareInstance().fontColor().name(QColor::HexArgb), QString::number(pixelSize),
-        bold ? u"bold"_s : u"normal"_s));
     return label;
 }
 

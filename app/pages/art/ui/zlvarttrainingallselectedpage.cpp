@@ -1,9 +1,12 @@
 #include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
 
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
@@ -21,13 +24,14 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     : QWidget(parent)
     , m_viewModel(viewModel) {
     setObjectName(u"ZLVArtTrainingAllSelectedPage"_s);
-    setAttribute(Qt::WA_StyledBackground);
     // White titles and the dark grey chips are drawn for a dark panel, whatever the page's theme.
-    setStyleSheet(u"#ZLVArtTrainingAllSelectedPage { background: %1; }"_s.arg(kBackground));
+    setAutoFillBackground(true);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor::fromRgba(kBackground));
+    setPalette(dark);
     m_stack = new QStackedLayout(this);
-    m_loading = new QLabel(u"加载数据中~"_s, this);
+    m_loading = ZlvSectionText::label(u"加载数据中~"_s, 18, Qt::white, false, this);
     m_loading->setAlignment(Qt::AlignCenter);
-    m_loading->setStyleSheet(u"color: white; font-size: 18px;"_s);
     m_stack->addWidget(m_loading);
 
     m_content = new QWidget(this);
@@ -39,20 +43,24 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     leftScroll->setFrameShape(QFrame::NoFrame);
     leftScroll->setWidgetResizable(true);
     leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    leftScroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    leftScroll->viewport()->setAutoFillBackground(false);
+    // The program's own thin bar, over the list's edge: the style's bar shows hollow on the dark
+    // panel and takes room from the entries.
+    ZlvScrollBar::overlay(leftScroll);
     // Only the entries near the list's view are made.
     m_left = new ZlvVirtualList(Qt::Vertical);
     m_left->setObjectName(u"artPanelEntries"_s);
     m_left->setItemExtent(kEntryHeight);
     leftScroll->setWidget(m_left);
+    m_left->setAutoFillBackground(false);
     row->addWidget(leftScroll);
 
     auto *rightScroll = new QScrollArea(m_content);
     rightScroll->setFrameShape(QFrame::NoFrame);
     rightScroll->setWidgetResizable(true);
     rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rightScroll->setStyleSheet(
-        u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    rightScroll->viewport()->setAutoFillBackground(false);
+    ZlvScrollBar::overlay(rightScroll);
     auto *right = new QWidget;
     m_rightColumn = new QVBoxLayout(right);
     m_rightColumn->setContentsMargins(20, 10, 20, 10);
@@ -61,6 +69,7 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     // taller than the layout limit, 524,287, which a block of many chips can pass.)
     m_rightColumn->addStretch(1);
     rightScroll->setWidget(right);
+    right->setAutoFillBackground(false);
     row->addWidget(rightScroll, 1);
     m_stack->addWidget(m_content);
 
@@ -135,9 +144,13 @@ QWidget *ZLVArtTrainingAllSelectedPage::buildEntry(int index) {
     button->setCursor(Qt::PointingHandCursor);
     ZlvPlainText::setText(button, entry->itemTitle.value_or(QString()));
     column->addWidget(button, 1);
-    auto *line = new QWidget(cell);
+    auto *line = new ZlvCardBox(QColor(ZLVThemeManager::kMaterialYellow), 0, cell);
     line->setObjectName(u"artPanelEntryLine"_s);
     line->setFixedSize(50, 1);
+    // Hidden but still laid out, so the entry's title stays in place when the selection moves.
+    QSizePolicy keep = line->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(keep);
     column->addWidget(line, 0, Qt::AlignHCenter);
     paintEntry(cell, *entry);
     QPointer<ZLVArtTraningAllSelectedViewModel> viewModel = m_viewModel;
@@ -157,10 +170,8 @@ void ZLVArtTrainingAllSelectedPage::paintEntry(QWidget *cell,
             u"QPushButton { border: none; background: transparent; color: %1; font-size: 18px;"
             " font-weight: %2; }"_s.arg(entry.isSelected ? yellow : u"white"_s,
                                         entry.isSelected ? u"bold"_s : u"normal"_s));
-    if (auto *line = cell->findChild<QWidget *>(u"artPanelEntryLine"_s)) {
-        line->setStyleSheet(u"background: %1;"_s.arg(yellow));
+    if (auto *line = cell->findChild<QWidget *>(u"artPanelEntryLine"_s))
         line->setVisible(entry.isSelected);
-    }
 }
 
 void ZLVArtTrainingAllSelectedPage::rebuildRight() {

@@ -3,6 +3,7 @@
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvartcategorywidgetviewmodel.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -24,7 +25,7 @@ class ZLVArtTrainingAllSelectedPage final : public QWidget {
 public:
     static constexpr int kLeftWidth = 150;
     static constexpr int kEntryHeight = 70;
-    static inline const QString kBackground = QStringLiteral("#1f1e23");
+    static constexpr QRgb kBackground = 0xFF1F1E23;
 
     // The panel shows `viewModel` (owned by its creator) and rebuilds on every notification.
     explicit ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSelectedViewModel *viewModel,

@@ -8,6 +8,7 @@
 #include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvurlencoding.h"
 #include "platform/ui/zlvassets.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnavigator.h"
@@ -34,6 +35,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The course prices and the order label on the dark course card.
+constexpr QRgb kLightPrice = 0xFFFF8A80;
+constexpr QRgb kOrderText = 0xFF3A2500;
+
 QString colorOf(const QColor &color) {
     return color.name(QColor::HexArgb);
 }
@@ -66,9 +71,7 @@ ZlvElidedLabel *elided(const QString &text, int lines, int pixelSize, QWidget *p
 ZLVArtTrainingDetailPage::ZLVArtTrainingDetailPage(QWidget *context)
     : QWidget(context) {
     setObjectName(u"ZLVArtTrainingDetailPage"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    const auto &theme = ZLVThemeManager::shareInstance();
-    setStyleSheet(u"#ZLVArtTrainingDetailPage { background: %1; }"_s.arg(colorOf(theme.backgroundColor())));
+    ZLVArtAppBar::fillPage(this);
     m_screenWidth = ZlvWindow::size().width();
     if (const ZlvRoute *route = ZlvRoute::of(context); route && !route->arguments().json.is_null()) {
         m_routeArguments = route->arguments().json;
@@ -90,7 +93,7 @@ ZLVArtTrainingDetailPage::ZLVArtTrainingDetailPage(QWidget *context)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     m_viewModel = new ZLVArtTrainingDetailViewModel(m_routeArguments, this);
@@ -162,37 +165,38 @@ void ZLVArtTrainingDetailPage::rebuild() {
     }
     m_content = content;
     m_scroll->setWidget(content);
+    // The page's colour shows between the cards.
+    content->setAutoFillBackground(false);
 }
 
 QWidget *ZLVArtTrainingDetailPage::_buildInfoWidget(const ZlvArtTrainingDetailModel &model) {
     const auto &theme = ZLVThemeManager::shareInstance();
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artDetailHead"_s);
-    card->column()->addWidget(ZLVArtCard::text(model.orgName, 24, true, true, card));
+    QVBoxLayout *cardColumn = ZLVArtCard::column(card);
+    cardColumn->addWidget(ZLVArtCard::text(model.orgName, 24, true, true, card));
 
     auto *tags = new QHBoxLayout;
     tags->setSpacing(10);
-    QLabel *tag = ZlvPlainText::label(model.categorySecondShortName.value_or(QString()), card);
+    QLabel *tag = ZLVArtCard::text(model.categorySecondShortName.value_or(QString()), 13, false, false,
+                                   nullptr, Qt::white);
     tag->setObjectName(u"artDetailTag"_s);
-    tag->setStyleSheet(
-        u"color: white; background: %1; border-radius: 4px; padding: 2px 8px; font-size: 13px;"_s.arg(
-            QColor(ZLVThemeManager::kMaterialOrangeAccent).name()));
-    tags->addWidget(tag);
+    tags->addWidget(
+        ZlvCardBox::tag(tag, QColor(ZLVThemeManager::kMaterialOrangeAccent), 4, QMargins(8, 2, 8, 2), card));
     tags->addWidget(ZLVArtCard::text(model.addrCounty + u" >"_s, 14, false, false, card));
     tags->addStretch(1);
-    card->column()->addLayout(tags);
+    cardColumn->addLayout(tags);
 
     // Scores and comments are not shown per organisation yet: the same texts for every record.
     auto *score = new QHBoxLayout;
     score->addWidget(ZLVArtCard::text(u"暂无评分"_s, 14, false, false, card));
     score->addStretch(1);
     score->addWidget(ZLVArtCard::text(u"0条点评"_s, 14, false, false, card));
-    card->column()->addLayout(score);
+    cardColumn->addLayout(score);
 
-    auto *rule = new QWidget(card);
+    auto *rule = new ZlvCardBox(theme.fontDetailColor(), 0, card);
     rule->setFixedHeight(1);
-    rule->setStyleSheet(u"background: %1;"_s.arg(colorOf(theme.fontDetailColor())));
-    card->column()->addWidget(rule);
+    cardColumn->addWidget(rule);
 
     auto *address = new QHBoxLayout;
     address->addWidget(ZLVArtCard::text(model.addrDetail, 14, false, true, card), 1);
@@ -208,7 +212,7 @@ QWidget *ZLVArtTrainingDetailPage::_buildInfoWidget(const ZlvArtTrainingDetailMo
             colorOf(theme.fontColor())));
     connect(phone, &QToolButton::clicked, this, [this, tel = model.orgContactTel] { callPhone(tel, true); });
     address->addWidget(phone);
-    card->column()->addLayout(address);
+    cardColumn->addLayout(address);
     return card;
 }
 
@@ -219,9 +223,10 @@ void ZLVArtTrainingDetailPage::callPhone(const QString &phoneNumber, bool log) {
 }
 
 QWidget *ZLVArtTrainingDetailPage::_buildSellingCourses(const ZlvArtTrainingDetailModel &model) {
-    auto *card = new ZLVArtCard(nullptr, true);
+    ZlvCardBox *card = ZLVArtCard::darkCard();
     card->setObjectName(u"artDetailCourses"_s);
-    card->column()->addWidget(ZLVArtCard::text(u"线上选课"_s, 20, true, false, card));
+    ZLVArtCard::column(card)->addWidget(
+        ZLVArtCard::text(u"线上选课"_s, 20, true, false, card, QColor::fromRgba(ZLVArtCard::kLightText)));
     ZlvVirtualList *grid = cellGrid(card, 140, u"artCourseTitle"_s, [this](int index) -> QWidget * {
         const auto &shown = m_viewModel->detailModel();
         if (!shown || std::size_t(index) >= shown->courseList.size())
@@ -235,7 +240,9 @@ QWidget *ZLVArtTrainingDetailPage::_buildSellingCourses(const ZlvArtTrainingDeta
 }
 
 QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
-    const auto &theme = ZLVThemeManager::shareInstance();
+    // On the dark card every text is light.
+    const QColor light = QColor::fromRgba(ZLVArtCard::kLightText);
+    const QColor soft = QColor::fromRgba(ZLVArtCard::kSoftLightText);
     auto *cell = new ZlvSectionTapArea;
     cell->setObjectName(u"artCourseCell"_s);
     cell->setCursor(Qt::PointingHandCursor);
@@ -253,44 +260,47 @@ QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(6);
     if (course.recommendFlag == u"1"_s) {
-        auto *tag = new QLabel(u"推荐"_s, cell);
+        QLabel *tag = ZLVArtCard::text(u"推荐"_s, 12, false, false, nullptr, Qt::white);
         tag->setObjectName(u"artCourseRecommend"_s);
-        tag->setStyleSheet(
-            u"color: white; background: %1; border-radius: 4px; padding: 1px 6px; font-size: 12px;"_s.arg(
-                QColor(ZLVThemeManager::kMaterialRed).name()));
-        tag->setAttribute(Qt::WA_TransparentForMouseEvents);
-        titleRow->addWidget(tag, 0, Qt::AlignTop);
+        ZlvCardBox *box =
+            ZlvCardBox::tag(tag, QColor(ZLVThemeManager::kMaterialRed), 4, QMargins(6, 1, 6, 1), cell);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        titleRow->addWidget(box, 0, Qt::AlignTop);
     }
     ZlvElidedLabel *title = elided(course.title, 2, 14, cell);
     title->setObjectName(u"artCourseTitle"_s);
+    title->setColor(light);
     title->setMaximumWidth(nameWidth());
     titleRow->addWidget(title, 1);
     texts->addLayout(titleRow);
     ZlvElidedLabel *label = elided(course.courseLabel, 1, 11, cell);
-    label->setColor(theme.fontDetailColor());
+    label->setColor(soft);
     texts->addWidget(label);
     auto *prices = new QHBoxLayout;
     prices->setSpacing(8);
-    QLabel *price = ZLVArtCard::text(ZLVArtCard::amount(course.price), 16, true, false, cell);
+    // The theme's price red is too dark to read on the dark card: its light tint.
+    QLabel *price =
+        ZLVArtCard::text(ZLVArtCard::amount(course.price), 16, true, false, cell, QColor(kLightPrice));
     price->setObjectName(u"artCoursePrice"_s);
-    price->setStyleSheet(price->styleSheet() + u"color: %1;"_s.arg(colorOf(theme.priceColor())));
     prices->addWidget(price);
-    QLabel *origin = ZLVArtCard::text(ZLVArtCard::amount(course.originPrice), 12, false, false, cell);
+    QLabel *origin = ZLVArtCard::text(ZLVArtCard::amount(course.originPrice), 12, false, false, cell, soft);
     origin->setObjectName(u"artCourseOriginPrice"_s);
     QFont struck = origin->font();
     struck.setStrikeOut(true);
     origin->setFont(struck);
-    origin->setStyleSheet(origin->styleSheet() + u"text-decoration: line-through;"_s);
     prices->addWidget(origin);
     prices->addStretch(1);
     texts->addLayout(prices);
     texts->addStretch(1);
-    auto *order = new QLabel(u"立即订课"_s, cell);
-    order->setAlignment(Qt::AlignCenter);
+    auto *order = new ZlvCardBox(QColor(ZLVThemeManager::kMaterialOrangeAccent), 17, cell);
+    order->setObjectName(u"artCourseOrder"_s);
     order->setFixedSize(100, 35);
-    order->setStyleSheet(u"color: white; background: %1; border-radius: 17px; font-size: 14px;"_s.arg(
-        QColor(ZLVThemeManager::kMaterialOrangeAccent).name()));
     order->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *orderRow = new QHBoxLayout(order);
+    orderRow->setContentsMargins(0, 0, 0, 0);
+    QLabel *orderText = ZLVArtCard::text(u"立即订课"_s, 14, true, false, order, QColor(kOrderText));
+    orderText->setAlignment(Qt::AlignCenter);
+    orderRow->addWidget(orderText);
     texts->addWidget(order);
     row->addLayout(texts, 1);
     for (QLabel *child : cell->findChildren<QLabel *>())
@@ -298,7 +308,7 @@ QWidget *ZLVArtTrainingDetailPage::courseCell(const CourseList &course) {
     return cell;
 }
 
-ZlvVirtualList *ZLVArtTrainingDetailPage::cellGrid(ZLVArtCard *card, int rowHeight, const QString &names,
+ZlvVirtualList *ZLVArtTrainingDetailPage::cellGrid(ZlvCardBox *card, int rowHeight, const QString &names,
                                                    ZlvVirtualList::Builder cell) {
     auto *grid = new ZlvVirtualList(Qt::Vertical, card);
     grid->setSpacing(20, 10);
@@ -310,12 +320,12 @@ ZlvVirtualList *ZLVArtTrainingDetailPage::cellGrid(ZLVArtCard *card, int rowHeig
         for (ZlvElidedLabel *label : cells->findChildren<ZlvElidedLabel *>(names))
             label->setMaximumWidth(nameWidth());
     });
-    card->column()->addWidget(grid);
+    ZLVArtCard::column(card)->addWidget(grid);
     return grid;
 }
 
 QWidget *ZLVArtTrainingDetailPage::_buildMechanismIntroduce(const ZlvArtTrainingDetailModel &model) {
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artDetailIntroduce"_s);
     auto *tap = new ZlvSectionTapArea(card);
     tap->setObjectName(u"artDetailIntroduceTap"_s);
@@ -345,14 +355,14 @@ QWidget *ZLVArtTrainingDetailPage::_buildMechanismIntroduce(const ZlvArtTraining
     column->addLayout(row);
     for (QLabel *child : tap->findChildren<QLabel *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    card->column()->addWidget(tap);
+    ZLVArtCard::column(card)->addWidget(tap);
     return card;
 }
 
 QWidget *ZLVArtTrainingDetailPage::_buildRecommendMechanism(const ZlvArtTrainingDetailModel &model) {
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artDetailSimilar"_s);
-    card->column()->addWidget(ZLVArtCard::text(u"更多同类培训机构"_s, 20, true, false, card));
+    ZLVArtCard::column(card)->addWidget(ZLVArtCard::text(u"更多同类培训机构"_s, 20, true, false, card));
     ZlvVirtualList *grid = cellGrid(card, 125, u"artSimilarName"_s, [this](int index) -> QWidget * {
         const auto &shown = m_viewModel->detailModel();
         if (!shown || std::size_t(index) >= shown->otherOrgList.size())
@@ -406,7 +416,7 @@ QWidget *ZLVArtTrainingDetailPage::_buildBottomInfoWidget() {
     const auto &items = m_viewModel->bottomItems();
     grid->setItems(int(items.size()), [&items](int index) -> QWidget * {
         const ZLVArtTrainingDetailItem &item = items[std::size_t(index)];
-        auto *card = new ZLVArtCard;
+        ZlvCardBox *card = ZLVArtCard::card();
         auto *tap = new ZlvSectionTapArea(card);
         tap->setObjectName(u"artServiceCell"_s);
         tap->setCursor(Qt::PointingHandCursor);
@@ -424,7 +434,7 @@ QWidget *ZLVArtTrainingDetailPage::_buildBottomInfoWidget() {
         row->addWidget(ZLVArtCard::text(u"  >"_s, 16, false, false, tap));
         for (QLabel *child : tap->findChildren<QLabel *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        card->column()->addWidget(tap);
+        ZLVArtCard::column(card)->addWidget(tap);
         return card;
     });
     return grid;

@@ -14,8 +14,8 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class ZLVArtCard;
 class ZLVArtTrainingDetailViewModel;
+class ZlvCardBox;
 class ZlvVirtualList;
 struct CourseList;
 struct ZlvArtTrainingDetailModel;
@@ -54,7 +54,7 @@ private:
     // An empty grid at the end of `card`: rows `rowHeight` high and 20 apart, cells 10 apart and
     // made by `cell` as they come near the view, their labels named `names` as wide as
     // nameWidth(). The caller gives it its cell width and count.
-    ZlvVirtualList *cellGrid(ZLVArtCard *card, int rowHeight, const QString &names,
+    ZlvVirtualList *cellGrid(ZlvCardBox *card, int rowHeight, const QString &names,
                              std::function<QWidget *(int index)> cell);
     QWidget *_buildMechanismIntroduce(const ZlvArtTrainingDetailModel &model);
     QWidget *_buildRecommendMechanism(const ZlvArtTrainingDetailModel &model);

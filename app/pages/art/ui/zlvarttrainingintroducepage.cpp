@@ -6,6 +6,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingintroduceviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
@@ -26,9 +27,7 @@ using namespace Qt::StringLiterals;
 ZLVArtTrainingIntroducePage::ZLVArtTrainingIntroducePage(QWidget *context)
     : QWidget(context) {
     setObjectName(u"ZLVArtTrainingIntroducePage"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"#ZLVArtTrainingIntroducePage { background: %1; }"_s.arg(
-        ZLVThemeManager::shareInstance().backgroundColor().name(QColor::HexArgb)));
+    ZLVArtAppBar::fillPage(this);
     m_screenWidth = ZlvWindow::size().width();
     if (const ZlvRoute *route = ZlvRoute::of(context); route && !route->arguments().json.is_null()) {
         m_routeArguments = route->arguments().json;
@@ -50,7 +49,7 @@ ZLVArtTrainingIntroducePage::ZLVArtTrainingIntroducePage(QWidget *context)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     m_viewModel = new ZLVArtTrainingIntroduceViewModel(m_routeArguments, this);
@@ -100,10 +99,12 @@ void ZLVArtTrainingIntroducePage::rebuild() {
     }
     m_content = content;
     m_scroll->setWidget(content);
+    // The page's colour shows between the cards.
+    content->setAutoFillBackground(false);
 }
 
 QWidget *ZLVArtTrainingIntroducePage::_buildMechanismIntroduce(const ZlvArtIntroduceModel &model) {
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artIntroduceHead"_s);
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
@@ -131,25 +132,25 @@ QWidget *ZLVArtTrainingIntroducePage::_buildMechanismIntroduce(const ZlvArtIntro
     m_widthFits.follow<QWidget>(
         textsHost, [this](QWidget *texts) { texts->setMaximumWidth(int(0.73 * m_screenWidth)); });
     row->addWidget(textsHost, 1);
-    card->column()->addLayout(row);
+    ZLVArtCard::column(card)->addLayout(row);
     return card;
 }
 
 QWidget *ZLVArtTrainingIntroducePage::_buildMechanismIntroduce2(const ZlvArtIntroduceModel &model) {
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artIntroduceText"_s);
-    card->column()->addWidget(ZLVArtCard::text(u"机构介绍"_s, 20, true, false, card));
+    ZLVArtCard::column(card)->addWidget(ZLVArtCard::text(u"机构介绍"_s, 20, true, false, card));
     QLabel *intro = ZLVArtCard::text(model.orgIntro, 15, false, true, card);
     m_widthFits.follow<QLabel>(intro,
                                [this](QLabel *text) { text->setMaximumWidth(int(m_screenWidth - 60)); });
-    card->column()->addWidget(intro);
+    ZLVArtCard::column(card)->addWidget(intro);
     return card;
 }
 
 QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel &model) {
-    auto *card = new ZLVArtCard;
+    ZlvCardBox *card = ZLVArtCard::card();
     card->setObjectName(u"artIntroducePictures"_s);
-    card->column()->addWidget(ZLVArtCard::text(u"环境展示"_s, 20, true, false, card));
+    ZLVArtCard::column(card)->addWidget(ZLVArtCard::text(u"环境展示"_s, 20, true, false, card));
     // Only the pictures near the view are made.
     auto *grid = new ZlvVirtualList(Qt::Vertical, card);
     grid->setObjectName(u"artIntroducePictureGrid"_s);
@@ -170,6 +171,6 @@ QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel
         image->setCornerRadius(10);
         return image;
     });
-    card->column()->addWidget(grid);
+    ZLVArtCard::column(card)->addWidget(grid);
     return card;
 }

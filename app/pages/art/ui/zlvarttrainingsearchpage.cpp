@@ -7,12 +7,14 @@
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
 #include "platform/services/zlvconsoletext.h"
 #include "platform/services/zlvjsontext.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvdragscroll.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
+#include "sections/core/uisection/zlvsectiontext.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QDebug>
@@ -37,10 +39,7 @@ std::optional<QString> textArgument(const ZlvJson &arguments, const char *key) {
 ZLVArtTrainingSearchPage::ZLVArtTrainingSearchPage(QWidget *context)
     : QWidget(context) {
     setObjectName(u"ZLVArtTrainingSearchPage"_s);
-    setAttribute(Qt::WA_StyledBackground);
-    const auto &theme = ZLVThemeManager::shareInstance();
-    setStyleSheet(u"#ZLVArtTrainingSearchPage { background: %1; }"_s.arg(
-        theme.backgroundColor().name(QColor::HexArgb)));
+    ZLVArtAppBar::fillPage(this);
     m_viewModel = new ZLVArtTrainingSearchViewModel(this);
 
     if (const ZlvRoute *route = ZlvRoute::of(context); route && route->arguments().isMap()) {
@@ -99,9 +98,8 @@ QWidget *ZLVArtTrainingSearchPage::_buildTopTabInfoWidget(ZLVArtTrainingSearchVi
     auto *column = new QVBoxLayout(strip);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *line = new QWidget(strip);
+    auto *line = new ZlvCardBox(QColor(0, 0, 0, 31), 0, strip);
     line->setFixedHeight(2);
-    line->setStyleSheet(u"background: rgba(0, 0, 0, 31);"_s);
     column->addWidget(line);
 
     auto *scroll = new QScrollArea(strip);
@@ -111,12 +109,11 @@ QWidget *ZLVArtTrainingSearchPage::_buildTopTabInfoWidget(ZLVArtTrainingSearchVi
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ZlvDragScroll::install(scroll, Qt::Horizontal);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    scroll->viewport()->setAutoFillBackground(false);
     auto *rowHost = new QWidget;
     auto *row = new QHBoxLayout(rowHost);
     row->setContentsMargins(10, 0, 10, 0);
     row->setSpacing(0);
-    const QString detail = theme.fontDetailColor().name(QColor::HexArgb);
     for (const ZlvArtOrderListModelItem &tab : viewModel->tabItems()) {
         auto *tile = new ZlvSectionTapArea(rowHost);
         tile->setObjectName(u"artSearchTab"_s);
@@ -133,14 +130,16 @@ QWidget *ZLVArtTrainingSearchPage::_buildTopTabInfoWidget(ZLVArtTrainingSearchVi
         title->setAlignment(Qt::AlignCenter);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(title, 1);
-        auto *underline = new QWidget(tile);
+        auto *underline = new ZlvCardBox(QColor(ZLVThemeManager::kMaterialBlue), 0, tile);
         underline->setFixedSize(20, 2);
-        underline->setStyleSheet(u"background: %1;"_s.arg(QColor(ZLVThemeManager::kMaterialBlue).name()));
+        // Hidden but still laid out, so the titles stay in place when the selection moves.
+        QSizePolicy keep = underline->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        underline->setSizePolicy(keep);
         texts->addWidget(underline, 0, Qt::AlignHCenter);
         tileRow->addLayout(texts, 1);
-        auto *divider = new QWidget(tile);
+        auto *divider = new ZlvCardBox(theme.fontDetailColor(), 0, tile);
         divider->setFixedSize(2, 20);
-        divider->setStyleSheet(u"background: %1;"_s.arg(detail));
         tileRow->addWidget(divider, 0, Qt::AlignVCenter);
         row->addWidget(tile);
         m_tabs.append(tile);
@@ -149,6 +148,7 @@ QWidget *ZLVArtTrainingSearchPage::_buildTopTabInfoWidget(ZLVArtTrainingSearchVi
     }
     row->addStretch(1);
     scroll->setWidget(rowHost);
+    rowHost->setAutoFillBackground(false);
     column->addWidget(scroll);
     styleTabs();
     return strip;
@@ -160,7 +160,7 @@ void ZLVArtTrainingSearchPage::styleTabs() {
     for (qsizetype i = 0; i < m_tabTitles.size() && std::size_t(i) < tabs.size(); ++i) {
         const bool selected = tabs[std::size_t(i)].isSelected;
         const QColor color = selected ? QColor(ZLVThemeManager::kMaterialBlue) : theme.fontColor();
-        m_tabTitles[i]->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(color.name(QColor::HexArgb)));
+        ZlvSectionText::style(m_tabTitles[i], 18, color);
         m_tabUnderlines[i]->setVisible(selected);
     }
 }

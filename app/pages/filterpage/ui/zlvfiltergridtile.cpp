@@ -1,6 +1,7 @@
 #include "app/pages/filterpage/ui/zlvfiltergridtile.h"
 
 #include "app/pages/filterpage/model/videoitem.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
@@ -47,12 +48,15 @@ ZLVFilterGridTile::ZLVFilterGridTile(const VideoItem &item, std::function<void()
         // The badge lies over the cover, 10 from its right edge.
         auto *badgeArea = new QHBoxLayout(m_cover);
         badgeArea->setContentsMargins(0, 0, 10, 0);
-        m_badge = ZlvPlainText::label(item.subscript, m_cover);
+        m_badge = ZlvPlainText::label(item.subscript);
         m_badge->setObjectName(u"filterTileBadge"_s);
         m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_badge->setStyleSheet(u"QLabel { color: white; background-color: %1; padding: 1px 5px; }"_s.arg(
-            item.subscriptColor.name(QColor::HexArgb)));
-        badgeArea->addWidget(m_badge, 0, Qt::AlignTop | Qt::AlignRight);
+        QPalette white = m_badge->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        m_badge->setPalette(white);
+        ZlvCardBox *badge = ZlvCardBox::tag(m_badge, item.subscriptColor, 0, QMargins(5, 1, 5, 1), m_cover);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        badgeArea->addWidget(badge, 0, Qt::AlignTop | Qt::AlignRight);
     }
 
     m_title = line(item.title, 16, tap);

@@ -1,6 +1,7 @@
 #include "app/pages/mall/ui/zlvmallbannerwidget.h"
 
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
@@ -49,8 +50,7 @@ ZLVMallBannerWidget::ZLVMallBannerWidget(std::shared_ptr<ZLVMallBannerViewModel>
     dots->setContentsMargins(kDotMargin, kDotMargin, kDotMargin, kDotMargin);
     dots->setSpacing(2 * kDotMargin);
     for (int i = 0; i < count; ++i) {
-        auto *dot = new QWidget(indicator);
-        dot->setAttribute(Qt::WA_StyledBackground);
+        auto *dot = new ZlvCardBox(Qt::transparent, kDotSize / 2.0, indicator);
         dot->setFixedSize(kDotSize, kDotSize);
         dots->addWidget(dot);
         m_dots.append(dot);
@@ -130,7 +130,6 @@ void ZLVMallBannerWidget::refreshDots() {
     for (qsizetype i = 0; i < m_dots.size(); ++i) {
         const bool current = i == m_currentIndex;
         m_dots[i]->setProperty("current", current);
-        m_dots[i]->setStyleSheet(current ? u"background-color: #ffffff; border-radius: 3px;"_s
-                                         : u"background-color: rgba(0, 0, 0, 97); border-radius: 3px;"_s);
+        m_dots[i]->setFill(current ? QColor(Qt::white) : QColor(0, 0, 0, 97));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/zlvcardbox.h"
 #include "sections/core/uisection/bannerpagecontroller.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
     }
     // Null for a banner without pictures.
     [[nodiscard]] ZlvCarousel *pageView() const { return m_pageView; }
-    [[nodiscard]] const QList<QWidget *> &indicatorDots() const { return m_dots; }
+    [[nodiscard]] const QList<ZlvCardBox *> &indicatorDots() const { return m_dots; }
 
     // A new page controller for the current window width; the page shown stays.
     void rebuild();
@@ -51,5 +52,5 @@ private:
     int m_currentIndex = 0;
     int m_pageCount = 0;
     ZlvCarousel *m_pageView = nullptr;
-    QList<QWidget *> m_dots;
+    QList<ZlvCardBox *> m_dots;
 };

@@ -1,6 +1,7 @@
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 
 #include "app/pages/mall/viewmodel/zlvmallhomeviewmodel.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvscrollbar.h"
@@ -89,24 +90,27 @@ void ZLVMallHomePage::buildContent() {
     auto *header = new QHBoxLayout();
     header->setContentsMargins(10, 0, 10, 0);
     header->setSpacing(10);
+    // The tap area takes the clicks; the outline it holds paints and passes them on.
     m_searchBox = new ZlvSectionTapArea(m_content);
     m_searchBox->setObjectName(u"mallSearchBox"_s);
-    m_searchBox->setAttribute(Qt::WA_StyledBackground);
-    m_searchBox->setStyleSheet(u"#mallSearchBox { border: 1px solid black; border-radius: 17px; }"_s);
     m_searchBox->setFixedHeight(35);
     m_searchBox->setCursor(Qt::PointingHandCursor);
     m_searchBox->setOnTap(
         [] { ZLVMallWebLink::open(ZLVMallWebLink::pageAddress(u"/pages/goods/searchPage/search"_s)); });
-    auto *searchRow = new QHBoxLayout(m_searchBox);
+    auto *fill = new QHBoxLayout(m_searchBox);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *outline = new ZlvCardBox(Qt::transparent, 17, m_searchBox);
+    outline->setBorder(Qt::black, 1);
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fill->addWidget(outline);
+    auto *searchRow = new QHBoxLayout(outline);
     searchRow->setContentsMargins(15, 0, 12, 0);
-    auto *hint = new QLabel(u"搜索商品"_s, m_searchBox);
+    auto *hint = new QLabel(u"搜索商品"_s, outline);
     hint->setTextFormat(Qt::PlainText);
     setPixelFont(hint, 14);
     setTextColor(hint, theme.fontDetailColor());
-    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *icon = new QLabel(m_searchBox);
+    auto *icon = new QLabel(outline);
     icon->setPixmap(searchGlyph(theme.fontDetailColor()));
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     searchRow->addWidget(hint, 1);
     searchRow->addWidget(icon);
     header->addWidget(m_searchBox, 1);

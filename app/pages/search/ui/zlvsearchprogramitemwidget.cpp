@@ -1,6 +1,7 @@
 #include "app/pages/search/ui/zlvsearchprogramitemwidget.h"
 
 #include "app/pages/search/ui/zlvsearchanthologycell.h"
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
@@ -116,9 +117,8 @@ ZLVSearchProgramItemWidget::ZLVSearchProgramItemWidget(const ZLVSearchProgramVie
     gridLayout->addWidget(m_grid);
     gridLayout->addStretch(1);
 
-    auto *divider = new QFrame(this);
+    auto *divider = new ZlvCardBox(QColor(0xe0, 0xe0, 0xe0), 0, this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #e0e0e0;"_s);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "video/pages/widget/player/optionsdialog.h"
 
+#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvtap.h"
@@ -62,9 +63,8 @@ OptionsDialog::OptionsDialog(QList<OptionItem> options, QWidget *parent)
         m_rows.append(row);
         column->addWidget(row);
     }
-    auto *divider = new QFrame(this);
+    auto *divider = new ZlvCardBox(QColor::fromRgba(0x1F000000), 0, this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: #1F000000;"_s);
     auto *dividerRow = new QHBoxLayout;
     dividerRow->setContentsMargins(16, 0, 16, 0);
     dividerRow->addWidget(divider);
