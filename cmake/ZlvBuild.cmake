@@ -7,6 +7,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(zlv_flags INTERFACE -Wno-error=restrict)
 endif()
+# A unity build (scripts/test.sh) compiles a few sources of a target as one: a type of one file's
+# anonymous namespace then looks to GCC as if it came from a header, where its use as a test
+# fixture's base is worth a warning. In a unity build it is not.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zlv_flags INTERFACE -Wno-subobject-linkage)
+endif()
 target_compile_definitions(zlv_flags INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 target_include_directories(zlv_flags INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)

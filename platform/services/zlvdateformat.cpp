@@ -12,10 +12,6 @@ constexpr std::array<const char *, 12> kMonths = {"January",   "February", "Marc
                                                   "May",       "June",     "July",     "August",
                                                   "September", "October",  "November", "December"};
 
-QString padded(int value, int width) {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
-
 bool isAsciiLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -28,31 +24,31 @@ std::optional<QString> field(QChar letter, qsizetype count, const QDate &date, c
         // The sign comes before the padding: year -1 is "-0001".
         const int year = date.year();
         if (count == 2)
-            return padded(std::abs(year) % 100, 2);
-        return year < 0 ? u'-' + padded(-year, width) : padded(year, width);
+            return ZlvDateFormat::zeroPadded(std::abs(year) % 100, 2);
+        return year < 0 ? u'-' + ZlvDateFormat::zeroPadded(-year, width) : ZlvDateFormat::zeroPadded(year, width);
     }
     case u'M':
         if (count >= 4)
             return QString::fromLatin1(kMonths.at(static_cast<std::size_t>(date.month() - 1)));
         if (count == 3)
             return QString::fromLatin1(kMonths.at(static_cast<std::size_t>(date.month() - 1))).left(3);
-        return padded(date.month(), width);
+        return ZlvDateFormat::zeroPadded(date.month(), width);
     case u'd':
-        return padded(date.day(), width);
+        return ZlvDateFormat::zeroPadded(date.day(), width);
     case u'E': {
         const QString name = ZlvDateFormat::weekdayName(date);
         return count >= 4 ? name : name.left(3);
     }
     case u'H':
-        return padded(time.hour(), width);
+        return ZlvDateFormat::zeroPadded(time.hour(), width);
     case u'h':
-        return padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, width);
+        return ZlvDateFormat::zeroPadded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, width);
     case u'm':
-        return padded(time.minute(), width);
+        return ZlvDateFormat::zeroPadded(time.minute(), width);
     case u's':
-        return padded(time.second(), width);
+        return ZlvDateFormat::zeroPadded(time.second(), width);
     case u'S':
-        return padded(time.msec(), 3).left(width);
+        return ZlvDateFormat::zeroPadded(time.msec(), 3).left(width);
     case u'a':
         return time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
     default:
@@ -131,4 +127,8 @@ std::optional<QDate> ZlvDateFormat::parseDate(const QString &text) {
     if (!day)
         return std::nullopt;
     return ZlvTextReader::validDate(*year, *month, *day);
+}
+
+QString ZlvDateFormat::zeroPadded(int value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }

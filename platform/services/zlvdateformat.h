@@ -19,4 +19,6 @@ public:
     // Reads the "yyyy-MM-dd" date at the start of the text (four-digit year, one- or two-digit
     // month and day); what follows the day is ignored. An impossible date gives nothing.
     [[nodiscard]] static std::optional<QDate> parseDate(const QString &text);
+    // The number in decimal, zeros before it up to the width.
+    [[nodiscard]] static QString zeroPadded(int value, int width);
 };

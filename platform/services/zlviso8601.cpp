@@ -122,10 +122,6 @@ std::optional<ZlvDateTime> held(QDateTime value, int microsecond, bool utc) {
         return std::nullopt;
     return ZlvDateTime{std::move(value), microsecond, utc};
 }
-
-QString padded(int value, int width) {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
 } // namespace
 
 // Whatever parse reads, write writes as a text that reads back equal: a local time the clocks
@@ -161,9 +157,9 @@ QString ZlvIso8601::write(const ZlvDateTime &value) {
         return {};
     // Years outside 1..9999 take the signed six-digit form ("+010000", "-000001"), which parse reads.
     const int year = shown.date().year();
-    QString out = year >= 1 && year <= 9999 ? padded(year, 4)
-                  : year < 0                ? QStringLiteral("-") + padded(-year, 6)
-                                            : QStringLiteral("+") + padded(year, 6);
+    QString out = year >= 1 && year <= 9999 ? ZlvDateFormat::zeroPadded(year, 4)
+                  : year < 0                ? QStringLiteral("-") + ZlvDateFormat::zeroPadded(-year, 6)
+                                            : QStringLiteral("+") + ZlvDateFormat::zeroPadded(year, 6);
     out += ZlvDateFormat::format(shown, QStringLiteral("-MM-dd'T'HH:mm:ss.SSS"));
     if (value.microsecond > 0 && value.microsecond < 1000)
         out += QStringLiteral("%1").arg(value.microsecond, 3, 10, QLatin1Char('0'));

@@ -24,7 +24,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kTitleBarHeight = 56;
+constexpr int kCoinsTitleBarHeight = 56;
 constexpr int kBadgeWidth = 150;
 } // namespace
 
@@ -38,7 +38,7 @@ void ZLVCoinsPageKit::fillPage(QWidget *page) {
 QWidget *ZLVCoinsPageKit::titleBar(QWidget *page, const QString &title, const QColor &color) {
     auto *bar = new ZlvCardBox(color, 0, page);
     bar->setObjectName(u"coinsTitleBar"_s);
-    bar->setFixedHeight(kTitleBarHeight);
+    bar->setFixedHeight(kCoinsTitleBarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 8, 0);
     auto *back = new QToolButton(bar);

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kPictureWidth = 250;
 constexpr int kPictureRadius = 10;
-constexpr int kCodeSize = 150;
+constexpr int kGuideCodeSize = 150;
 constexpr int kCodeTop = 70;
 constexpr int kCodeRight = 13;
 
@@ -83,7 +83,7 @@ ZLVDownloadGuide::ZLVDownloadGuide(QWidget *parent)
     m_qrView = new ZlvQrView(downloadAddress(), m_picture);
     m_qrView->setColors(Qt::black, Qt::transparent);
     m_qrView->setQuietZone(10);
-    m_qrView->setGeometry(kPictureWidth - kCodeRight - kCodeSize, kCodeTop, kCodeSize, kCodeSize);
+    m_qrView->setGeometry(kPictureWidth - kCodeRight - kGuideCodeSize, kCodeTop, kGuideCodeSize, kGuideCodeSize);
     column->addWidget(m_picture, 0, Qt::AlignHCenter);
     column->addSpacing(5);
 

@@ -32,7 +32,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kHeaderHeight = 400;
+constexpr int kTaskHeaderHeight = 400;
 constexpr int kTaskRowHeight = 83;
 constexpr int kSigninCellLeast = 64;
 const QString kCoin = u"assets/account/images/coins/zelvocoins.png"_s;
@@ -152,7 +152,7 @@ QWidget *ZLVZelvoCoinsTaskCenterPage::buildBody() {
 
 QWidget *ZLVZelvoCoinsTaskCenterPage::buildHeader() {
     auto *header = new QWidget;
-    header->setFixedHeight(kHeaderHeight);
+    header->setFixedHeight(kTaskHeaderHeight);
     auto *stack = new QGridLayout(header);
     stack->setContentsMargins(0, 0, 0, 0);
 

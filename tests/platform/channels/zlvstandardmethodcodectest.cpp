@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-const ZlvStandardMethodCodec &codec() {
+const ZlvStandardMethodCodec &methodCodec() {
     return ZlvStandardMethodCodec::instance();
 }
 } // namespace
 
 TEST(ZlvStandardMethodCodec, MethodCallIsNameThenArguments) {
     const ZlvMethodCall call{QStringLiteral("listen"), ZlvCodecValue(std::int32_t{1})};
-    const QByteArray wire = codec().encodeMethodCall(call);
+    const QByteArray wire = methodCodec().encodeMethodCall(call);
     EXPECT_EQ(wire.toHex(' '), bytes({7, 6, 'l', 'i', 's', 't', 'e', 'n', 3, 1, 0, 0, 0}).toHex(' '));
-    const auto decoded = codec().decodeMethodCall(wire);
+    const auto decoded = methodCodec().decodeMethodCall(wire);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->method, QStringLiteral("listen"));
     EXPECT_EQ(decoded->arguments, call.arguments);
@@ -22,10 +22,10 @@ TEST(ZlvStandardMethodCodec, MethodCallIsNameThenArguments) {
 TEST(ZlvStandardMethodCodec, ArgumentsKeepAlignmentFromTheMessageStart) {
     ZlvCodecMap arguments{{ZlvCodecValue("values"), ZlvCodecValue(std::vector<double>{1.5, 2.5})}};
     const ZlvMethodCall call{QStringLiteral("x"), ZlvCodecValue(arguments)};
-    const QByteArray wire = codec().encodeMethodCall(call);
+    const QByteArray wire = methodCodec().encodeMethodCall(call);
     // 7 1 'x' 13 1 7 6 "values" 11 2 -> 15 bytes, so one padding byte puts the doubles at 16.
     EXPECT_EQ(wire.size(), 16 + 16);
-    const auto decoded = codec().decodeMethodCall(wire);
+    const auto decoded = methodCodec().decodeMethodCall(wire);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->arguments, call.arguments);
 }
@@ -39,46 +39,46 @@ TEST(ZlvStandardMethodCodec, NonCallsAreUndecodable) {
         bytes({7, 5, 'a', 0}),     // truncated name
     };
     for (const auto &message : messages)
-        EXPECT_FALSE(codec().decodeMethodCall(message).has_value()) << message.toHex(' ').constData();
+        EXPECT_FALSE(methodCodec().decodeMethodCall(message).has_value()) << message.toHex(' ').constData();
 }
 
 TEST(ZlvStandardMethodCodec, SuccessEnvelope) {
-    const QByteArray wire = codec().encodeSuccessEnvelope(ZlvCodecValue("Windows "));
+    const QByteArray wire = methodCodec().encodeSuccessEnvelope(ZlvCodecValue("Windows "));
     EXPECT_EQ(wire.left(3).toHex(' '), bytes({0, 7, 8}).toHex(' '));
-    const ZlvMethodResponse response = codec().decodeEnvelope(wire);
+    const ZlvMethodResponse response = methodCodec().decodeEnvelope(wire);
     EXPECT_TRUE(response.isSuccess());
     EXPECT_EQ(response.value, ZlvCodecValue("Windows "));
 
-    const ZlvMethodResponse empty = codec().decodeEnvelope(codec().encodeSuccessEnvelope());
+    const ZlvMethodResponse empty = methodCodec().decodeEnvelope(methodCodec().encodeSuccessEnvelope());
     EXPECT_TRUE(empty.isSuccess());
     EXPECT_TRUE(empty.value.isNull());
 }
 
 TEST(ZlvStandardMethodCodec, ErrorEnvelope) {
-    const QByteArray wire = codec().encodeErrorEnvelope(QStringLiteral("bad"), QStringLiteral("went wrong"),
+    const QByteArray wire = methodCodec().encodeErrorEnvelope(QStringLiteral("bad"), QStringLiteral("went wrong"),
                                                         ZlvCodecValue(std::int32_t{3}));
     EXPECT_EQ(wire.at(0), 1);
-    ZlvMethodResponse response = codec().decodeEnvelope(wire);
+    ZlvMethodResponse response = methodCodec().decodeEnvelope(wire);
     ASSERT_TRUE(response.isError());
     EXPECT_EQ(response.errorCode, QStringLiteral("bad"));
     EXPECT_EQ(response.errorMessage, QStringLiteral("went wrong"));
     EXPECT_EQ(response.errorDetails, ZlvCodecValue(std::int32_t{3}));
 
     // An empty message travels as null.
-    const QByteArray bare = codec().encodeErrorEnvelope(QStringLiteral("c"));
+    const QByteArray bare = methodCodec().encodeErrorEnvelope(QStringLiteral("c"));
     EXPECT_EQ(bare.toHex(' '), bytes({1, 7, 1, 'c', 0, 0}).toHex(' '));
-    response = codec().decodeEnvelope(bare);
+    response = methodCodec().decodeEnvelope(bare);
     ASSERT_TRUE(response.isError());
     EXPECT_TRUE(response.errorMessage.isEmpty());
     EXPECT_TRUE(response.errorDetails.isNull());
 
     // A trailing stack trace is accepted.
-    response = codec().decodeEnvelope(bytes({1, 7, 1, 'c', 0, 0, 7, 1, 's'}));
+    response = methodCodec().decodeEnvelope(bytes({1, 7, 1, 'c', 0, 0, 7, 1, 's'}));
     EXPECT_TRUE(response.isError());
 }
 
 TEST(ZlvStandardMethodCodec, EmptyReplyIsNotImplementedAndGarbageIsMalformed) {
-    EXPECT_TRUE(codec().decodeEnvelope(QByteArray()).isNotImplemented());
+    EXPECT_TRUE(methodCodec().decodeEnvelope(QByteArray()).isNotImplemented());
     const std::vector<QByteArray> garbage = {
         bytes({2}),
         bytes({0}),
@@ -88,7 +88,7 @@ TEST(ZlvStandardMethodCodec, EmptyReplyIsNotImplementedAndGarbageIsMalformed) {
         bytes({1, 7, 1, 'c', 0}),
     };
     for (const auto &envelope : garbage) {
-        const ZlvMethodResponse response = codec().decodeEnvelope(envelope);
+        const ZlvMethodResponse response = methodCodec().decodeEnvelope(envelope);
         ASSERT_TRUE(response.isError()) << envelope.toHex(' ').constData();
         EXPECT_EQ(response.errorCode, QString::fromLatin1(ZlvStandardMethodCodec::kMalformedEnvelope));
     }
