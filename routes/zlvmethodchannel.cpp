@@ -104,6 +104,10 @@ void ZLVMethodChannel::excuteJumpWithRoutePath(const QString &routePath,
     invokeListMethod(routePath, arguments);
 }
 
+void ZLVMethodChannel::excuteJumpWithAppPath(const QString &path) {
+    excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
+}
+
 void ZLVMethodChannel::popOrvexPages() {
     invokeListMethod(u"closeOrvexPages"_s, ZlvJson{{"arguments", "返回"}});
 }

@@ -45,6 +45,8 @@ public:
     // Prints the route URI and hands it to native code (on the desktop: the post above).
     void excuteJumpWithRoutePath(const QString &routePath,
                                  const std::optional<ZlvJson> &arguments = std::nullopt);
+    // The same for a path of the app's own route URIs (routePrefix() + path).
+    void excuteJumpWithAppPath(const QString &path);
     // Asks native code to close the program's pages ("closeOrvexPages", {"arguments": "返回"}).
     void popOrvexPages();
     // A route URI from data: a registered path is pushed on the navigator enclosing `context`

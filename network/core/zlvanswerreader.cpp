@@ -4,18 +4,18 @@
 
 namespace {
 std::function<void()> g_hook;
-ZLVAnswerReader *g_instance = nullptr;
+ZLVAnswerReader *g_answerReader = nullptr;
 } // namespace
 
 ZLVAnswerReader::ZLVAnswerReader() {
     // One worker: answers come back in the order they were given, as they did when read inline.
     m_pool.setMaxThreadCount(1);
-    g_instance = this;
+    g_answerReader = this;
 }
 
 ZLVAnswerReader::~ZLVAnswerReader() {
     // What is dropped from here on is freed at once.
-    g_instance = nullptr;
+    g_answerReader = nullptr;
     // Results posted meanwhile are dropped with the receiver's pending events.
     m_pool.waitForDone();
 }
@@ -47,9 +47,9 @@ void ZLVAnswerReader::deliver(std::uint64_t ticket, ZLVAnswer &&answer) {
 }
 
 void ZLVAnswerReader::dispose(ZlvJson &&value) {
-    if (!g_instance)
+    if (!g_answerReader)
         return;
-    g_instance->m_pool.start(
+    g_answerReader->m_pool.start(
         [value = std::make_shared<ZlvJson>(std::move(value)), hook = g_hook]() mutable {
             if (hook)
                 hook();

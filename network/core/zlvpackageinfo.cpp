@@ -5,18 +5,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-ZLVPackageInfo *g_instance = nullptr;
+ZLVPackageInfo *g_packageInfo = nullptr;
 } // namespace
 
 ZLVPackageInfo &ZLVPackageInfo::instance() {
-    if (!g_instance)
-        g_instance = new ZLVPackageInfo();
-    return *g_instance;
+    if (!g_packageInfo)
+        g_packageInfo = new ZLVPackageInfo();
+    return *g_packageInfo;
 }
 
 void ZLVPackageInfo::resetForTesting() {
-    delete g_instance;
-    g_instance = nullptr;
+    delete g_packageInfo;
+    g_packageInfo = nullptr;
 }
 
 ZLVPackageInfo::ZLVPackageInfo()

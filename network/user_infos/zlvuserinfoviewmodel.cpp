@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 using Json = ZlvJson;
 
 namespace {
-ZLVUserInfoViewModel *g_instance = nullptr;
+ZLVUserInfoViewModel *g_session = nullptr;
 
 // The envelope's "body" when it is an object.
 const ZlvJson *envelopeBody(const std::optional<ZLVResponse> &response) {
@@ -23,14 +23,14 @@ const ZlvJson *envelopeBody(const std::optional<ZLVResponse> &response) {
 } // namespace
 
 ZLVUserInfoViewModel &ZLVUserInfoViewModel::shareInstance() {
-    if (!g_instance)
-        g_instance = new ZLVUserInfoViewModel();
-    return *g_instance;
+    if (!g_session)
+        g_session = new ZLVUserInfoViewModel();
+    return *g_session;
 }
 
 void ZLVUserInfoViewModel::resetForTesting() {
-    delete g_instance;
-    g_instance = nullptr;
+    delete g_session;
+    g_session = nullptr;
 }
 
 QString ZLVUserInfoViewModel::defaultUserIcon() {

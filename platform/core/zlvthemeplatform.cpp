@@ -1,11 +1,11 @@
 #include "platform/core/zlvthemeplatform.h"
 
 namespace {
-std::optional<ZlvPlatformKind> g_override;
+std::optional<ZlvPlatformKind> g_themeOverride;
 } // namespace
 
 ZlvPlatformKind ZlvThemePlatform::targetPlatform() {
-    return g_override.value_or(ZlvPlatform::current());
+    return g_themeOverride.value_or(ZlvPlatform::current());
 }
 
 bool ZlvThemePlatform::isDesktop() {
@@ -15,5 +15,5 @@ bool ZlvThemePlatform::isDesktop() {
 }
 
 void ZlvThemePlatform::setOverrideForTesting(std::optional<ZlvPlatformKind> kind) {
-    g_override = kind;
+    g_themeOverride = kind;
 }

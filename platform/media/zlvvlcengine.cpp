@@ -18,7 +18,7 @@ struct EngineState {
     bool failed = false;
 };
 
-EngineState &state() {
+EngineState &engineState() {
     // Never destroyed: tearing libVLC down while the process exits only unloads its plugins under
     // threads that may still be ending, for nothing.
     static auto *engine = new EngineState;
@@ -28,7 +28,7 @@ EngineState &state() {
 } // namespace
 
 bool ZlvVlcEngine::initialise(const QStringList &extraOptions) {
-    auto &engine = state();
+    auto &engine = engineState();
     if (engine.instance)
         return true;
     const QStringList options = defaultOptions() + extraOptions;
@@ -53,17 +53,17 @@ bool ZlvVlcEngine::initialise(const QStringList &extraOptions) {
 }
 
 bool ZlvVlcEngine::isInitialised() {
-    return state().instance != nullptr;
+    return engineState().instance != nullptr;
 }
 
 libvlc_instance_t *ZlvVlcEngine::instance() {
-    if (!state().instance)
+    if (!engineState().instance)
         initialise();
-    return state().instance.get();
+    return engineState().instance.get();
 }
 
 void ZlvVlcEngine::setAudioOutput(const QString &module) {
-    state().audioOutput = module;
+    engineState().audioOutput = module;
 }
 
 QStringList ZlvVlcEngine::defaultOptions() {
@@ -83,13 +83,13 @@ QStringList ZlvVlcEngine::defaultOptions() {
     };
     if (const QString trusted = ZlvTls::trustedCaDir(); !trusted.isEmpty())
         options.append(u"--gnutls-dir-trust="_s + trusted);
-    if (!state().audioOutput.isEmpty())
-        options.append(u"--aout="_s + state().audioOutput);
+    if (!engineState().audioOutput.isEmpty())
+        options.append(u"--aout="_s + engineState().audioOutput);
     return options;
 }
 
 void ZlvVlcEngine::resetForTesting() {
-    auto &engine = state();
+    auto &engine = engineState();
     engine.instance.reset();
     engine.audioOutput.clear();
     engine.failed = false;

@@ -45,6 +45,18 @@ ZlvElidedLabel::ZlvElidedLabel(const QString &text, QWidget *parent)
 
 ZlvElidedLabel::~ZlvElidedLabel() = default;
 
+ZlvElidedLabel *ZlvElidedLabel::caption(const QString &text, int pixelSize, const QColor &color,
+                                        QWidget *parent, bool bold) {
+    auto *label = new ZlvElidedLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setColor(color);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 void ZlvElidedLabel::setText(const QString &text) {
     if (text == m_text)
         return;

@@ -14,6 +14,9 @@ public:
     explicit ZlvElidedLabel(QWidget *parent = nullptr);
     explicit ZlvElidedLabel(const QString &text, QWidget *parent = nullptr);
     ~ZlvElidedLabel() override;
+    // A caption of a card: one line at that size and colour that lets the card take the clicks.
+    [[nodiscard]] static ZlvElidedLabel *caption(const QString &text, int pixelSize, const QColor &color,
+                                                 QWidget *parent, bool bold = false);
 
     void setText(const QString &text);
     [[nodiscard]] QString text() const { return m_text; }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::unique_ptr<ZlvImageCache> &slot() {
+std::unique_ptr<ZlvImageCache> &cacheSlot() {
     static std::unique_ptr<ZlvImageCache> cache;
     return cache;
 }
@@ -27,12 +27,12 @@ constexpr int kTransferTimeoutMs = 30000;
 } // namespace
 
 ZlvImageCache &ZlvImageCache::instance() {
-    auto &cache = slot();
+    auto &cache = cacheSlot();
     if (!cache) {
         cache.reset(new ZlvImageCache);
         // The network manager must go while the application object still exists.
         static const bool registered = [] {
-            qAddPostRoutine([] { slot().reset(); });
+            qAddPostRoutine([] { cacheSlot().reset(); });
             return true;
         }();
         static_cast<void>(registered);
@@ -41,7 +41,7 @@ ZlvImageCache &ZlvImageCache::instance() {
 }
 
 void ZlvImageCache::resetForTesting() {
-    slot().reset();
+    cacheSlot().reset();
 }
 
 ZlvImageCache::ZlvImageCache()

@@ -8,21 +8,21 @@
 #include <QWindowStateChangeEvent>
 
 namespace {
-std::unique_ptr<ZlvWindowManager> &slot() {
+std::unique_ptr<ZlvWindowManager> &managerSlot() {
     static std::unique_ptr<ZlvWindowManager> manager;
     return manager;
 }
 } // namespace
 
 ZlvWindowManager &ZlvWindowManager::instance() {
-    auto &manager = slot();
+    auto &manager = managerSlot();
     if (!manager)
         manager.reset(new ZlvWindowManager());
     return *manager;
 }
 
 void ZlvWindowManager::resetForTesting() {
-    auto &manager = slot();
+    auto &manager = managerSlot();
     if (manager && manager->m_window)
         manager->m_window->removeEventFilter(manager.get());
     manager.reset();

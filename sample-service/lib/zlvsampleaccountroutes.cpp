@@ -10,14 +10,6 @@ using Json = ZlvJson;
 
 namespace {
 // The text under `key` of a request body, "" when it is missing or not a text.
-std::string textParam(const ZlvSampleRequest &request, const char *key) {
-    const Json &json = request.json;
-    if (!json.is_object())
-        return {};
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 Json &objectIn(Json &state, const char *key) {
     Json &value = state[key];
     if (!value.is_object())
@@ -41,9 +33,6 @@ bool isMobile(const std::string &text) {
     return rule.match(QString::fromStdString(text)).hasMatch();
 }
 
-ZlvSampleReply failure(const char *code, const QString &info) {
-    return ZlvSampleReply::envelope(nullptr, QString::fromLatin1(code), info);
-}
 } // namespace
 
 void ZlvSampleAccountRoutes::registerOn(ZlvSampleService &service) {
@@ -68,52 +57,52 @@ void ZlvSampleAccountRoutes::registerOn(ZlvSampleService &service) {
 
     service.addPlainRoute(u"POST"_s, u"/urm/scanResult"_s, [&service](const ZlvSampleRequest &request) {
         Json &codes = objectIn(service.state(), "scanCodes");
-        const std::string code = textParam(request, "scanCode");
+        const std::string code = request.bodyText("scanCode");
         const auto it = codes.find(code);
         if (code.empty() || it == codes.end() || it->value("spent", false))
-            return failure(kExpiredCode, u"二维码已失效"_s);
+            return ZlvSampleReply::failure(kExpiredCode, u"二维码已失效"_s);
         Json &entry = *it;
         const std::int64_t polls = entry.value("polls", std::int64_t(0)) + 1;
         entry["polls"] = polls;
         if (polls <= entry.value("waitPolls", std::int64_t(0)))
-            return failure(kWaitingCode, u"等待手机扫码确认"_s);
+            return ZlvSampleReply::failure(kWaitingCode, u"等待手机扫码确认"_s);
         entry["spent"] = true;
         if (entry.value("then", std::string()) != "login")
-            return failure(kExpiredCode, u"二维码已过期"_s);
+            return ZlvSampleReply::failure(kExpiredCode, u"二维码已过期"_s);
         return ZlvSampleReply::envelope(loginBody(service, {}, {}));
     });
 
     service.addPlainRoute(u"POST"_s, u"/common/sendSmsCode"_s, [&service](const ZlvSampleRequest &request) {
-        const std::string mobile = textParam(request, "mobile");
-        if (!isMobile(mobile) || textParam(request, "phoneAreaCode") != "86" ||
-            textParam(request, "smsTempCode") != "SMS0008")
-            return failure(kBadMobileCode, u"手机号格式错误"_s);
+        const std::string mobile = request.bodyText("mobile");
+        if (!isMobile(mobile) || request.bodyText("phoneAreaCode") != "86" ||
+            request.bodyText("smsTempCode") != "SMS0008")
+            return ZlvSampleReply::failure(kBadMobileCode, u"手机号格式错误"_s);
         objectIn(service.state(), "smsSent")[mobile] = true;
         return ZlvSampleReply::envelope(nullptr);
     });
 
     service.addPlainRoute(
         u"POST"_s, u"/urm/mobileVerificationCodeLogin"_s, [&service](const ZlvSampleRequest &request) {
-            const std::string mobile = textParam(request, "userName");
+            const std::string mobile = request.bodyText("userName");
             const Json users = service.data(u"account-users"_s);
             const bool sent = objectIn(service.state(), "smsSent").value(mobile, false);
-            if (!sent || textParam(request, "smsCode") != users.value("smsCode", std::string()) ||
-                textParam(request, "smsTempCode") != "SMS0008")
-                return failure(kWrongSmsCode, u"验证码错误或已过期"_s);
+            if (!sent || request.bodyText("smsCode") != users.value("smsCode", std::string()) ||
+                request.bodyText("smsTempCode") != "SMS0008")
+                return ZlvSampleReply::failure(kWrongSmsCode, u"验证码错误或已过期"_s);
             return ZlvSampleReply::envelope(loginBody(service, mobile, mobile));
         });
 
     service.addPlainRoute(u"POST"_s, u"/urm/login"_s, [&service](const ZlvSampleRequest &request) {
-        const std::string userName = textParam(request, "userName");
-        const std::string digest = textParam(request, "userPwd");
+        const std::string userName = request.bodyText("userName");
+        const std::string digest = request.bodyText("userPwd");
         const Json users = service.data(u"account-users"_s);
         const Json accounts = users.value("passwordAccounts", Json::array());
         for (const Json &account : accounts) {
             if (account.value("userName", std::string()) == userName &&
                 account.value("passwordMd5", std::string()) == digest &&
-                textParam(request, "clientType") == "1")
+                request.bodyText("clientType") == "1")
                 return ZlvSampleReply::envelope(loginBody(service, userName, {}));
         }
-        return failure(kWrongPasswordCode, u"用户名或密码错误"_s);
+        return ZlvSampleReply::failure(kWrongPasswordCode, u"用户名或密码错误"_s);
     });
 }

@@ -15,21 +15,8 @@ using Json = ZlvJson;
 
 namespace {
 // A parameter as the client may send it: a text or a number; nothing for null or missing.
-std::optional<std::string> textParam(const Json &params, const char *key) {
-    if (!params.is_object())
-        return std::nullopt;
-    const auto it = params.find(key);
-    if (it == params.end())
-        return std::nullopt;
-    if (it->is_string())
-        return it->get<std::string>();
-    if (it->is_number_integer())
-        return std::to_string(it->get<std::int64_t>());
-    return std::nullopt;
-}
-
 std::optional<std::int64_t> intParam(const Json &params, const char *key) {
-    const std::optional<std::string> text = textParam(params, key);
+    const std::optional<std::string> text = ZlvSampleRequest::textIn(params, key);
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -38,7 +25,7 @@ std::optional<std::int64_t> intParam(const Json &params, const char *key) {
 }
 
 std::optional<double> realParam(const Json &params, const char *key) {
-    const std::optional<std::string> text = textParam(params, key);
+    const std::optional<std::string> text = ZlvSampleRequest::textIn(params, key);
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -147,7 +134,8 @@ void ZlvSampleArtRoutes::registerOn(ZlvSampleService &service) {
     service.addFirstBaseRoute(u"/art/homePage/orgRecommend/v2"_s, [s](const ZlvSampleRequest &request) {
         const Json &params = request.json;
         const Origin origin = originOf(params, "lat", "lng");
-        std::vector<Json> orgs = orgsOfCity(s->data(u"art-orgs"_s), textParam(params, "artAreaDistrict"));
+        std::vector<Json> orgs =
+            orgsOfCity(s->data(u"art-orgs"_s), ZlvSampleRequest::textIn(params, "artAreaDistrict"));
         sortOrgs(orgs, intParam(params, "order").value_or(1), origin);
         return page(orgs, origin,
                     std::size_t(std::max<std::int64_t>(0, intParam(params, "pageSize").value_or(60))));
@@ -157,11 +145,12 @@ void ZlvSampleArtRoutes::registerOn(ZlvSampleService &service) {
         const Origin origin = originOf(params, "lat", "lng");
         const auto first = intParam(params, "categoryFirst");
         const auto second = intParam(params, "categorySecond");
-        const auto third = textParam(params, "categoryThird");
+        const auto third = ZlvSampleRequest::textIn(params, "categoryThird");
         const auto maxDistance = realParam(params, "maxDistance");
-        const auto searchText = textParam(params, "searchText");
+        const auto searchText = ZlvSampleRequest::textIn(params, "searchText");
         std::vector<Json> orgs;
-        for (const Json &org : orgsOfCity(s->data(u"art-orgs"_s), textParam(params, "cityId"))) {
+        for (const Json &org :
+             orgsOfCity(s->data(u"art-orgs"_s), ZlvSampleRequest::textIn(params, "cityId"))) {
             if (first && org["categoryFirst"] != *first)
                 continue;
             if (second && org["categorySecond"] != *second)
@@ -202,7 +191,7 @@ void ZlvSampleArtRoutes::registerOn(ZlvSampleService &service) {
                               [s](const ZlvSampleRequest &) { return s->data(u"art-orders"_s); });
     service.addFirstBaseRoute(u"/common/getAreas"_s, [s](const ZlvSampleRequest &request) {
         const Json areas = s->data(u"art-areas"_s);
-        const std::string city = textParam(request.json, "cityid").value_or(std::string());
+        const std::string city = ZlvSampleRequest::textIn(request.json, "cityid").value_or(std::string());
         return areas.contains(city) ? areas[city] : Json::array();
     });
     service.addPlainRoute(u"POST"_s, u"/art/org/getDetail"_s, [s](const ZlvSampleRequest &request) {

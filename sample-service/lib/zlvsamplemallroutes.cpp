@@ -27,18 +27,7 @@ long long numberParam(const Json &params, const char *key, long long fallback) {
 }
 
 // The key's value as text ("12" for 12 or "12").
-std::string textParam(const Json &params, const char *key) {
-    if (!params.is_object() || !params.contains(key))
-        return {};
-    const Json &value = params[key];
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
-    return {};
-}
-
-Json page(const Json &list, const Json &params) {
+Json goodsPage(const Json &list, const Json &params) {
     const long long pageNum = std::max(1LL, numberParam(params, "pageNum", 1));
     const long long pageSize = std::clamp(numberParam(params, "pageSize", 20), 1LL, 500LL);
     Json out = Json::array();
@@ -70,14 +59,14 @@ void ZlvSampleMallRoutes::registerOn(ZlvSampleService &service) {
 
     service.addFirstBaseRoute(u"/mkt/getRecObjectList"_s, [&service](const ZlvSampleRequest &request) {
         const Json positions = service.data(u"mall-recommend-positions"_s);
-        const std::string code = textParam(request.json, "recPosition");
+        const std::string code = request.bodyText("recPosition");
         const Json entries = positions.is_object() && positions.contains(code)
                                  ? listOf(positions[code], "allAdvList")
                                  : Json::array();
         return Json{{"pageNum", 1},
                     {"pageSize", 100},
                     {"totalPages", 1},
-                    {"allAdvList", page(entries, request.json)}};
+                    {"allAdvList", goodsPage(entries, request.json)}};
     });
 
     service.addFirstBaseRoute(
@@ -87,18 +76,18 @@ void ZlvSampleMallRoutes::registerOn(ZlvSampleService &service) {
                 if (goods.value("recommendStatus", 0) == 1)
                     recommended.push_back(goods);
             }
-            return Json{{"total", recommended.size()}, {"list", page(recommended, request.json)}};
+            return Json{{"total", recommended.size()}, {"list", goodsPage(recommended, request.json)}};
         });
 
     service.addFirstBaseRoute(
         u"/mer/v1/getChantCatePageSectionList"_s, [&service](const ZlvSampleRequest &request) {
-            const Json entry = categoryPage(service, textParam(request.json, "chantCate"));
+            const Json entry = categoryPage(service, request.bodyText("chantCate"));
             return Json{{"merMallGoodsSectionList", listOf(entry, "merMallGoodsSectionList")}};
         });
 
     service.addFirstBaseRoute(u"/mer/mall/getSmallCategoryList"_s,
                               [&service](const ZlvSampleRequest &request) {
-                                  const Json entry = categoryPage(service, textParam(request.json, "cateId"));
+                                  const Json entry = categoryPage(service, request.bodyText("cateId"));
                                   return Json{{"chantCategoryList", listOf(entry, "chantCategoryList")}};
                               });
 
@@ -109,8 +98,8 @@ void ZlvSampleMallRoutes::registerOn(ZlvSampleService &service) {
             if (entry.value("bigCategory", -2LL) == category)
                 goods.push_back(entry);
         }
-        if (textParam(request.json, "searchType") == "perPrice") {
-            const bool descending = textParam(request.json, "searchModel") == "desc";
+        if (request.bodyText("searchType") == "perPrice") {
+            const bool descending = request.bodyText("searchModel") == "desc";
             std::stable_sort(goods.begin(), goods.end(), [descending](const Json &a, const Json &b) {
                 const double pa = a.value("perPrice", 0.0);
                 const double pb = b.value("perPrice", 0.0);
@@ -120,6 +109,6 @@ void ZlvSampleMallRoutes::registerOn(ZlvSampleService &service) {
         Json list = Json::array();
         for (Json &entry : goods)
             list.push_back(std::move(entry));
-        return Json{{"total", list.size()}, {"list", page(list, request.json)}};
+        return Json{{"total", list.size()}, {"list", goodsPage(list, request.json)}};
     });
 }

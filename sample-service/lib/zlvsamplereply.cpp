@@ -10,6 +10,10 @@ ZlvSampleReply ZlvSampleReply::json(const ZlvJson &document, int status) {
     return bytes(QByteArray::fromStdString(text), kJsonType, status);
 }
 
+ZlvSampleReply ZlvSampleReply::failure(const char *msgCd, const QString &msgInfo) {
+    return envelope(nullptr, QString::fromLatin1(msgCd), msgInfo);
+}
+
 ZlvSampleReply ZlvSampleReply::envelope(const ZlvJson &body, const QString &msgCd, const QString &msgInfo) {
     ZlvJson document = ZlvJson::object();
     document["body"] = body;

@@ -20,6 +20,8 @@ struct ZlvSampleReply {
     [[nodiscard]] static ZlvSampleReply envelope(const ZlvJson &body,
                                                  const QString &msgCd = QStringLiteral("00000"),
                                                  const QString &msgInfo = QStringLiteral("成功"));
+    // An envelope without a body that answers a failure code.
+    [[nodiscard]] static ZlvSampleReply failure(const char *msgCd, const QString &msgInfo);
     // {"result": status} with that status (401 not logged in, 403 bad sign, 404, ...).
     [[nodiscard]] static ZlvSampleReply error(int status);
     [[nodiscard]] static ZlvSampleReply bytes(const QByteArray &data, const QByteArray &contentType,

@@ -31,3 +31,16 @@ QString ZlvSampleRequest::queryValue(const QString &key) const {
     }
     return {};
 }
+
+std::optional<std::string> ZlvSampleRequest::textIn(const ZlvJson &object, const char *key) {
+    if (!object.is_object())
+        return std::nullopt;
+    const auto it = object.find(key);
+    if (it == object.end())
+        return std::nullopt;
+    if (it->is_string())
+        return it->get<std::string>();
+    if (it->is_number_integer())
+        return std::to_string(it->get<std::int64_t>());
+    return std::nullopt;
+}

@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QPair>
 #include <QString>
+#include <optional>
+#include <string>
 
 // One request as the sample service received it.
 struct ZlvSampleRequest {
@@ -24,6 +26,14 @@ struct ZlvSampleRequest {
     [[nodiscard]] QList<QPair<QString, QString>> queryItems() const;
     // The value of the first query pair with that key; empty when absent.
     [[nodiscard]] QString queryValue(const QString &key) const;
+    // A parameter of the JSON body as text: a string, or an integer in decimal; empty otherwise.
+    [[nodiscard]] std::string bodyText(const char *key) const {
+        return textIn(json, key).value_or(std::string());
+    }
+
+    // A member of a JSON object as text, as bodyText reads one; nothing when absent or of another
+    // kind.
+    [[nodiscard]] static std::optional<std::string> textIn(const ZlvJson &object, const char *key);
 };
 
 Q_DECLARE_METATYPE(ZlvSampleRequest)

@@ -18,23 +18,12 @@ using Json = ZlvJson;
 using Table = std::shared_ptr<const ZlvSampleVideoTable>;
 
 // A text parameter of the request's body, or "" when it is missing or not a text.
-std::string textParam(const ZlvSampleRequest &request, const char *key) {
-    if (!request.json.is_object())
-        return {};
-    const auto it = request.json.find(key);
-    return it != request.json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 const Json &member(const Json &object, const std::string &key) {
     static const Json none;
     if (!object.is_object())
         return none;
     const auto it = object.find(key);
     return it == object.end() ? none : *it;
-}
-
-ZlvSampleReply failure(const char *code, const QString &message) {
-    return ZlvSampleReply::envelope(nullptr, QString::fromLatin1(code), message);
 }
 
 // The per-run state under `key`, made an object on first use.
@@ -111,17 +100,17 @@ void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Tabl
     service.addPlainRoute(
         u"POST"_s, u"/common/queryResItemDetail/v2"_s, [&service, videos](const ZlvSampleRequest &request) {
             const Table table = videos();
-            Json record = table->programme(textParam(request, "resId"));
+            Json record = table->programme(request.bodyText("resId"));
             if (!record.is_object())
-                return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
             return ZlvSampleReply::envelope(programmeRecord(service, *table, std::move(record)));
         });
     service.addFirstBaseRoute(u"/common/queryResItems"_s,
                               [&service, videos](const ZlvSampleRequest &request) {
                                   const Table table = videos();
-                                  const std::string bundleId = textParam(request, "bundleId");
-                                  const std::string year = textParam(request, "year");
-                                  const std::string category = textParam(request, "cateGory");
+                                  const std::string bundleId = request.bodyText("bundleId");
+                                  const std::string year = request.bodyText("year");
+                                  const std::string category = request.bodyText("cateGory");
                                   if (category == "OFFICIAL")
                                       return listBody(service, *table, table->episodes(bundleId, year), 1, 0);
                                   if (category == "EASTER_EGG")
@@ -131,10 +120,10 @@ void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Tabl
     service.addFirstBaseRoute(
         u"/common/copyright/watchEveryDay"_s, [&service, videos](const ZlvSampleRequest &request) {
             const Table table = videos();
-            return listBody(service, *table, table->watchEveryDay(textParam(request, "itemId")), 1, 10);
+            return listBody(service, *table, table->watchEveryDay(request.bodyText("itemId")), 1, 10);
         });
     service.addFirstBaseRoute(u"/common/getVipHistoryVideos"_s, [videos](const ZlvSampleRequest &request) {
-        return videos()->formerSeasons(textParam(request, "bundleId"));
+        return videos()->formerSeasons(request.bodyText("bundleId"));
     });
     service.addPlainRoute(u"POST"_s, u"/common/copyright/location"_s, [videos](const ZlvSampleRequest &) {
         return ZlvSampleReply::envelope(videos()->region());
@@ -143,9 +132,10 @@ void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Tabl
         const Json &region = member(request.json, "userRegionID");
         const std::string regionText =
             region.is_number_integer() ? std::to_string(region.get<std::int64_t>()) : "";
-        const std::string id = textParam(request, "id");
+        const std::string id = request.bodyText("id");
         if (videos()->isRefused(id, regionText))
-            return failure(ZlvSampleVideoRoutes::kRefusedCode, u"由于版权限制,当前资源暂时无法观看"_s);
+            return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kRefusedCode,
+                                           u"由于版权限制,当前资源暂时无法观看"_s);
         return ZlvSampleReply::envelope(Json{{"id", id}, {"playable", true}});
     });
     // Second API base: "/api/v1/video/<id>/play?playMethod=playURL", plain JSON.
@@ -173,7 +163,7 @@ void registerProgrammeRoutes(ZlvSampleService &service, const std::function<Tabl
         u"/aly/getPlayAddressList"_s, [&service, videos](const ZlvSampleRequest &request) {
             Json list = service.data(u"aly-play-address-list"_s);
             const Table table = videos();
-            const std::string stream = table->streamOf(table->idOfAlyId(textParam(request, "videoId")));
+            const std::string stream = table->streamOf(table->idOfAlyId(request.bodyText("videoId")));
             if (stream.empty() || !list.is_object() || !list.contains("playInfo"))
                 return list;
             for (Json &entry : list["playInfo"]) {
@@ -194,17 +184,17 @@ void registerKnowledgeRoutes(ZlvSampleService &service, const std::function<Tabl
     service.addPlainRoute(
         u"POST"_s, u"/mer/getKnowledgeDetails/v1"_s, [&service, videos](const ZlvSampleRequest &request) {
             const Table table = videos();
-            const std::string knowledgeId = textParam(request, "knowledgeId");
-            Json record = knowledgeId.empty() ? table->knowledgeByResId(textParam(request, "resId"))
+            const std::string knowledgeId = request.bodyText("knowledgeId");
+            Json record = knowledgeId.empty() ? table->knowledgeByResId(request.bodyText("resId"))
                                               : table->knowledge(knowledgeId);
             if (!record.is_object())
-                return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kNoVideoCode, u"资源不存在"_s);
             return ZlvSampleReply::envelope(knowledgeRecord(service, *table, std::move(record)));
         });
     service.addFirstBaseRoute(
         u"/mkt/queryVideoDetail/v1"_s, [&service, videos](const ZlvSampleRequest &request) {
             const Table table = videos();
-            Json record = table->programme(textParam(request, "resId"));
+            Json record = table->programme(request.bodyText("resId"));
             if (!record.is_object())
                 return Json::object();
             return Json{{"resItem", programmeRecord(service, *table, std::move(record))}};
@@ -212,7 +202,7 @@ void registerKnowledgeRoutes(ZlvSampleService &service, const std::function<Tabl
     service.addFirstBaseRoute(
         u"/common/queryKnowledgeResItems"_s, [&service, videos](const ZlvSampleRequest &request) {
             const Table table = videos();
-            return listBody(service, *table, table->allEpisodes(textParam(request, "bundleId")), 0, 0);
+            return listBody(service, *table, table->allEpisodes(request.bodyText("bundleId")), 0, 0);
         });
     service.addFirstBaseRoute(u"/common/queryKnowledgeRecommend"_s,
                               [videos](const ZlvSampleRequest &) { return videos()->knowledgeRecommend(); });
@@ -225,7 +215,7 @@ void registerSearchRoutes(ZlvSampleService &service, const std::function<Table()
     service.addFirstBaseRoute(u"/search/global/search"_s, [&service,
                                                            videos](const ZlvSampleRequest &request) {
         const Table table = videos();
-        const std::string content = textParam(request, "content");
+        const std::string content = request.bodyText("content");
         const Json answers = service.data(u"search-featured"_s);
         const Json &featured = member(member(answers, "featured"), content);
         const auto ids = [&featured](const char *key) {
@@ -246,12 +236,12 @@ void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> 
     service.addPlainRoute(
         u"POST"_s, u"/urm/collectOption"_s,
         [&service](const ZlvSampleRequest &request) {
-            const std::string id = textParam(request, "associatedId");
-            const std::string colType = textParam(request, "colType");
+            const std::string id = request.bodyText("associatedId");
+            const std::string colType = request.bodyText("colType");
             const Json &enable = member(request.json, "enable");
             if (id.empty() || (colType != "4" && colType != "1") || !enable.is_number_integer() ||
                 (enable != 0 && enable != 1))
-                return failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
             stateObject(service, "videoCollections")[colType + ':' + id] = enable == 1;
             return ZlvSampleReply::envelope(Json{{"associatedId", id}, {"enable", enable}});
         },
@@ -259,10 +249,10 @@ void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> 
     service.addPlainRoute(
         u"POST"_s, u"/urm/addVideoRecord"_s,
         [&service](const ZlvSampleRequest &request) {
-            const std::string id = textParam(request, "videoId");
+            const std::string id = request.bodyText("videoId");
             const Json &playTime = member(request.json, "playTime");
             if (id.empty() || !playTime.is_number_integer())
-                return failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
             stateObject(service, "videoProgress")[id] = playTime;
             return ZlvSampleReply::envelope(Json{{"videoId", id}, {"playTime", playTime}});
         },
@@ -273,24 +263,24 @@ void registerUserRoutes(ZlvSampleService &service, const std::function<Table()> 
     service.addPlainRoute(
         u"POST"_s, u"/mer/createOrder"_s,
         [&service, videos](const ZlvSampleRequest &request) {
-            if (textParam(request, "smsCode") != zlvconfig::kOrderSmsCode)
-                return failure(ZlvSampleVideoRoutes::kBadOrderCodeCode, u"验证码错误"_s);
+            if (request.bodyText("smsCode") != zlvconfig::kOrderSmsCode)
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kBadOrderCodeCode, u"验证码错误"_s);
             const Json &goods = member(request.json, "orderGoods");
-            const std::string payType = textParam(request, "payType");
-            if (textParam(request, "orderType") != "COURSE" || !goods.is_array() || goods.size() != 1 ||
+            const std::string payType = request.bodyText("payType");
+            if (request.bodyText("orderType") != "COURSE" || !goods.is_array() || goods.size() != 1 ||
                 (payType != "ANDROID" && payType != "APPLE"))
-                return failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kBadRequestCode, u"参数错误"_s);
             const std::string id =
                 member(goods[0], "goodsId").is_string() ? goods[0]["goodsId"].get<std::string>() : "";
             const Table table = videos();
             const Json record = table->knowledge(id);
             const Json &price = member(member(record, "merGoodsOfKnowledge"), "salesPrice");
             if (!price.is_number())
-                return failure(ZlvSampleVideoRoutes::kNoVideoCode, u"商品不存在"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kNoVideoCode, u"商品不存在"_s);
             Json &balance = coins(service, *table);
             const char *purse = payType == "APPLE" ? "appleBal" : "androidBal";
             if (balance[purse].get<double>() < price.get<double>())
-                return failure(ZlvSampleVideoRoutes::kNoCoinsCode, u"余额不足"_s);
+                return ZlvSampleReply::failure(ZlvSampleVideoRoutes::kNoCoinsCode, u"余额不足"_s);
             balance[purse] = balance[purse].get<double>() - price.get<double>();
             if (balance[purse].get<double>() == double(balance[purse].get<std::int64_t>()))
                 balance[purse] = balance[purse].get<std::int64_t>();

@@ -12,7 +12,7 @@ using Json = ZlvJson;
 
 namespace {
 // A first-base route that answers the request's body back.
-void addEcho(ZlvSampleService &service, const QString &path) {
+void addGuardEcho(ZlvSampleService &service, const QString &path) {
     service.addFirstBaseRoute(path, [](const ZlvSampleRequest &request) { return request.json; });
 }
 
@@ -42,7 +42,7 @@ private:
 class ZlvWireGuardTest : public ZlvShellTest {};
 
 TEST_F(ZlvWireGuardTest, HeaderValuesWithControlCharactersNeverReachTheWire) {
-    addEcho(service(), u"/test/echo"_s);
+    addGuardEcho(service(), u"/test/echo"_s);
     const QString values[] = {u"abc\r\nX-Injected: 1"_s,
                               u"abc\nX-Injected: 1"_s,
                               u"abc\rX-Injected: 1"_s,
@@ -77,7 +77,7 @@ TEST_F(ZlvWireGuardTest, HeaderValuesWithControlCharactersNeverReachTheWire) {
 
 TEST_F(ZlvWireGuardTest, RedirectsCarryTokenAndSignOnlyWithinTheOrigin) {
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
-    addEcho(service(), u"/test/echo"_s);
+    addGuardEcho(service(), u"/test/echo"_s);
     ZlvSampleService otherPort;
     ASSERT_TRUE(otherPort.listen());
     RecordingHttpServer plainHttp;

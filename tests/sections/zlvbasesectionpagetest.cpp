@@ -51,7 +51,7 @@ std::shared_ptr<ZLVGlobalSectionBannerViewModel> banner() {
     return ZLVGlobalSectionBannerViewModel::fromChild(pageBlock("NEW_APP_HOME_BANNER", 2));
 }
 
-std::shared_ptr<Programme> programme(const char *key) {
+std::shared_ptr<Programme> programmeBlock(const char *key) {
     return Programme::withChild(QString::fromLatin1(key), pageBlock(key));
 }
 
@@ -177,7 +177,7 @@ TEST(ZLVBaseSectionPageTest, ASubclassListIsShownInsteadOfTheBaseList) {
     auto page = showPage(viewModel);
     viewModel->ZLVBaseViewModel::items().push_back(banner());
     viewModel->own.push_back(artGrid());
-    viewModel->own.push_back(programme(""));
+    viewModel->own.push_back(programmeBlock(""));
     viewModel->notifyListeners();
     EXPECT_EQ(kindTags(page->sections()),
               (QStringList{ZLVSectionArtProgramme::kKindTag, ZLVGlobalSectionTemplateProgramme::kKindTag,
@@ -187,7 +187,7 @@ TEST(ZLVBaseSectionPageTest, ASubclassListIsShownInsteadOfTheBaseList) {
 TEST(ZLVBaseSectionPageTest, NotificationsKeepTheViewsOfSectionsThatStillStand) {
     auto *viewModel = new PageViewModel;
     auto page = showPage(viewModel);
-    viewModel->items() = {banner(), programme("NEW_APP_HOME_ZLV_ZP"), artGrid()};
+    viewModel->items() = {banner(), programmeBlock("NEW_APP_HOME_ZLV_ZP"), artGrid()};
     viewModel->notifyListeners();
     const auto before = page->sections();
     ASSERT_EQ(before.size(), 4);
@@ -225,7 +225,7 @@ TEST(ZLVBaseSectionPageTest, EntriesAreBuiltAsTheyScrollIntoView) {
     auto *viewModel = new PageViewModel;
     auto page = showPage(viewModel, {400, 300});
     for (int i = 0; i < 200; ++i)
-        viewModel->items().push_back(programme("NEW_APP_CHOICE_BLOCK"));
+        viewModel->items().push_back(programmeBlock("NEW_APP_CHOICE_BLOCK"));
     viewModel->notifyListeners();
     EXPECT_EQ(page->entryCount(), 201);
     const auto firstBuilt = page->sections().size();
@@ -255,7 +255,7 @@ TEST(ZLVSectionCenterMachineTest, EveryKeyGivesItsView) {
         {u"NEW_APP_HOME_NAV_ICON"_s,
          ZLVGlobalSectionActivityAreaViewModel::fromChild(pageBlock("NEW_APP_HOME_NAV_ICON")),
          ZLVGlobalSectionAerActivityArea::kKindTag},
-        {u"NEW_APP_HOME_ZLV_ZP"_s, programme("NEW_APP_HOME_ZLV_ZP"),
+        {u"NEW_APP_HOME_ZLV_ZP"_s, programmeBlock("NEW_APP_HOME_ZLV_ZP"),
          ZLVGlobalSectionTemplateProgramme::kKindTag},
         {u"NEW_APP_HOME_ZLV_ZP"_s, Programme::buildWithHistoryModel({}),
          ZLVGlobalSectionTemplateProgramme::kKindTag},
@@ -265,11 +265,11 @@ TEST(ZLVSectionCenterMachineTest, EveryKeyGivesItsView) {
         {u"KSECTION_ARTPROGRAMMETYPE"_s, artGrid(), ZLVSectionArtProgramme::kKindTag},
         {u"ZLVArtTrainingTitleWidgetViewModel"_s, ZLVArtTrainingTitleWidgetViewModel::buildWithArtHome(),
          ZLVArtTrainingTitleWidget::kKindTag},
-        {u""_s, programme(""), ZLVGlobalSectionTemplateProgramme::kKindTag},
-        {u"NEW_APP_CHOICE_BLOCK"_s, programme("NEW_APP_CHOICE_BLOCK"),
+        {u""_s, programmeBlock(""), ZLVGlobalSectionTemplateProgramme::kKindTag},
+        {u"NEW_APP_CHOICE_BLOCK"_s, programmeBlock("NEW_APP_CHOICE_BLOCK"),
          ZLVGlobalSectionTemplateProgramme::kKindTag},
         // Keys are matched exactly: another case is any other key.
-        {u"new_app_home_banner"_s, programme("new_app_home_banner"),
+        {u"new_app_home_banner"_s, programmeBlock("new_app_home_banner"),
          ZLVGlobalSectionTemplateProgramme::kKindTag},
     };
     QWidget parent;
@@ -298,10 +298,10 @@ TEST(ZLVSectionCenterMachineTest, AViewModelOfAnotherClassIsRefusedNotCast) {
         // Real view models under the key of another class.
         {ZLVGlobalSectionAdViewModel::fromChild(u"NEW_APP_HOME_BANNER"_s, pageBlock("NEW_APP_HOME_BANNER")),
          u"\"NEW_APP_HOME_BANNER\" needs ZLVGlobalSectionBannerViewModel, got ZLVGlobalSectionAdViewModel"_s},
-        {programme("KSECTION_ARTPROGRAMMETYPE"),
+        {programmeBlock("KSECTION_ARTPROGRAMMETYPE"),
          u"\"KSECTION_ARTPROGRAMMETYPE\" needs ZLVSectionArtProgrammeViewModel, got "
          u"ZLVGlobalSectionTemplateProgrammeViewModel"_s},
-        {programme("NEW_APP_HOME_AD1"),
+        {programmeBlock("NEW_APP_HOME_AD1"),
          u"\"NEW_APP_HOME_AD1\" needs ZLVGlobalSectionAdViewModel, got ZLVGlobalSectionTemplateProgrammeViewModel"_s},
         // A stand-in that only copies the art grid's kind tag is not cast to the art grid.
         {std::make_shared<CopiedTagViewModel>(),
@@ -332,7 +332,7 @@ TEST(ZLVGlobalSectionViewModelBaseTest, KindTagsAndRemovalMatchTheExactClass) {
     EXPECT_EQ(ZLVSectionSpacer(1).kindTag(), u"ZLVSectionSpacer"_s);
     EXPECT_EQ(artGrid()->kindTag(), u"ZLVSectionArtProgrammeViewModel"_s);
     EXPECT_EQ(banner()->kindTag(), u"ZLVGlobalSectionBannerViewModel"_s);
-    EXPECT_EQ(programme("")->kindTag(), u"ZLVGlobalSectionTemplateProgrammeViewModel"_s);
+    EXPECT_EQ(programmeBlock("")->kindTag(), u"ZLVGlobalSectionTemplateProgrammeViewModel"_s);
 
     // The art grid's own base layers under its key, a class of its own, then two real grids.
     auto typedBase = std::make_shared<ZLVGlobalSectionViewModel<ZLVSectionArtProgrammeViewModelItem>>(

@@ -30,21 +30,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kCoverWidth = 170;
-constexpr int kCoverHeight = 97; // 170 × 108 / 190
-const QColor kPlayingBlue(0x21, 0x96, 0xF3);
-
-QColor fontColor() {
-    return VideoDetailPanels::fontColor();
-}
-
-ZlvElidedLabel *text(const QString &value, int pixelSize, const QColor &color, int maxLines,
-                     QWidget *parent) {
-    return VideoDetailPanels::text(value, pixelSize, color, maxLines, parent);
-}
-
-void jump(const QString &path) {
-    ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
-}
+constexpr int kEntryCoverHeight = 97; // 170 × 108 / 190
+const QColor kEntryPlayingBlue(0x21, 0x96, 0xF3);
 
 // The open-VIP card keeps its shape (211 to 89) at whatever width the list gives it while its parts
 // fit in it: the button (364 to 55 across the card less its insets, never lower than its caption)
@@ -111,10 +98,10 @@ ItemRow itemRow(const std::optional<QString> &cover, QWidget *parent) {
     layout->setContentsMargins(0, 15, 0, 0);
     layout->setSpacing(18);
     QWidget *picture = VideoDetailPanels::buildPlaceholder(cover, row.area);
-    picture->setFixedSize(kCoverWidth, kCoverHeight);
+    picture->setFixedSize(kCoverWidth, kEntryCoverHeight);
     layout->addWidget(picture, 0, Qt::AlignTop);
     auto *column = new QWidget(row.area);
-    column->setFixedHeight(kCoverHeight);
+    column->setFixedHeight(kEntryCoverHeight);
     column->setAttribute(Qt::WA_TransparentForMouseEvents);
     row.texts = new QVBoxLayout(column);
     row.texts->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +159,8 @@ QList<QWidget *> VideoDetailRightFrame::entries() const {
 void VideoDetailRightFrame::_buildRightList() {
     // Only the entries near the view are drawn; each kind has a known height.
     const auto list = m_viewModel.notifier().rightList().value();
-    const std::unique_ptr<QWidget> probe(text(u"猜你喜欢"_s, 18, fontColor(), 1, nullptr));
+    const std::unique_ptr<QWidget> probe(
+        VideoDetailPanels::text(u"猜你喜欢"_s, 18, VideoDetailPanels::fontColor(), 1, nullptr));
     const int titleHeight = probe->sizeHint().height() + 18;
     // The open-VIP card's height at a width, as a card itself takes it.
     const std::shared_ptr<QWidget> vipCard(_buildOpenVipWidget());
@@ -187,7 +175,7 @@ void VideoDetailRightFrame::_buildRightList() {
             return titleHeight;
         case 0:
         case 1:
-            return 15 + kCoverHeight;
+            return 15 + kEntryCoverHeight;
         default:
             return 0; // takes no room
         }
@@ -228,7 +216,8 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
     button->setObjectName(u"openVipButton"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setOnTap([] {
-        jump(ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
+        ZLVMethodChannel::instance().excuteJumpWithAppPath(
+            ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
     });
     auto *fill = new ZlvGradientBox(QColor(0xFD, 0xD4, 0x65), QColor(0xFC, 0xA6, 0x3C), 4, button);
     fill->setDirection(ZlvGradientBox::Direction::topToBottom);
@@ -280,7 +269,7 @@ QWidget *VideoDetailRightFrame::_buildOpenVipWidget() {
 }
 
 QWidget *VideoDetailRightFrame::_buildItemsTitle(const QString &title) {
-    auto *label = text(title, 18, fontColor(), 1, m_content);
+    auto *label = VideoDetailPanels::text(title, 18, VideoDetailPanels::fontColor(), 1, m_content);
     label->setObjectName(u"itemsTitle"_s);
     label->setContentsMargins(0, 18, 0, 0);
     return label;
@@ -290,13 +279,14 @@ QWidget *VideoDetailRightFrame::_buildRecommendItem(const ItemRecommend &item) {
     ItemRow row = itemRow(item.coverUrl, m_content);
     row.area->setObjectName(u"recommendItem"_s);
     const bool education = m_viewModel.isEducation();
-    row.texts->addWidget(text(item.title.value_or(QString()), 16, fontColor(), 2, row.area));
+    row.texts->addWidget(VideoDetailPanels::text(item.title.value_or(QString()), 16,
+                                                 VideoDetailPanels::fontColor(), 2, row.area));
     row.texts->addSpacing(4);
-    row.texts->addWidget(text(education ? item.subTitle.value_or(QString()) : QString(), 12,
-                              QColor(0x9B, 0x9B, 0x9B), 1, row.area));
+    row.texts->addWidget(VideoDetailPanels::text(education ? item.subTitle.value_or(QString()) : QString(),
+                                                 12, QColor(0x9B, 0x9B, 0x9B), 1, row.area));
     row.texts->addStretch(1);
-    auto *third =
-        text(education ? item.duration() : item.topicTitle.value_or(QString()), 12, fontColor(), 1, row.area);
+    auto *third = VideoDetailPanels::text(education ? item.duration() : item.topicTitle.value_or(QString()),
+                                          12, VideoDetailPanels::fontColor(), 1, row.area);
     third->setObjectName(u"itemBottomText"_s);
     row.texts->addWidget(third);
     row.area->setOnTap([this, itemId = item.itemId, type = item.type] {
@@ -314,13 +304,16 @@ QWidget *VideoDetailRightFrame::_buildRecommendVideoItem(const VideoInfo &item) 
     row.area->setObjectName(u"recommendVideoItem"_s);
     const bool playing = m_viewModel.isPlaying(item.alyId);
     row.area->setProperty("playing", playing);
-    row.texts->addWidget(
-        text(item.title.value_or(QString()), 16, playing ? kPlayingBlue : fontColor(), 2, row.area));
+    row.texts->addWidget(VideoDetailPanels::text(item.title.value_or(QString()), 16,
+                                                 playing ? kEntryPlayingBlue : VideoDetailPanels::fontColor(),
+                                                 2, row.area));
     row.texts->addSpacing(4);
-    row.texts->addWidget(text(item.descript.value_or(QString()), 12, fontColor(), 1, row.area));
+    row.texts->addWidget(VideoDetailPanels::text(item.descript.value_or(QString()), 12,
+                                                 VideoDetailPanels::fontColor(), 1, row.area));
     row.texts->addStretch(1);
-    auto *bottom = playing ? text(u"正在播放"_s, 0, fontColor(), 1, row.area)
-                           : text(item.duration(), 12, fontColor(), 1, row.area);
+    auto *bottom =
+        playing ? VideoDetailPanels::text(u"正在播放"_s, 0, VideoDetailPanels::fontColor(), 1, row.area)
+                : VideoDetailPanels::text(item.duration(), 12, VideoDetailPanels::fontColor(), 1, row.area);
     bottom->setObjectName(u"itemBottomText"_s);
     row.texts->addWidget(bottom);
     row.area->setOnTap([this, id = item.id] {

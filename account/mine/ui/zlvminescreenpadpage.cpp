@@ -413,5 +413,5 @@ void ZLVMineScreenPadPage::showSignOutConfirmation() {
 }
 
 void ZLVMineScreenPadPage::jump(const QString &path) {
-    ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
+    ZLVMethodChannel::instance().excuteJumpWithAppPath(path);
 }

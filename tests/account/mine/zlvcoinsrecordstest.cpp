@@ -80,7 +80,7 @@ bool readsDetail(const ZlvJson &j) {
 
 const std::string kTask =
     R"("name":"n","typeImage":"t.png","rewardCoinAmount":10,"isCompleted":false,"image":"i.png","title":"看视频")";
-const std::string kDetail = R"("balance":100,"description":"签到","lastUpdatedAt":1,"date":"2026-12-16")";
+const std::string kDetailFields = R"("balance":100,"description":"签到","lastUpdatedAt":1,"date":"2026-12-16")";
 
 } // namespace
 
@@ -103,8 +103,8 @@ TEST(ZlvCoinsRecords, ReadersAcceptAndRejectByTheirKeyRules) {
         {"signin without weekday", readsSignin, R"({"rewardCoinAmount":5,"isCompleted":true})", false},
         {"signin null reward", readsSignin,
          R"({"rewardCoinAmount":null,"weekday":"Monday","isCompleted":true})", false},
-        {"detail number variate", readsDetail, "{" + kDetail + R"(,"variate":15})", true},
-        {"detail missing variate", readsDetail, "{" + kDetail + "}", true},
+        {"detail number variate", readsDetail, "{" + kDetailFields + R"(,"variate":15})", true},
+        {"detail missing variate", readsDetail, "{" + kDetailFields + "}", true},
         {"detail missing date", readsDetail,
          R"({"balance":1,"description":"d","lastUpdatedAt":1,"variate":"5"})", false},
     };
@@ -126,7 +126,7 @@ TEST(ZlvCoinsRecords, DefaultsAndVariateTextForms) {
                     {R"(,"variate":null)", u"null"_qs},
                     {"", u"null"_qs}};
     for (const auto &v : variates) {
-        const auto record = ZlvZelvoCoinsDetailListModel::fromJson(json("{" + kDetail + v.variate + "}"));
+        const auto record = ZlvZelvoCoinsDetailListModel::fromJson(json("{" + kDetailFields + v.variate + "}"));
         ASSERT_TRUE(record) << v.variate;
         EXPECT_EQ(record->variate, v.text) << v.variate;
         EXPECT_EQ(record->toJson()["variate"], v.text.toStdString());

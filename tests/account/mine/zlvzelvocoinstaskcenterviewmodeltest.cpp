@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kSignin = u"/api/v1/task/signin"_s;
+const QString kSigninPath = u"/api/v1/task/signin"_s;
 }
 
 class ZlvTaskCenterViewModelTest : public ZlvShellTest {
@@ -22,7 +22,7 @@ protected:
     // The sign-in POSTs the service has received, as their posted dates.
     QStringList postedDates() {
         QStringList dates;
-        for (const auto &request : service().requests(kSignin))
+        for (const auto &request : service().requests(kSigninPath))
             if (request.method == u"POST"_s)
                 dates << QString::fromStdString(request.json.value("date", std::string()));
         return dates;
@@ -70,7 +70,8 @@ TEST_F(ZlvTaskCenterViewModelTest, WeekDaysByCalendarDate) {
     ZlvClock::setNowForTesting(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 30)));
     const auto serveWeek = [this](ZlvJson days) {
         service().addPlainRoute(
-            u"GET"_s, kSignin, [days](const ZlvSampleRequest &) { return ZlvSampleReply::json(days); }, true);
+            u"GET"_s, kSigninPath, [days](const ZlvSampleRequest &) { return ZlvSampleReply::json(days); },
+            true);
     };
     serveWeek(ZlvJson::array({
         {{"rewardCoinAmount", 5}, {"weekday", "Monday"}, {"isCompleted", true}, {"date", "2026-12-14"}},
@@ -78,7 +79,7 @@ TEST_F(ZlvTaskCenterViewModelTest, WeekDaysByCalendarDate) {
         {{"rewardCoinAmount", 30}, {"weekday", "Sunday"}, {"isCompleted", false}, {"date", "2026-12-20"}},
     }));
     service().addPlainRoute(
-        u"POST"_s, kSignin,
+        u"POST"_s, kSigninPath,
         [](const ZlvSampleRequest &) {
             return ZlvSampleReply::json({{"result", 201}});
         },

@@ -31,7 +31,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kPlaceholder = u"assets/video/images/zop_player_placeholder.png"_s;
+const QString kPlayerPlaceholder = u"assets/video/images/zop_player_placeholder.png"_s;
 constexpr int kCentreSize = 60;
 constexpr int kBackSize = 40;
 
@@ -40,9 +40,6 @@ QString panelButtonStyle(bool highlighted) {
         highlighted ? u"#2196F3"_s : u"black"_s);
 }
 
-void jump(const QString &path) {
-    ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
-}
 } // namespace
 
 ZelvoTVControllerWindowsAndLinuxWidgetState::ZelvoTVControllerWindowsAndLinuxWidgetState(
@@ -213,7 +210,8 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildLayers() {
         u"QPushButton { color: #FFD600; font-weight: bold; border: none; background: transparent; }"_s);
     connect(m_hintOpen, &QPushButton::clicked, this, [] {
         qInfo().noquote() << u"---开通会员object"_s;
-        jump(ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
+        ZLVMethodChannel::instance().excuteJumpWithAppPath(
+            ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
     });
     hintRow->addWidget(m_hintOpen);
 
@@ -221,7 +219,7 @@ void ZelvoTVControllerWindowsAndLinuxWidgetState::buildLayers() {
         *m_controllerItem, [this](const std::function<void()> &change) { setState(change); },
         [this] { clickMaxedButton(); }, this);
 
-    m_placeholder = new ZlvNetworkImage(QString(), kPlaceholder, this);
+    m_placeholder = new ZlvNetworkImage(QString(), kPlayerPlaceholder, this);
     m_placeholder->setObjectName(u"playerPlaceholder"_s);
     m_placeholder->setFit(ZlvNetworkImage::Fit::cover);
 

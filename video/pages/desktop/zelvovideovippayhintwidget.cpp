@@ -19,9 +19,6 @@ namespace {
 constexpr double kBlur = 8.0;
 constexpr int kTint = 66; // black at 26 %
 
-void jump(const QString &path) {
-    ZLVMethodChannel::instance().excuteJumpWithRoutePath(ZLVNativeRouteUtils::routePrefix() + path);
-}
 } // namespace
 
 ZelvoVideoVipPayHintWidget::ZelvoVideoVipPayHintWidget(QWidget *parent)
@@ -64,7 +61,7 @@ void ZelvoVideoVipPayHintWidget::_buildOpenVipHintWidget() {
     m_login = new ZlvSectionTapArea(this);
     m_login->setObjectName(u"vipHintLogin"_s);
     m_login->setCursor(Qt::PointingHandCursor);
-    m_login->setOnTap([] { jump(u"mine/tologin"_s); });
+    m_login->setOnTap([] { ZLVMethodChannel::instance().excuteJumpWithAppPath(u"mine/tologin"_s); });
     auto *loginLayout = new QVBoxLayout(m_login);
     loginLayout->setContentsMargins(15, 16, 15, 16);
     auto *line = ZlvPlainText::label(u"已是VIP会员？请登录观看 >"_s, m_login);
@@ -80,7 +77,8 @@ void ZelvoVideoVipPayHintWidget::build() {
 }
 
 void ZelvoVideoVipPayHintWidget::_onOpenVipClick() {
-    jump(ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
+    ZLVMethodChannel::instance().excuteJumpWithAppPath(
+        ZLVUserInfoViewModel::shareInstance().token().isEmpty() ? u"mine/tologin"_s : u"mine/vipBuy"_s);
 }
 
 void ZelvoVideoVipPayHintWidget::refreshBackdrop() {

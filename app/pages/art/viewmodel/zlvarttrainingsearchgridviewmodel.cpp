@@ -1,7 +1,8 @@
 #include "app/pages/art/viewmodel/zlvarttrainingsearchgridviewmodel.h"
-#include "platform/core/zlvjson.h"
 
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvjson.h"
+#include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
 #include "uikit/utils/zlvlocationmanager.h"
@@ -9,10 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-ZlvJson textOrNull(const std::optional<QString> &text) {
-    return text ? ZlvJson(text->toStdString()) : ZlvJson();
-}
-
 // A category level's id when it reads as a decimal number above 0; anything else counts as absent.
 bool isCategoryId(const std::optional<QString> &value) {
     if (!value)
@@ -33,8 +30,11 @@ void ZLVArtTrainingSearchGridViewModel::excuteInit(const std::optional<ZlvJson> 
 ZlvJson ZLVArtTrainingSearchGridViewModel::searchParameters(const ZLVArtOrgSearchArguments &arguments) {
     const ZLVLocationManager &location = ZLVLocationManager::shareInstance();
     ZlvJson params{
-        {"cityId", textOrNull(location.cityCode())}, {"pageSize", 20}, {"lat", textOrNull(location.lat())},
-        {"lng", textOrNull(location.lng())},         {"pageNum", 1},
+        {"cityId", ZlvJsonWriter::optionalText(location.cityCode())},
+        {"pageSize", 20},
+        {"lat", ZlvJsonWriter::optionalText(location.lat())},
+        {"lng", ZlvJsonWriter::optionalText(location.lng())},
+        {"pageNum", 1},
     };
     if (const auto &category = arguments.allCategoryItem) {
         if (isCategoryId(category->value1))

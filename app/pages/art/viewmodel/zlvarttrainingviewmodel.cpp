@@ -2,6 +2,7 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "platform/core/zlvjson.h"
+#include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/art/zlvartbannermodel.h"
 #include "sections/core/uisection/mode/art/zlvartcategorymodel.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
@@ -15,12 +16,6 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-ZlvJson textOrNull(const std::optional<QString> &text) {
-    return text ? ZlvJson(text->toStdString()) : ZlvJson();
-}
-} // namespace
 
 ZLVArtTrainingViewModel::ZLVArtTrainingViewModel(std::optional<QString> cityCode, QObject *parent)
     : ZLVBaseViewModel(parent)
@@ -40,7 +35,8 @@ void ZLVArtTrainingViewModel::excuteInit(const std::optional<ZlvJson> &parmas) {
 
 void ZLVArtTrainingViewModel::fetchBanner(std::uint64_t load) {
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
-        u"/art/homePage/getBannerContent"_s, ZlvJson{{"artAreaDistrict", textOrNull(m_cityCode)}}, this,
+        u"/art/homePage/getBannerContent"_s,
+        ZlvJson{{"artAreaDistrict", ZlvJsonWriter::optionalText(m_cityCode)}}, this,
         [this, load](std::optional<ZLVResponse> response) {
             if (load != m_load || !response)
                 return;
@@ -95,11 +91,11 @@ void ZLVArtTrainingViewModel::_fetchRecommendTitle(std::uint64_t load) {
 void ZLVArtTrainingViewModel::_fetchRecommendList(std::uint64_t load, std::int64_t order) {
     const ZLVLocationManager &location = ZLVLocationManager::shareInstance();
     const ZlvJson params{
-        {"artAreaDistrict", textOrNull(m_cityCode)},
+        {"artAreaDistrict", ZlvJsonWriter::optionalText(m_cityCode)},
         {"pageSize", "60"},
         {"order", order},
-        {"lat", textOrNull(location.lat())},
-        {"lng", textOrNull(location.lng())},
+        {"lat", ZlvJsonWriter::optionalText(location.lat())},
+        {"lng", ZlvJsonWriter::optionalText(location.lng())},
         {"pageNum", 1},
     };
     const std::uint64_t request = ++m_recommendRequest;

@@ -16,18 +16,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-ZlvElidedLabel *line(const QString &text, int pixelSize, QWidget *parent) {
-    auto *label = new ZlvElidedLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setColor(ZLVThemeManager::shareInstance().fontColor());
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-} // namespace
-
 ZLVFilterGridTile::ZLVFilterGridTile(const VideoItem &item, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"filterGridTile"_s);
@@ -59,9 +47,10 @@ ZLVFilterGridTile::ZLVFilterGridTile(const VideoItem &item, std::function<void()
         badgeArea->addWidget(badge, 0, Qt::AlignTop | Qt::AlignRight);
     }
 
-    m_title = line(item.title, 16, tap);
+    m_title = ZlvElidedLabel::caption(item.title, 16, ZLVThemeManager::shareInstance().fontColor(), tap);
     m_title->setObjectName(u"filterTileTitle"_s);
-    ZlvElidedLabel *subtitle = line(item.subTitle, 13, tap);
+    ZlvElidedLabel *subtitle =
+        ZlvElidedLabel::caption(item.subTitle, 13, ZLVThemeManager::shareInstance().fontColor(), tap);
     subtitle->setObjectName(u"filterTileSubtitle"_s);
 
     auto *outer = new QVBoxLayout(this);

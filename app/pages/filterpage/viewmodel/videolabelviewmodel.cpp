@@ -22,7 +22,7 @@ namespace {
 const QString kLabelsPath = u"/api/v1/video/labels"_s;
 const QString kCardsPath = u"/api/v1/layout/albumcards/bylabel"_s;
 
-void console(const QString &line) {
+void consoleLine(const QString &line) {
     qInfo().noquote() << line;
 }
 
@@ -44,7 +44,7 @@ VideoLabelViewItemPtr sortEntry(const QString &name, const QString &sortKey, boo
 
 // On a pool thread: the answer's console line, then its cards as the page shows them.
 std::optional<std::vector<VideoItem>> readPage(const ZlvJson &data) {
-    console(u"返回的数据是："_s + ZlvJsonText::compact(data));
+    consoleLine(u"返回的数据是："_s + ZlvJsonText::compact(data));
     const std::optional<std::vector<ZlvLableSearchModel>> cards =
         zlvReadRecordList<ZlvLableSearchModel>(data);
     if (!cards)
@@ -105,7 +105,7 @@ void VideoLabelViewModel::_initRequestDatas(const QString &startLabel) {
 void VideoLabelViewModel::handleLabels(const ZlvJson &data, const QString &startLabel) {
     const std::optional<std::vector<ZlvVideoLables>> labels = zlvReadRecordList<ZlvVideoLables>(data);
     if (!labels) {
-        console(u"标签数据无法读取"_s);
+        consoleLine(u"标签数据无法读取"_s);
         return;
     }
     VideoLabelViewItemPtr all = node(u"全部"_s, u"全部"_s, u"全部"_s);
@@ -178,7 +178,7 @@ void VideoLabelViewModel::clickItem(const VideoLabelViewItemPtr &item, bool isNo
     QStringList chosen;
     for (const VideoLabelViewItemPtr &selected : m_selectedItems)
         chosen << selected->name;
-    console(u"选中的标签：["_s + chosen.join(u", "_s) + u"] 排序："_s + m_order);
+    consoleLine(u"选中的标签：["_s + chosen.join(u", "_s) + u"] 排序："_s + m_order);
 
     m_page = 0;
     m_videoItems.clear();
@@ -262,7 +262,7 @@ void VideoLabelViewModel::fetchLabelSearchDatas(const QString &label) {
 void VideoLabelViewModel::loadMoreDatas() {
     if (!m_hasMore || m_loadingMore)
         return;
-    console(u"开始执行加载更多~"_s);
+    consoleLine(u"开始执行加载更多~"_s);
     m_loadingMore = true;
     requestPage(m_pageLabel, m_page + 1);
 }
@@ -296,13 +296,13 @@ void VideoLabelViewModel::requestPage(const QString &label, int page) {
 void VideoLabelViewModel::handlePage(std::optional<std::vector<VideoItem>> cards, std::uint64_t selection,
                                      int page) {
     if (selection != m_selection) {
-        console(u"丢弃过期的数据：第 "_s + QString::number(page) + u" 页"_s);
+        consoleLine(u"丢弃过期的数据：第 "_s + QString::number(page) + u" 页"_s);
         return;
     }
     if (page > 0)
         m_loadingMore = false;
     if (!cards) {
-        console(u"卡片数据无法读取"_s);
+        consoleLine(u"卡片数据无法读取"_s);
         return;
     }
     if (cards->empty()) {

@@ -15,19 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-ZlvElidedLabel *line(const QString &text, int pixelSize, const QColor &color, bool bold, QWidget *parent) {
-    auto *label = new ZlvElidedLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setColor(color);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-} // namespace
-
 ZLVMallHomeGridCard::ZLVMallHomeGridCard(const ZLVMallHomeItem &item, QWidget *parent)
     : QWidget(parent) {
     const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
@@ -45,20 +32,21 @@ ZLVMallHomeGridCard::ZLVMallHomeGridCard(const ZLVMallHomeItem &item, QWidget *p
     m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_picture->setUrl(item.image.value_or(QString()) + ZLVSectionImages::kCardSuffix);
 
-    m_name = line(item.name.value_or(QString()), 16, theme.fontColor(), false, tap);
+    m_name = ZlvElidedLabel::caption(item.name.value_or(QString()), 16, theme.fontColor(), tap);
     m_name->setObjectName(u"goodsName"_s);
-    m_desc = line(item.desc.value_or(QString()), 13, theme.fontDetailColor(), false, tap);
+    m_desc = ZlvElidedLabel::caption(item.desc.value_or(QString()), 13, theme.fontDetailColor(), tap);
     m_desc->setObjectName(u"goodsDesc"_s);
-    m_oriPrice = line(priceText(item.oriPrice.value_or(0.0)), 13, Qt::gray, true, tap);
+    m_oriPrice = ZlvElidedLabel::caption(priceText(item.oriPrice.value_or(0.0)), 13, Qt::gray, tap, true);
     m_oriPrice->setObjectName(u"goodsOriPrice"_s);
     QFont struck = m_oriPrice->font();
     struck.setStrikeOut(true);
     m_oriPrice->setFont(struck);
-    m_perPrice = line(priceText(item.perPrice.value_or(0.0)), 13, theme.priceColor(), true, tap);
+    m_perPrice =
+        ZlvElidedLabel::caption(priceText(item.perPrice.value_or(0.0)), 13, theme.priceColor(), tap, true);
     m_perPrice->setObjectName(u"goodsPerPrice"_s);
     // Grey like the description: the white of the design would vanish on the white card.
-    m_sales = line(u"已售："_s + QString::number(item.totalSales.value_or(0)), 13, theme.fontDetailColor(),
-                   true, tap);
+    m_sales = ZlvElidedLabel::caption(u"已售："_s + QString::number(item.totalSales.value_or(0)), 13,
+                                      theme.fontDetailColor(), tap, true);
     m_sales->setObjectName(u"goodsSales"_s);
     m_sales->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

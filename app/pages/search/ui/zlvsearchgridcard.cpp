@@ -10,18 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-ZlvElidedLabel *line(const QString &text, int pixelSize, QWidget *parent) {
-    auto *label = new ZlvElidedLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setColor(Qt::black);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-} // namespace
-
 ZLVSearchGridCard::ZLVSearchGridCard(const SearchGridViewRelationItem &item, std::function<void()> onTap,
                                      QWidget *parent)
     : QWidget(parent) {
@@ -41,9 +29,9 @@ ZLVSearchGridCard::ZLVSearchGridCard(const SearchGridViewRelationItem &item, std
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setUrl(item.imgUrl.value_or(QString()) + ZLVSectionImages::kCardSuffix);
 
-    m_title = line(item.itemTitle.value_or(QString()), 16, tap);
+    m_title = ZlvElidedLabel::caption(item.itemTitle.value_or(QString()), 16, Qt::black, tap);
     m_title->setObjectName(u"searchCardTitle"_s);
-    ZlvElidedLabel *desc = line(item.itemDesc.value_or(QString()), 13, tap);
+    ZlvElidedLabel *desc = ZlvElidedLabel::caption(item.itemDesc.value_or(QString()), 13, Qt::black, tap);
     desc->setObjectName(u"searchCardDesc"_s);
 
     auto *outer = new QVBoxLayout(this);

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // A magnifier drawn once in the detail colour.
-QIcon searchIcon() {
+QIcon searchFieldIcon() {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -76,7 +76,7 @@ ZLVSearchPage::ZLVSearchPage(QWidget *parent)
     m_field->setObjectName(u"searchField"_s);
     m_field->setFixedSize(300, 30);
     m_field->setPlaceholderText(u"输入搜索内容"_s);
-    QAction *search = m_field->addAction(searchIcon(), QLineEdit::TrailingPosition);
+    QAction *search = m_field->addAction(searchFieldIcon(), QLineEdit::TrailingPosition);
     m_field->setStyleSheet(u"QLineEdit { background: #f6f6f6; color: black; font-size: 14px; border: none;"
                            " border-radius: 15px; padding: 0 6px 0 12px; }"_s);
     connect(m_field, &QLineEdit::returnPressed, this, &ZLVSearchPage::submit);
