@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZLV_SANITIZE=ON -DZLV_BUILD_TESTS=ON
+# Sources compile sixteen at a time (ZLV_UNITY_BUILD), so the Qt, JSON and test headers are read
+# once a batch instead of once a source: a cold build in about a third of the time.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZLV_SANITIZE=ON -DZLV_BUILD_TESTS=ON \
+    -DZLV_UNITY_BUILD=ON
 cmake --build build/test --parallel
 export QT_QPA_PLATFORM=offscreen
 # Dynamic thread-local blocks are not tracked through __tls_get_addr: with this glibc the sanitizer

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 using Json = ZlvJson;
 
 namespace {
-const QString kPasswordLogin = u"/urm/login"_s;
-const QString kPoll = u"/urm/scanResult"_s;
+const QString kPasswordLoginPath = u"/urm/login"_s;
+const QString kScanPollPath = u"/urm/scanResult"_s;
 
 struct TwoAnswers {
     const char *name;
@@ -40,7 +40,7 @@ protected:
     }
     // Sends one login request of the page that `path` belongs to.
     void ask(const QString &path) {
-        if (path == kPoll) {
+        if (path == kScanPollPath) {
             advance(ZLVScanCodeLoginViewModel::kPollInterval);
         } else {
             QTest::mouseClick(password->loginButton(), Qt::LeftButton);
@@ -69,11 +69,12 @@ TEST_P(LoginOnceTest, OnlyTheFirstLoginAnswerCounts) {
     password->passwordField()->setText(u"zelvo123"_s);
 
     // Both answers are kept back until the test lets them go, each a login of its own.
-    service().setFault(kPasswordLogin, ZlvSampleFault{.hold = true});
-    service().setFault(kPoll, ZlvSampleFault{.hold = true});
+    service().setFault(kPasswordLoginPath, ZlvSampleFault{.hold = true});
+    service().setFault(kScanPollPath, ZlvSampleFault{.hold = true});
     ask(answers.first);
     ask(answers.second);
-    ZLV_WAIT_FOR(service().heldCount(kPasswordLogin) + service().heldCount(kPoll) == 2, kAnswerMs);
+    ZLV_WAIT_FOR(service().heldCount(kPasswordLoginPath) + service().heldCount(kScanPollPath) == 2,
+                 kAnswerMs);
 
     ASSERT_TRUE(service().releaseHeld(answers.first));
     waitForLogin();
@@ -86,7 +87,7 @@ TEST_P(LoginOnceTest, OnlyTheFirstLoginAnswerCounts) {
     ASSERT_TRUE(service().releaseHeld(answers.second));
     // Handled once the pipeline has written its answer; a store write it caused would come before
     // this read.
-    ZLV_WAIT_FOR(allAnswered(kPasswordLogin) && allAnswered(kPoll), kAnswerMs);
+    ZLV_WAIT_FOR(allAnswered(kPasswordLoginPath) && allAnswered(kScanPollPath), kAnswerMs);
     readStoredToken();
     EXPECT_EQ(session.token().toStdString(), token.toStdString());
     EXPECT_EQ(storedToken.toStdString(), token.toStdString());
@@ -94,8 +95,9 @@ TEST_P(LoginOnceTest, OnlyTheFirstLoginAnswerCounts) {
     EXPECT_EQ(m_root->depth(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Logins, LoginOnceTest,
-                         ::testing::Values(TwoAnswers{"TwoPasswordTaps", kPasswordLogin, kPasswordLogin},
-                                           TwoAnswers{"PasswordThenQrCode", kPasswordLogin, kPoll},
-                                           TwoAnswers{"QrCodeThenPassword", kPoll, kPasswordLogin}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Logins, LoginOnceTest,
+    ::testing::Values(TwoAnswers{"TwoPasswordTaps", kPasswordLoginPath, kPasswordLoginPath},
+                      TwoAnswers{"PasswordThenQrCode", kPasswordLoginPath, kScanPollPath},
+                      TwoAnswers{"QrCodeThenPassword", kScanPollPath, kPasswordLoginPath}),
+    [](const auto &info) { return std::string(info.param.name); });

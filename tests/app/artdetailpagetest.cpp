@@ -23,7 +23,7 @@ namespace {
 const QString kDetail = u"/art/org/getDetail"_s;
 const QString kIntro = u"/art/org/getOrgIntro"_s;
 
-template <class W> W *child(QWidget *page, const QString &name) {
+template <class W> W *namedChild(QWidget *page, const QString &name) {
     return page->findChild<W *>(name);
 }
 } // namespace
@@ -82,28 +82,28 @@ TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShoul
     const ZlvArtTrainingDetailModel &model = *page->viewModel()->detailModel();
     for (const char *block : {"artDetailHead", "artDetailCourses", "artDetailIntroduce", "artDetailSimilar",
                               "artDetailServices", "artDetailBanner"})
-        EXPECT_NE(child<QWidget>(page, QString::fromLatin1(block)), nullptr) << block;
+        EXPECT_NE(namedChild<QWidget>(page, QString::fromLatin1(block)), nullptr) << block;
     QStringList texts;
     for (QLabel *label : page->findChildren<QLabel *>())
         texts << label->text();
     for (const QString &fixed : QStringList{model.orgName, model.addrCounty + u" >"_s})
         EXPECT_TRUE(texts.contains(fixed)) << fixed.toStdString();
     // Whole amounts keep one decimal place; only "1" is the recommendation flag.
-    EXPECT_EQ(child<QLabel>(page, u"artCoursePrice"_s)->text(), u"99.0"_s);
-    EXPECT_EQ(child<QLabel>(page, u"artCourseOriginPrice"_s)->text(), u"198.0"_s);
+    EXPECT_EQ(namedChild<QLabel>(page, u"artCoursePrice"_s)->text(), u"99.0"_s);
+    EXPECT_EQ(namedChild<QLabel>(page, u"artCourseOriginPrice"_s)->text(), u"198.0"_s);
     EXPECT_EQ(page->findChildren<QLabel *>(u"artCourseRecommend"_s).size(), 1);
     EXPECT_EQ(page->findChildren<QWidget *>(u"artCourseCell"_s).size(), qsizetype(model.courseList.size()));
     EXPECT_EQ(page->findChildren<QWidget *>(u"artSimilarCell"_s).size(),
               qsizetype(model.otherOrgList.size()));
     EXPECT_EQ(page->findChildren<QWidget *>(u"artServiceCell"_s).size(), 2);
-    EXPECT_EQ(child<QWidget>(page, u"artDetailSimilar"_s)->findChild<ZlvVirtualList *>()->columns(), 2);
+    EXPECT_EQ(namedChild<QWidget>(page, u"artDetailSimilar"_s)->findChild<ZlvVirtualList *>()->columns(), 2);
 
     // Native destinations: the login dialog when signed out, the download guide when signed in.
-    QTest::mouseClick(child<QToolButton>(page, u"artDetailPhone"_s), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QToolButton>(page, u"artDetailPhone"_s), Qt::LeftButton);
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
     QTest::mouseClick(page->findChildren<QWidget *>(u"artCourseCell"_s).first(), Qt::LeftButton);
     QTest::mouseClick(page->findChildren<QWidget *>(u"artServiceCell"_s).last(), Qt::LeftButton);
-    child<QPushButton>(page, u"artDetailBanner"_s)->click();
+    namedChild<QPushButton>(page, u"artDetailBanner"_s)->click();
     EXPECT_EQ(nativeJumps, (QStringList{u"kOrvex_Desktop_login_tip_key"_s, u"kOrvex_Desktop_notfound_key"_s,
                                         u"kOrvex_Desktop_notfound_key"_s, u"kOrvex_Desktop_notfound_key"_s}));
     EXPECT_TRUE(m_console->contains(ZLVArtTrainingDetailPage::courseUri(model.courseList.front().id)));
@@ -121,7 +121,7 @@ TEST_F(ArtDetailPageTest, TheBlocksShowTheRecordAndItsControlsLeadWhereTheyShoul
               (Json{{"id", other.orgId}, {"lat", other.addrLat}, {"lng", other.addrLng}}));
     m_root->pop();
     // The introduction block passes the page's own arguments on.
-    QTest::mouseClick(child<QWidget>(page, u"artDetailIntroduceTap"_s), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QWidget>(page, u"artDetailIntroduceTap"_s), Qt::LeftButton);
     EXPECT_EQ(m_root->currentRoute()->name(), u"ZLVArtTrainingIntroducePage"_s);
     EXPECT_EQ(m_root->currentRoute()->arguments().json, (Json{{"id", "57"}}));
 }
@@ -149,7 +149,7 @@ TEST_F(ArtDetailPageTest, OnlySimilarOrganisationsShowTheirScore) {
         scores << cell->findChild<ZlvElidedLabel *>(u"artSimilarScore"_s)->text();
     EXPECT_EQ(scores, (QStringList{u"暂无评分"_s, u"4.5"_s, u"4.0"_s}));
     QStringList head;
-    for (QLabel *label : child<QWidget>(page, u"artDetailHead"_s)->findChildren<QLabel *>())
+    for (QLabel *label : namedChild<QWidget>(page, u"artDetailHead"_s)->findChildren<QLabel *>())
         head << label->text();
     EXPECT_TRUE(head.contains(u"暂无评分"_s));
     EXPECT_TRUE(head.contains(u"0条点评"_s));
@@ -204,14 +204,14 @@ TEST_F(ArtDetailPageTest, TheIntroductionShowsItsCardsAndOnePicturePerRow) {
     QTest::qWait(100);
     EXPECT_FALSE(page->showsLoadingText());
     for (const char *card : {"artIntroduceHead", "artIntroduceText", "artIntroducePictures"})
-        EXPECT_NE(child<QWidget>(page, QString::fromLatin1(card)), nullptr) << card;
+        EXPECT_NE(namedChild<QWidget>(page, QString::fromLatin1(card)), nullptr) << card;
     const auto pictures = page->findChildren<QWidget *>(u"artIntroducePicture"_s);
     ASSERT_EQ(pictures.size(), qsizetype(page->viewModel()->introduceModel()->environmentPicsList.size()));
-    auto *grid = child<QWidget>(page, u"artIntroducePictures"_s)->findChild<ZlvVirtualList *>();
+    auto *grid = namedChild<QWidget>(page, u"artIntroducePictures"_s)->findChild<ZlvVirtualList *>();
     EXPECT_EQ(grid->columns(), 1);
     EXPECT_EQ(pictures.first()->height(), 640);
     // "全部" has no destination.
-    child<QPushButton>(page, u"artIntroduceAll"_s)->click();
+    namedChild<QPushButton>(page, u"artIntroduceAll"_s)->click();
     EXPECT_EQ(m_root->currentRoute()->page(), page);
 }
 
@@ -313,7 +313,7 @@ TEST_F(ArtDetailPageTest, LongListsMakeOnlyTheCellsNearTheView) {
     // Cells at most 400 (courses) and half the window (similar) wide, 10 apart; rows 140 and 125
     // high, 20 apart.
     const auto fewEnough = [&] {
-        const int width = child<QWidget>(page, u"artDetailCourses"_s)->width();
+        const int width = namedChild<QWidget>(page, u"artDetailCourses"_s)->width();
         return made(page, u"artCourseCell"_s).size() <= (width / 410 + 1) * (3 * view / 160 + 2) &&
                made(page, u"artSimilarCell"_s).size() <= 2 * (3 * view / 145 + 2);
     };
@@ -321,7 +321,7 @@ TEST_F(ArtDetailPageTest, LongListsMakeOnlyTheCellsNearTheView) {
 
     const QString lastName = QString::fromStdString(zlv::test::numbered("小画家美术学堂", kLongList - 1));
     const auto lastShown = [&] {
-        scrollToEnd(scroll, child<QWidget>(page, u"artDetailSimilar"_s));
+        scrollToEnd(scroll, namedChild<QWidget>(page, u"artDetailSimilar"_s));
         QWidget *last = cellWith(page, u"artSimilarCell"_s, lastName);
         return last && !last->visibleRegion().isEmpty();
     };
@@ -350,7 +350,7 @@ TEST_F(ArtDetailPageTest, ManyPicturesMakeOnlyThoseNearTheView) {
     };
     EXPECT_TRUE(fewEnough()) << made(page, u"artIntroducePicture"_s).size();
     const auto lastShown = [&] {
-        QWidget *block = child<QWidget>(page, u"artIntroducePictures"_s);
+        QWidget *block = namedChild<QWidget>(page, u"artIntroducePictures"_s);
         scrollToEnd(scroll, block);
         const QList<QWidget *> pictures = made(page, u"artIntroducePicture"_s);
         for (QWidget *shown : pictures) {

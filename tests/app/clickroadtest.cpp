@@ -29,10 +29,10 @@
 #include "sections/core/uisection/zlvsectionview.h"
 #include "tests/network/zlvshelltestfixture.h"
 #include "tests/support/zlvownprocess.h"
-#include "tests/support/zlvshortclip.h"
 #include "tests/support/zlvpointer.h"
 #include "tests/support/zlvprogramstatereset.h"
 #include "tests/support/zlvrunnerwindow.h"
+#include "tests/support/zlvshortclip.h"
 #include "tests/support/zlvtestdisplay.h"
 #include "tests/support/zlvtestwait.h"
 #include "tools/screenshots/lib/zlvscreenshotdriver.h"
@@ -104,7 +104,7 @@ struct Road {
     QString plays = {};
 };
 
-Step tab(const QString &title) {
+Step tabRow(const QString &title) {
     return {Step::tab, title};
 }
 Step text(const QString &shown) {
@@ -630,14 +630,19 @@ protected:
     MyApp *m_frame = nullptr;
 };
 
+// Every other tab of the tab column, from the first or the second: two runs, neither of them long.
+class ClickRoadTabsTest : public ClickRoadTest, public ::testing::WithParamInterface<int> {};
+
 // On every home tab of sections, the first card of each kind of section that opens a video shows
 // its clip playing (or the VIP overlay); the way back alternates between the back arrow and Esc.
-TEST_F(ClickRoadTest, TheFirstVideoCardOfEverySectionKindPlays) {
+TEST_P(ClickRoadTabsTest, TheFirstVideoCardOfEverySectionKindPlays) {
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
+    const std::vector<HomeBarItem> &items = home()->topBarViewModel()->items();
     std::vector<QString> titles;
-    for (const HomeBarItem &item : home()->topBarViewModel()->items())
-        titles.push_back(item.title);
+    for (std::size_t i = std::size_t(GetParam()); i < items.size(); i += 2)
+        titles.push_back(items[i].title);
+    ASSERT_FALSE(titles.empty());
     int opened = 0;
     for (const QString &title : titles) {
         SCOPED_TRACE(title.toStdString());
@@ -674,6 +679,11 @@ TEST_F(ClickRoadTest, TheFirstVideoCardOfEverySectionKindPlays) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryOtherTab, ClickRoadTabsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? "FromTheFirstTab" : "FromTheSecondTab";
+                         });
+
 // The video pages a user reaches past the home tabs: a label-filter card, a search result and a
 // search recommendation, and on the detail page an episode and a right-hand list entry (each loads
 // another video into the same page).
@@ -681,7 +691,7 @@ TEST_F(ClickRoadTest, CardsOfTheFilterSearchAndDetailPagesPlay) {
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
 
-    walk({"label filter", {tab(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s});
+    walk({"label filter", {tabRow(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(openVideoFrom(topPage(), "filter card"));
     ASSERT_FALSE(HasFatalFailure());
@@ -749,7 +759,7 @@ TEST_F(ClickRoadTest, DISABLED_AnEncryptedHlsCardPlays) {
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
     walk({"encrypted HLS card",
-          {tab(u"动画"_s), text(u"熊出没 探险日记"_s)},
+          {tabRow(u"动画"_s), text(u"熊出没 探险日记"_s)},
           "VideoDetailPage",
           {},
           u"1682473291000013"_s});
@@ -770,34 +780,34 @@ TEST_F(ClickRoadTest, DISABLED_AnEncryptedHlsCardPlays) {
 // home again.
 TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
     const std::vector<Road> roads = {
-        {"label filter", {tab(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s},
-        {"mall", {tab(u"商城"_s)}, "ZLVMallHomePage", u"磁力积木120片"_s},
-        {"mall tab 益智玩具", {tab(u"商城"_s), text(u"益智玩具"_s)}, "ZLVMallHomePage", u"积木拼插"_s},
-        {"mall tab 绘本图书", {tab(u"商城"_s), text(u"绘本图书"_s)}, "ZLVMallHomePage", u"0-3岁绘本"_s},
-        {"mall tab 文具学习", {tab(u"商城"_s), text(u"文具学习"_s)}, "ZLVMallHomePage", u"书写工具"_s},
-        {"mall tab 童装童鞋", {tab(u"商城"_s), text(u"童装童鞋"_s)}, "ZLVMallHomePage", u"羽绒服"_s},
-        {"mall tab 健康零食", {tab(u"商城"_s), text(u"健康零食"_s)}, "ZLVMallHomePage", u"饼干糕点"_s},
-        {"art", {tab(u"艺培"_s)}, "ZLVArtTrainingPage", u"免费试听周"_s},
+        {"label filter", {tabRow(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s},
+        {"mall", {tabRow(u"商城"_s)}, "ZLVMallHomePage", u"磁力积木120片"_s},
+        {"mall tab 益智玩具", {tabRow(u"商城"_s), text(u"益智玩具"_s)}, "ZLVMallHomePage", u"积木拼插"_s},
+        {"mall tab 绘本图书", {tabRow(u"商城"_s), text(u"绘本图书"_s)}, "ZLVMallHomePage", u"0-3岁绘本"_s},
+        {"mall tab 文具学习", {tabRow(u"商城"_s), text(u"文具学习"_s)}, "ZLVMallHomePage", u"书写工具"_s},
+        {"mall tab 童装童鞋", {tabRow(u"商城"_s), text(u"童装童鞋"_s)}, "ZLVMallHomePage", u"羽绒服"_s},
+        {"mall tab 健康零食", {tabRow(u"商城"_s), text(u"健康零食"_s)}, "ZLVMallHomePage", u"饼干糕点"_s},
+        {"art", {tabRow(u"艺培"_s)}, "ZLVArtTrainingPage", u"免费试听周"_s},
         {"art search",
-         {tab(u"艺培"_s), named(u"artSearchBox"_s)},
+         {tabRow(u"艺培"_s), named(u"artSearchBox"_s)},
          "ZLVArtTrainingSearchPage",
          u"浏阳河艺术培训"_s},
         {"art organisation",
-         {tab(u"艺培"_s), text(u"小画家美术学堂"_s)},
+         {tabRow(u"艺培"_s), text(u"小画家美术学堂"_s)},
          "ZLVArtTrainingDetailPage",
          u"长沙市芙蓉区五一路10号2楼"_s},
         {"art introduction",
-         {tab(u"艺培"_s), text(u"小画家美术学堂"_s), named(u"artDetailIntroduceTap"_s)},
+         {tabRow(u"艺培"_s), text(u"小画家美术学堂"_s), named(u"artDetailIntroduceTap"_s)},
          "ZLVArtTrainingIntroducePage",
          u"长沙市芙蓉区五一路10号2楼"_s},
-        {"mine signed out", {tab(u"我的"_s)}, "ZLVMineScreenPadPage", u"请先登录"_s},
-        {"QR login", {tab(u"我的"_s), text(u"请先登录"_s)}, "ZLVScanCodeLogin", u"其它方式登录"_s},
+        {"mine signed out", {tabRow(u"我的"_s)}, "ZLVMineScreenPadPage", u"请先登录"_s},
+        {"QR login", {tabRow(u"我的"_s), text(u"请先登录"_s)}, "ZLVScanCodeLogin", u"其它方式登录"_s},
         {"SMS login",
-         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s)},
+         {tabRow(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s)},
          "ZLVPhoneNumberLogin",
          u"获取验证码"_s},
         {"password login",
-         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s)},
+         {tabRow(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s)},
          "ZLVPWDLogin",
          u"ZelvoTV账号密码登录"_s},
     };
@@ -822,7 +832,7 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
     ASSERT_FALSE(HasFatalFailure());
     walk(
         {"password login",
-         {tab(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s),
+         {tabRow(u"我的"_s), text(u"请先登录"_s), text(u"其它方式登录"_s), text(u"账号密码登录>"_s),
           named(u"userNameField"_s), type(u"zelvo"_s), named(u"passwordField"_s), type(u"zelvo123"_s), enter},
          "ZLVMineScreenPadPage",
          u"小柚子"_s});
@@ -831,21 +841,21 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
 
     const std::vector<Road> roads = {
         {"coins task centre",
-         {tab(u"我的"_s), text(u"Zelvo币"_s)},
+         {tabRow(u"我的"_s), text(u"Zelvo币"_s)},
          "ZLVZelvoCoinsTaskCenterPage",
          u"观看一集动画"_s},
         {"coin records",
-         {tab(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
+         {tabRow(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
          "ZLVCoinsDetailPage",
          u"兑换贴纸"_s},
-        {"medal wall", {tab(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", u"阅读之星"_s},
+        {"medal wall", {tabRow(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", u"阅读之星"_s},
         // The wearing page opens with the medals the wall has read.
         {"medal wearing",
-         {tab(u"我的"_s), text(u"徽章系统"_s), see(u"阅读之星"_s), named(u"medalWearButton"_s)},
+         {tabRow(u"我的"_s), text(u"徽章系统"_s), see(u"阅读之星"_s), named(u"medalWearButton"_s)},
          "ZLVMedalWearPage",
          u"阅读之星"_s},
-        {"download guide", {tab(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
-        {"watch history", {tab(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
+        {"download guide", {tabRow(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
+        {"watch history", {tabRow(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
     };
     for (std::size_t i = 0; i < roads.size(); ++i) {
         walk(roads[i]);
@@ -874,7 +884,7 @@ TEST_F(ClickRoadTest, AStoredSessionTheServiceRejectsEndsSoTheLoginDialogOpens) 
     ZLV_WAIT_FOR(service().requests(u"/mes/queryMesUserInfo"_s).size() == 1, kPageMs);
     ZLV_WAIT_FOR(!ZLVUserInfoViewModel::shareInstance().isSignedIn(), kPageMs);
     walk({"login after the rejected session",
-          {tab(u"我的"_s), see(u"开通会员"_s), text(u"请先登录"_s)},
+          {tabRow(u"我的"_s), see(u"开通会员"_s), text(u"请先登录"_s)},
           "ZLVScanCodeLogin",
           u"其它方式登录"_s});
     ASSERT_FALSE(HasFatalFailure());
@@ -910,7 +920,7 @@ TEST_F(ClickRoadTest, AnEndedClipChosenAgainPlaysAgain) {
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
     walk({"one episode",
-          {tab(u"动画"_s), text(u"汪汪队立大功 大电影"_s)},
+          {tabRow(u"动画"_s), text(u"汪汪队立大功 大电影"_s)},
           "VideoDetailPage",
           {},
           u"1682473291000002"_s});

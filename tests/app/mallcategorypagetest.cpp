@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kSections = u"/mer/v1/getChantCatePageSectionList"_s;
-const QString kCategories = u"/mer/mall/getSmallCategoryList"_s;
+const QString kSmallCategories = u"/mer/mall/getSmallCategoryList"_s;
 const QString kGoods = u"/mer/mall/selectVipGoodsList"_s;
 
 class MallCategoryTest : public MallTest {
@@ -44,9 +44,9 @@ TEST_F(MallCategoryTest, TheThreeRequestsGoOneAfterTheOtherWithNumbers) {
     EXPECT_EQ(chain(), QStringList{kSections}); // the next waits for the answer
     ZLV_WAIT_FOR(viewModel.goodsViewModel() != nullptr, 15000);
 
-    EXPECT_EQ(chain(), (QStringList{kSections, kCategories, kGoods}));
+    EXPECT_EQ(chain(), (QStringList{kSections, kSmallCategories, kGoods}));
     EXPECT_EQ(service().requests(kSections).front().json.dump(), R"({"chantCate":12})");
-    EXPECT_EQ(service().requests(kCategories).front().json.dump(), R"({"cateId":12})");
+    EXPECT_EQ(service().requests(kSmallCategories).front().json.dump(), R"({"cateId":12})");
     EXPECT_EQ(
         service().requests(kGoods).front().json.dump(),
         R"({"bigCategory":12,"searchType":"perPrice","searchModel":"desc","pageNum":1,"pageSize":100})");
@@ -91,7 +91,7 @@ TEST_F(MallCategoryTest, EmptyListsGiveNoBannerAnEmptyIconAreaAndAnEmptyGrid) {
     service().addFirstBaseRoute(kSections, [](const ZlvSampleRequest &) {
         return ZlvJson{{"merMallGoodsSectionList", ZlvJson::array()}};
     });
-    service().addFirstBaseRoute(kCategories, [](const ZlvSampleRequest &) {
+    service().addFirstBaseRoute(kSmallCategories, [](const ZlvSampleRequest &) {
         return ZlvJson{{"chantCategoryList", ZlvJson::array()}};
     });
     service().addFirstBaseRoute(kGoods, [](const ZlvSampleRequest &) {

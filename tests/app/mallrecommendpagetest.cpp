@@ -24,7 +24,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kBanner = u"2c775d642576464a8c819a0c2fcd55b6"_s;
+const QString kBannerPosition = u"2c775d642576464a8c819a0c2fcd55b6"_s;
 const QString kMember = u"d3c8ddbdf1cd4e679fc72c46b0d5818e"_s;
 const QString kGroup = u"5a77916e609a477c9f4f919964b26136"_s;
 
@@ -90,7 +90,7 @@ TEST_F(MallRecommendTest, SixPositionsGoOutTogetherThenTheGoods) {
     EXPECT_EQ(viewModel.bannerViewModel()->items().size(), 5u);
     EXPECT_EQ(viewModel.positions().size(), 5u);
     EXPECT_EQ(viewModel.positions().front().name, u"会员入口"_s);
-    EXPECT_EQ(viewModel.recObjectList().count(kBanner), 0u);
+    EXPECT_EQ(viewModel.recObjectList().count(kBannerPosition), 0u);
     EXPECT_EQ(viewModel.recObjectList().size(), 5u);
     EXPECT_EQ(viewModel.goodsItems()->size(), 30u);
 }
@@ -149,7 +149,7 @@ TEST_F(MallRecommendTest, FailedPositionsCountAsEmptyAndEntriesGoUnderTheCodeThe
 
 TEST_F(MallRecommendTest, WithoutBannerEntriesThePageShowsTheRowAndTheGoods) {
     answerPositions([](const QString &code, const ZlvJson &sample) -> ZlvJson {
-        return code == kBanner ? ZlvJson{{"allAdvList", ZlvJson::array()}} : sample;
+        return code == kBannerPosition ? ZlvJson{{"allAdvList", ZlvJson::array()}} : sample;
     });
     ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
     EXPECT_EQ(page->loadingLabel()->text(), u"数据加载中.."_s);
@@ -195,7 +195,7 @@ TEST_F(MallRecommendTest, PricesBesideThePromotionBoxStayWholeAndTheSalesTextYie
 
 TEST_F(MallRecommendTest, OnlyTheBannerHasEntries) {
     answerPositions([](const QString &code, const ZlvJson &sample) -> ZlvJson {
-        return code == kBanner ? sample : ZlvJson{{"allAdvList", ZlvJson::array()}};
+        return code == kBannerPosition ? sample : ZlvJson{{"allAdvList", ZlvJson::array()}};
     });
     ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
     ZLV_WAIT_FOR(page->goodsGrid() != nullptr, 15000);

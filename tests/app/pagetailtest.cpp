@@ -39,10 +39,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::vector<QSize> kSizes = {{1024, 640},  {1280, 800},  {1366, 768}, {1600, 1000},
-                                   {1920, 1080}, {2560, 1440}, {900, 1400}};
+const std::vector<QSize> kTailSizes = {{1024, 640},  {1280, 800},  {1366, 768}, {1600, 1000},
+                                       {1920, 1080}, {2560, 1440}, {900, 1400}};
 
-void settle() {
+void settleTail() {
     for (int i = 0; i < 6; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
@@ -124,7 +124,7 @@ QStringList hiddenFaults(const Shown &shown) {
 
 class PageTailTest;
 
-struct PageRow {
+struct TailRow {
     const char *name;
     // Reaches the page as a user does and waits until it has everything; returns the page.
     std::function<QWidget *(PageTailTest &)> open;
@@ -133,11 +133,11 @@ struct PageRow {
     std::vector<QSize> moreSizes = {};
 };
 
-void PrintTo(const PageRow &row, std::ostream *out) {
+void PrintTo(const TailRow &row, std::ostream *out) {
     *out << row.name;
 }
 
-class PageTailTest : public ArtTest, public ::testing::WithParamInterface<PageRow> {
+class PageTailTest : public ArtTest, public ::testing::WithParamInterface<TailRow> {
 public:
     using ArtTest::open;
     using ArtTest::startNavigator;
@@ -181,13 +181,13 @@ public:
 TEST_P(PageTailTest, TheListEndsWithItsLastEntryAndShowsEveryEntryAtEverySize) {
     QWidget *page = GetParam().open(*this);
     ASSERT_NE(page, nullptr);
-    std::vector<QSize> sizes = kSizes;
+    std::vector<QSize> sizes = kTailSizes;
     sizes.insert(sizes.end(), GetParam().moreSizes.begin(), GetParam().moreSizes.end());
     for (const QSize &size : sizes) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         ZlvWindow::instance().setSizeForTesting(size);
         m_window->resize(size);
-        settle();
+        settleTail();
         const Shown shown = GetParam().shown(page);
         ASSERT_NE(shown.list, nullptr);
         ASSERT_GT(shown.given, 0);
@@ -205,7 +205,7 @@ QWidget *openFilter(PageTailTest &test) {
     ZLV_EXPECT_WAIT_FOR(page->viewModel() && !page->viewModel()->videoItems().empty(), 10000);
     for (int guard = 0; guard < 20 && page->viewModel()->hasMore(); ++guard) {
         const std::size_t had = page->viewModel()->videoItems().size();
-        settle();
+        settleTail();
         page->scrollController()->setValue(page->scrollController()->maximum() - 1);
         page->scrollController()->setValue(page->scrollController()->maximum());
         ZLV_EXPECT_WAIT_FOR(page->viewModel()->videoItems().size() > had || !page->viewModel()->hasMore(),
@@ -275,7 +275,7 @@ QWidget *openArtTab(PageTailTest &test) {
         QScrollBar *bar = sections->scrollArea()->verticalScrollBar();
         for (int guard = 0; guard < 50 && sections->sections().size() < sections->entryCount(); ++guard) {
             bar->setValue(bar->maximum());
-            settle();
+            settleTail();
         }
         bar->setValue(0);
     }
@@ -316,12 +316,12 @@ Shown medalWallShown(QWidget *widget) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageTailTest,
     ::testing::Values(
-        PageRow{"FilterPage", openFilter, filterShown},
-        PageRow{"MallRecommend",
+        TailRow{"FilterPage", openFilter, filterShown},
+        TailRow{"MallRecommend",
                 openMallRecommend,
                 mallRecommendShown,
                 {{1500, 900}, {1650, 1000}, {1680, 1050}, {1800, 1000}, {1850, 1000}, {2000, 1200}}},
-        PageRow{"ArtTab", openArtTab, artTabShown}, PageRow{"MedalWall", openMedalWall, medalWallShown}),
-    [](const ::testing::TestParamInfo<PageRow> &info) { return std::string(info.param.name); });
+        TailRow{"ArtTab", openArtTab, artTabShown}, TailRow{"MedalWall", openMedalWall, medalWallShown}),
+    [](const ::testing::TestParamInfo<TailRow> &info) { return std::string(info.param.name); });
 
 } // namespace

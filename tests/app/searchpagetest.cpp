@@ -32,8 +32,8 @@ using namespace Qt::StringLiterals;
 using Json = ZlvJson;
 
 namespace {
-const QString kSearch = u"/search/global/search"_s;
-const QString kRecommend = u"/search/global/recommend"_s;
+const QString kGlobalSearch = u"/search/global/search"_s;
+const QString kGlobalRecommend = u"/search/global/recommend"_s;
 const QString kProgramKind = u"4f235f1c60249c3aeee54f35191be858"_s;
 
 Json video(int episode, const char *videoType = "COMMON") {
@@ -112,7 +112,7 @@ protected:
     // Answers the search with `data` as the "data" value of the first result.
     void answerSearchWith(const Json &data) {
         service().addFirstBaseRoute(
-            kSearch, [data](const ZlvSampleRequest &) { return answerWithData(data)["body"]; });
+            kGlobalSearch, [data](const ZlvSampleRequest &) { return answerWithData(data)["body"]; });
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(SearchPageTest, TheRouteTextOrZelvoIsSearchedWithTheThreeParameters) {
         service().clearRequests();
         ZLVSearchPage *page = openSearch(c.arguments);
         ASSERT_NE(page, nullptr);
-        const auto requests = service().requests(kSearch);
+        const auto requests = service().requests(kGlobalSearch);
         ASSERT_EQ(requests.size(), 1);
         const Json &body = requests[0].json;
         EXPECT_EQ(zlvJsonKeys(body), (std::vector<std::string>{"content", "sortOrder", "searchType"}));
@@ -189,12 +189,12 @@ TEST_F(SearchPageTest, AnUnreadableAnswerKeepsThePageAsItWas) {
     for (const Json &data : {Json("[{\"totalCount\": 1}]"), Json("[not json]"), Json("")}) {
         answerSearchWith(data);
         QSignalSpy changed(page->viewModel(), &ZlvChangeNotifier::changed);
-        const qsizetype sent = service().requests(kSearch).size();
+        const qsizetype sent = service().requests(kGlobalSearch).size();
         const qsizetype failures = consoleCount(u"搜索结果无法读取"_s);
         page->searchField()->setText(u"恐龙"_s);
         QTest::keyClick(page->searchField(), Qt::Key_Return);
         ZLV_WAIT_FOR(consoleCount(u"搜索结果无法读取"_s) > failures, 10000);
-        EXPECT_EQ(service().requests(kSearch).size(), sent + 1);
+        EXPECT_EQ(service().requests(kGlobalSearch).size(), sent + 1);
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(*page->viewModel()->searchModel(), before);
         EXPECT_EQ(page->programCards().size(), 3);
@@ -217,14 +217,14 @@ TEST_F(SearchPageTest, ASecondSearchReplacesTheCardsAndAsksForNoNewRecommendatio
     EXPECT_EQ(page->gridView(), grid);
     EXPECT_EQ(grid->relationGrid()->count(), 1);
     EXPECT_EQ(grid->likeGrid()->count(), 6);
-    EXPECT_EQ(service().requests(kRecommend).size(), 1);
-    EXPECT_EQ(service().requests(kRecommend)[0].json, (Json{{"searchType", "program"}}));
+    EXPECT_EQ(service().requests(kGlobalRecommend).size(), 1);
+    EXPECT_EQ(service().requests(kGlobalRecommend)[0].json, (Json{{"searchType", "program"}}));
 
     // A text the service does not know: no programme, the grids stay.
     page->searchField()->setText(QString());
     QTest::keyClick(page->searchField(), Qt::Key_Return);
     ZLV_WAIT_FOR(page->programCards().isEmpty(), 10000);
-    EXPECT_EQ(service().requests(kSearch).back().json["content"], "");
+    EXPECT_EQ(service().requests(kGlobalSearch).back().json["content"], "");
     EXPECT_EQ(grid->relationGrid()->count(), 0);
     EXPECT_EQ(grid->relationBox()->height(), 40);
 }
@@ -355,14 +355,14 @@ TEST_F(SearchPageTest, GridBoxesFollowTheirCardCounts) {
                                        {"videoCount", c.cards},
                                        {"programs", Json::array()},
                                        {"videos", videos}}));
-        service().addFirstBaseRoute(kRecommend, [videos](const ZlvSampleRequest &) {
+        service().addFirstBaseRoute(kGlobalRecommend, [videos](const ZlvSampleRequest &) {
             return Json{{"data", videos.dump()}};
         });
-        const qsizetype asked = service().requests(kRecommend).size();
+        const qsizetype asked = service().requests(kGlobalRecommend).size();
         ZLVSearchPage *scripted = openSearch(Json{{"searchText", "Zelvo"}});
         ASSERT_NE(scripted, nullptr);
         SearchGridViewViewModel *model = scripted->gridView()->viewModel();
-        ZLV_WAIT_FOR(service().requests(kRecommend).size() == asked + 1 &&
+        ZLV_WAIT_FOR(service().requests(kGlobalRecommend).size() == asked + 1 &&
                          model->likeItems().size() == std::size_t(c.cards),
                      10000);
         ZLV_WAIT_FOR(model->relationItems().size() == std::size_t(c.cards), 10000);
@@ -376,7 +376,7 @@ TEST_F(SearchPageTest, AnUnreadableRecommendationLeavesItsGridEmpty) {
     for (const Json &body :
          {Json{{"data", "{}"}}, Json{{"data", "[{\"itemId\": \"1\"}]"}}, Json{{"data", 1}}, Json::object()}) {
         SCOPED_TRACE(body.dump());
-        service().addFirstBaseRoute(kRecommend, [body](const ZlvSampleRequest &) { return body; });
+        service().addFirstBaseRoute(kGlobalRecommend, [body](const ZlvSampleRequest &) { return body; });
         const qsizetype failures = consoleCount(u"推荐数据无法读取"_s);
         ZLVSearchPage *page = openSearch(Json{{"searchText", "儿歌"}});
         ASSERT_NE(page, nullptr);
@@ -437,24 +437,24 @@ TEST_F(SearchPageTest, AnAnswerToAnEarlierSearchNeverReplacesTheLaterOne) {
     ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->programCards().size() == 3, 10000);
-    service().setFault(kSearch, {.hold = true});
+    service().setFault(kGlobalSearch, {.hold = true});
     for (const QString &text : {u"恐龙"_s, u"熊猫"_s}) {
         page->searchField()->setText(text);
         QTest::keyClick(page->searchField(), Qt::Key_Return);
     }
-    ZLV_WAIT_FOR(service().heldCount(kSearch) == 2, 10000);
-    service().clearFault(kSearch);
+    ZLV_WAIT_FOR(service().heldCount(kGlobalSearch) == 2, 10000);
+    service().clearFault(kGlobalSearch);
     const auto shownName = [page] {
         return page->programCards().size() == 1 ? page->programCards().front()->viewModel().programName
                                                 : QString();
     };
     // The held answers go in the order the service got the two requests, which is either.
-    const auto received = service().requests(kSearch);
+    const auto received = service().requests(kGlobalSearch);
     const qsizetype later = received.back().json["content"] == "熊猫" ? 1 : 0;
-    ASSERT_TRUE(service().releaseHeld(kSearch, later));
+    ASSERT_TRUE(service().releaseHeld(kGlobalSearch, later));
     ZLV_WAIT_FOR(shownName() == u"熊猫宝宝的一天"_s, 10000);
     const qsizetype dropped = consoleCount(u"丢弃过期的搜索结果"_s);
-    ASSERT_TRUE(service().releaseHeld(kSearch));
+    ASSERT_TRUE(service().releaseHeld(kGlobalSearch));
     ZLV_WAIT_FOR(consoleCount(u"丢弃过期的搜索结果"_s) > dropped || shownName() != u"熊猫宝宝的一天"_s,
                  10000);
     EXPECT_EQ(shownName(), u"熊猫宝宝的一天"_s);
@@ -469,7 +469,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     };
     const int programmeCount = zlv::test::kPageCount;
     const int videoCount = 9000;
-    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchPrograms", programmeCount, 3));
+    zlv::test::serveAnswer(service(), u"POST"_s, kGlobalSearch, answer("searchPrograms", programmeCount, 3));
     // Opened without openSearch's short wait: the first result is the long one.
     auto *page = open<ZLVSearchPage>(u"/search"_s, Json{{"searchText", "Zelvo"}});
     ASSERT_NE(page, nullptr);
@@ -496,7 +496,7 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
     ZLV_WAIT_FOR(lastShown(programs), 10000);
     EXPECT_LE(programs->builtCount(), 3 * view / card + 2);
 
-    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, answer("searchVideos", 0, videoCount));
+    zlv::test::serveAnswer(service(), u"POST"_s, kGlobalSearch, answer("searchVideos", 0, videoCount));
     page->searchField()->setText(u"两只老虎"_s);
     QTest::keyClick(page->searchField(), Qt::Key_Return);
     ZlvVirtualList *related = page->gridView()->relationGrid();
@@ -515,9 +515,9 @@ TEST_F(SearchPageTest, HugeResultsMakeOnlyTheCardsNearTheView) {
 // cell opens its episode, and the last cell is reached by scrolling.
 TEST_F(SearchPageTest, AHugeUnfoldedGroupMakesOnlyTheCellsNearTheView) {
     const int count = zlv::test::kPageCount;
-    zlv::test::serveAnswer(service(), u"POST"_s, kSearch, zlv::test::hugeAnswer("searchEpisodes", [count] {
-                               return zlv::test::searchResult(1, 3, count);
-                           }));
+    zlv::test::serveAnswer(
+        service(), u"POST"_s, kGlobalSearch,
+        zlv::test::hugeAnswer("searchEpisodes", [count] { return zlv::test::searchResult(1, 3, count); }));
     ZLVSearchPage *page = openSearch(Json{{"searchText", "Zelvo"}}, 60000);
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(page->programCards().size() == 1, 60000);

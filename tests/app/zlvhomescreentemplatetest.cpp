@@ -23,7 +23,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-ZlvJson card(const std::string &title) {
+ZlvJson cardJson(const std::string &title) {
     return ZlvJson{{"itemTitle", title},
                    {"imgUrl", "https://127.0.0.1/img/x.jpg"},
                    {"skipType", "4f235f1c60249c3aeee54f35191be858"},
@@ -109,7 +109,7 @@ TEST(HomeTabPageTest, TheMemberPageMovesThePanelToTheRecommendationBlock) {
     const ZlvJson panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
     ZlvJson info = block("APP_MES_USERINFO", ZlvJson::array(), 8);
     info["mesPageUserInfo"] = panel;
-    ZlvJson recommend = block("APP_MES_RECOMMEND", ZlvJson::array({card("a")}), 8);
+    ZlvJson recommend = block("APP_MES_RECOMMEND", ZlvJson::array({cardJson("a")}), 8);
     ZlvJson otherPanel = panel;
     otherPanel["notice"] = "own";
     recommend["mesPageUserInfo"] = otherPanel;
@@ -156,16 +156,16 @@ TEST_F(HomeTest, WithoutATokenThePageRequestLeavesOnlyAfterTheStoredTokenIsRead)
 
 TEST_F(HomeTest, ABlockIsShownWhenItHasAViewAndCardsOrAMemberPanel) {
     const ZlvJson panel{{"isVip", 1}, {"isVipMessage", "m"}, {"notice", "n"}, {"noticeJumpUrl", "u"}};
-    ZlvJson info = block("APP_MES_USERINFO", ZlvJson::array({card("x")}), 8);
+    ZlvJson info = block("APP_MES_USERINFO", ZlvJson::array({cardJson("x")}), 8);
     info["mesPageUserInfo"] = panel;
     const ZlvJson children = ZlvJson::array({
-        block("NEW_APP_HOME_BANNER", ZlvJson::array({card("b1"), card("b2")}), 1),
-        block("NEW_APP_HOME_CARTOON", ZlvJson::array()),                // no cards
-        info,                                                           // no view, even with cards
-        block("APP_MES_RECOMMEND", ZlvJson::array(), 8),                // takes the panel
-        block("NEW_APP_HOME_ZLV_ZP", ZlvJson::array({card("p")}), "3"), // typeId not an integer
-        block("NEW_APP_HEADLINE", ZlvJson::array({card("h")})),         // contains "AD": nothing
-        block("NEW_APP_NEWS_LIST", ZlvJson::array({card("n")})),        // unlisted: a programme grid
+        block("NEW_APP_HOME_BANNER", ZlvJson::array({cardJson("b1"), cardJson("b2")}), 1),
+        block("NEW_APP_HOME_CARTOON", ZlvJson::array()),                    // no cards
+        info,                                                               // no view, even with cards
+        block("APP_MES_RECOMMEND", ZlvJson::array(), 8),                    // takes the panel
+        block("NEW_APP_HOME_ZLV_ZP", ZlvJson::array({cardJson("p")}), "3"), // typeId not an integer
+        block("NEW_APP_HEADLINE", ZlvJson::array({cardJson("h")})),         // contains "AD": nothing
+        block("NEW_APP_NEWS_LIST", ZlvJson::array({cardJson("n")})),        // unlisted: a programme grid
     });
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
                                 [&](const ZlvSampleRequest &) { return pageJson("APP_MES_PAGE", children); });
@@ -290,9 +290,9 @@ TEST_F(HomeTest, AHomeTabEndToEndShowsItsSectionsInBlockOrderAndACardOpensTheVid
 
     posts.clear();
     bodies.clear();
-    auto *card = page->sections()[1]->findChild<ZLVSectionProgrammeCard *>();
-    ASSERT_NE(card, nullptr);
-    auto *tap = card->findChild<ZlvSectionTapArea *>();
+    auto *cardJson = page->sections()[1]->findChild<ZLVSectionProgrammeCard *>();
+    ASSERT_NE(cardJson, nullptr);
+    auto *tap = cardJson->findChild<ZlvSectionTapArea *>();
     ASSERT_NE(tap, nullptr);
     QTest::mouseClick(tap, Qt::LeftButton);
     ASSERT_GE(posts.size(), 2);
@@ -312,7 +312,7 @@ TEST_F(HomeTest, ALongTabIsBuiltFromTheTopAndOnlyGrowsAtItsEnd) {
     // Sixty blocks, each with a picture of its own; advertisements at 1 and 58, so the pair's row
     // stands at 1 although its second advertisement is near the end.
     const auto picture = [](int index) {
-        ZlvJson item = card("c" + std::to_string(index));
+        ZlvJson item = cardJson("c" + std::to_string(index));
         item["imgUrl"] = "https://127.0.0.1/img/b" + std::to_string(index) + ".jpg";
         return item;
     };
@@ -379,8 +379,8 @@ TEST_F(HomeTest, WhatIsOnScreenIsNeitherMovedNorResizedWhileTheListGrows) {
     // Forty grids of four cards: the first screen holds a few of them, the slices add the rest.
     ZlvJson children = ZlvJson::array();
     for (int i = 0; i < 40; ++i)
-        children.push_back(
-            block("NEW_APP_HOME_CARTOON", ZlvJson::array({card("a"), card("b"), card("c"), card("d")})));
+        children.push_back(block("NEW_APP_HOME_CARTOON", ZlvJson::array({cardJson("a"), cardJson("b"),
+                                                                         cardJson("c"), cardJson("d")})));
     service().addFirstBaseRoute(u"/mkt/block/getByIndex"_s,
                                 [&](const ZlvSampleRequest &) { return pageJson("GROWING_PAGE", children); });
     ZLVHomeScreenTemplate page(homeTab(u"长"_s, u"GROWING_PAGE"_s));

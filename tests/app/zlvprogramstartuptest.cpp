@@ -46,7 +46,7 @@ const QStringList kAllRoutes = {
     u"medal"_s,
     u"medalWear"_s,
 };
-const QStringList kPages = {
+const QStringList kStartPages = {
     u"VideoDetailPage"_s,
     u"VideoDetailPage"_s,
     u"ZLVFilterPage"_s,
@@ -155,10 +155,10 @@ TEST_F(StartupTest, EveryRouteIsReachableFromTheRootNavigator) {
         ZlvRoute *route = root->pushNamed(kAllRoutes[i], ZlvJson{{"videoId", "42"}});
         ASSERT_NE(route, nullptr);
         ASSERT_NE(route->page(), nullptr);
-        EXPECT_EQ(QString::fromUtf8(route->page()->metaObject()->className()), kPages[i]);
+        EXPECT_EQ(QString::fromUtf8(route->page()->metaObject()->className()), kStartPages[i]);
         // The pages that are still stand-ins show what they were opened with.
         if (auto *page = dynamic_cast<ZlvRouteTestPage *>(route->page())) {
-            EXPECT_EQ(page->pageName(), kPages[i]);
+            EXPECT_EQ(page->pageName(), kStartPages[i]);
             EXPECT_EQ(page->routeName(), kAllRoutes[i]);
             EXPECT_EQ(page->argumentsText(), u"{\"videoId\":\"42\"}"_s);
         }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-ZlvCardBox *cardOf(const QColor &fill, QWidget *parent) {
+ZlvCardBox *artCardOf(const QColor &fill, QWidget *parent) {
     auto *card = new ZlvCardBox(fill, ZLVArtCard::kRadius, parent);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
@@ -19,11 +19,11 @@ ZlvCardBox *cardOf(const QColor &fill, QWidget *parent) {
 } // namespace
 
 ZlvCardBox *ZLVArtCard::card(QWidget *parent) {
-    return cardOf(ZLVThemeManager::shareInstance().cardBackgroundColor(), parent);
+    return artCardOf(ZLVThemeManager::shareInstance().cardBackgroundColor(), parent);
 }
 
 ZlvCardBox *ZLVArtCard::darkCard(QWidget *parent) {
-    return cardOf(QColor::fromRgba(kDarkFill), parent);
+    return artCardOf(QColor::fromRgba(kDarkFill), parent);
 }
 
 QVBoxLayout *ZLVArtCard::column(QWidget *card) {
