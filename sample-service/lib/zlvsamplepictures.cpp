@@ -85,6 +85,30 @@ QImage paintAvatar(const QString &title, const QSize &asked) {
     return image;
 }
 
+// A category icon ("…图标.png"): the category's first character on a coloured disc, square whatever
+// was asked (80 x 80 unless a size was), clear around the disc as an app's icons are.
+QImage paintIcon(const QString &title, const QSize &asked) {
+    const int side = asked == QSize(ZlvSamplePictures::kDefaultWidth, ZlvSamplePictures::kDefaultHeight)
+                         ? 80
+                         : qMax(8, qMin(asked.width(), asked.height()));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int hue = int(qHash(title) % 360);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv(hue, 150, 230));
+    painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(qMax(6, side / 2));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, title.left(1));
+    return image;
+}
+
 QImage paintCard(const QString &title, const QSize &size) {
     QImage image(size, QImage::Format_RGB32);
     const int hue = int(qHash(title) % 360);
@@ -131,9 +155,11 @@ ZlvSampleReply ZlvSamplePictures::reply(const ZlvSampleRequest &request) {
         buffer.open(QIODevice::WriteOnly);
         const bool avatar = title.endsWith(QStringLiteral("avatar"), Qt::CaseInsensitive) ||
                             title.endsWith(QStringLiteral("头像"));
+        const bool icon = png && title.endsWith(QStringLiteral("图标"));
         const QString shown = title.isEmpty() ? QStringLiteral("?") : title;
         const QImage picture = frame    ? paintFrame(shown, size)
                                : avatar ? paintAvatar(shown, size)
+                               : icon   ? paintIcon(shown, size)
                                         : paintCard(shown, size);
         picture.save(&buffer, png ? "PNG" : "JPG", 85);
         cached = m_cache.insert(key, encoded);

@@ -565,6 +565,22 @@ TEST_F(SampleServiceTest, AvatarPicturesAreSquareWithAFigure) {
     EXPECT_EQ(image.pixelColor(17, 2), image.pixelColor(2, 2));
 }
 
+// The art categories' icons are drawn round in a square, as an icon area clips them, unlike the
+// wide card pictures of every other address.
+TEST_F(SampleServiceTest, CategoryIconsAreSquareDiscs) {
+    for (const auto &[query, side] :
+         {std::pair{QString(), 80}, std::pair{QStringLiteral("?x-oss-process=image/resize,w_40"), 40}}) {
+        SCOPED_TRACE(query.toStdString());
+        const Answer answer = get(QStringLiteral("/img/美术图标.png") + query);
+        ASSERT_EQ(answer.status, 200);
+        const QImage image = QImage::fromData(answer.body);
+        ASSERT_EQ(image.size(), QSize(side, side));
+        EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(side / 2, 3).alpha(), 255);
+    }
+    EXPECT_EQ(QImage::fromData(get(QStringLiteral("/img/美术.png")).body).size(), QSize(480, 270));
+}
+
 TEST_F(SampleServiceTest, ReportPixelIsSignedOverEmptyParameters) {
     const QString address = QStringLiteral("pg=ZLVMedalPage&ev=view&pj=zelvoMedalCoins&os=Other&uid=null&");
     Call report{.method = "GET", .path = QStringLiteral("/s.gif"), .query = address};
