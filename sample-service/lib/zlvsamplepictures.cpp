@@ -86,11 +86,11 @@ QImage paintAvatar(const QString &title, const QSize &asked) {
 }
 
 // A category icon ("…图标.png"): the category's first character on a coloured disc, square whatever
-// was asked (80 x 80 unless a size was), clear around the disc as an app's icons are.
+// as wide as asked (80 x 80 unless a size was), clear around the disc as an app's icons are.
 QImage paintIcon(const QString &title, const QSize &asked) {
     const int side = asked == QSize(ZlvSamplePictures::kDefaultWidth, ZlvSamplePictures::kDefaultHeight)
                          ? 80
-                         : qMax(8, qMin(asked.width(), asked.height()));
+                         : qMax(8, asked.width());
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const int hue = int(qHash(title) % 360);
