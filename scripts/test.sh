@@ -17,4 +17,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_init_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/test --output-on-failure --parallel "$(nproc)" --timeout 600
+# Twice as many tests as cores: many of them wait for a service, a player or a timer part of the
+# time (scripts/test-under-load.sh checks that they pass so on a loaded machine).
+ctest --test-dir build/test --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600

@@ -236,7 +236,8 @@ TEST_F(ZlvVlcPlayerTest, PlayersWithTheSameIdShareNothing) {
     ZlvVlcPlayer second(42);
     ASSERT_TRUE(first.open(clip(u"ld"_s)));
     ASSERT_TRUE(second.open(clip(u"sd"_s)));
-    ZLV_WAIT_FOR(first.frameCount() > 0 && second.frameCount() > 0, kWaitMs);
+    // A picture is counted on libVLC's thread; its shape reaches the player a moment later.
+    ZLV_WAIT_FOR(first.videoSize().isValid() && second.videoSize().isValid(), kWaitMs);
     EXPECT_NE(first.videoSize(), second.videoSize());
     first.release();
     const quint64 before = second.frameCount();
