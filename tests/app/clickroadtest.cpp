@@ -213,7 +213,7 @@ void waitUntilStill(QWidget *widget) {
 
 // A left click where `widget` shows, on whatever the window has on top there, as a pointer would:
 // moved there first, then pressed and released. False when the widget went away before (its page
-// was built again).
+// was built again) or is no longer under the pointer.
 bool clickOn(QWidget *widget) {
     const QPointer<QWidget> watched(widget);
     bringIntoView(widget);
@@ -227,7 +227,13 @@ bool clickOn(QWidget *widget) {
     settle();
     if (!watched)
         return false;
+    // A page still filling in (sections arriving, pictures sizing their cards) may have moved the
+    // widget from under the pointer: a user would look again before clicking, and so does the road.
+    if (widget->mapTo(window, widget->rect().center()) != centre)
+        return false;
     target = window->childAt(centre);
+    if (target && target != widget && !widget->isAncestorOf(target) && !target->isAncestorOf(widget))
+        return false;
     if (!target)
         target = window;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, centre));
