@@ -1,8 +1,8 @@
-// Six pages given a list of 100,000 entries, each page in a process of its own against the sample
-// service on its own thread: the longest turn of the event loop while the page takes the answer
-// and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and the
-// resident memory (and the heap in use) the page adds beside the same page given 100 entries and
-// beside the bare parse.
+// Seven pages given a list of 100,000 entries (a home tab's between its sections), each page in a process of
+// its own against the sample service on its own thread: the longest turn of the event loop while the page
+// takes the answer and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and
+// the resident memory (and the heap in use) the page adds beside the same page given 100 entries and beside
+// the bare parse.
 //
 // `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
 // "longest <ms> rss <kB> heap <kB>".
@@ -12,6 +12,7 @@
 #include "app/pages/art/ui/zlvarttrainingsearchpage.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
+#include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "app/pages/search/ui/zlvsearchpage.h"
 #include "network/core/zlvanswer.h"
@@ -19,10 +20,13 @@
 #include "platform/core/zlvjson.h"
 #include "platform/core/zlvtls.h"
 #include "platform/media/zlvvlcengine.h"
+#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvhorizontalstrip.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvvirtuallist.h"
+#include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "video/pages/videodetailpage.h"
 #include "video/pages/videodetailrightframe.h"
@@ -139,6 +143,28 @@ const std::vector<PageCase> &pages() {
          [](QWidget *page, int count) {
              auto *art = as<ZLVArtTrainingSearchPage>(page);
              return art && art->panel()->entryList()->count() == count;
+         }},
+        {"home sections",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/mkt/block/getByIndex"), homeSections(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * {
+             HomeBarItem item;
+             item.title = QStringLiteral("长");
+             item.code = QStringLiteral("BENCH_HOME_SECTIONS");
+             return new ZLVHomeScreenTemplate(item, context);
+         },
+         [](QWidget *page, int count) {
+             auto *home = as<ZLVHomeScreenTemplate>(page);
+             if (!home || !home->isComplete())
+                 return false;
+             for (ZLVSectionView *view : home->sectionViews()) {
+                 auto *grid = qobject_cast<ZLVSectionProgrammeGridBase *>(view);
+                 if (grid && grid->viewModel()->templateKey() == QLatin1String(kHomeSectionsGrid))
+                     return grid->grid()->count() == homeSectionsGridCount(count);
+             }
+             return false;
          }},
     };
     return all;

@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
@@ -168,7 +170,10 @@ struct Flight {
     QString timeoutKind;   // set when our timer aborted the reply
     bool tooLarge = false; // set when the answer grew past ZLVAnswer::kMaxBytes
     bool receiving = false;
-    QByteArray body; // what has arrived so far
+    QByteArray body;          // what has arrived so far
+    bool pieceQueued = false; // a later turn takes the next piece off the reply
+    bool replyFinished = false;
+    bool handedOver = false; // handleFinished has run
 
     [[nodiscard]] bool callerWaits() const { return done && (!hadContext || context); }
     void succeed(ZLVResponse &&response) {
@@ -275,14 +280,50 @@ void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) 
         });
 }
 
+// What one turn of the loop takes off a reply at most.
+constexpr qint64 kReadPieceBytes = 1024 * 1024;
+
+// Takes at most a piece of what has arrived off the reply; what is left waits for a later turn,
+// so that no turn copies tens of megabytes at once. Once the reply has finished and nothing is
+// left, the answer is handed on.
+void takePiece(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
+    flight->pieceQueued = false;
+    const qint64 piece = std::min(reply->bytesAvailable(), kReadPieceBytes);
+    if (piece > 0) {
+        const qsizetype at = flight->body.size();
+        flight->body.resize(at + qsizetype(piece));
+        const qint64 read = reply->read(flight->body.data() + at, piece);
+        flight->body.resize(at + qsizetype(std::max<qint64>(0, read)));
+    }
+    if (reply->bytesAvailable() > 0) {
+        flight->pieceQueued = true;
+        QMetaObject::invokeMethod(
+            reply, [flight, reply] { takePiece(flight, reply); }, Qt::QueuedConnection);
+    } else if (flight->replyFinished && !flight->handedOver) {
+        flight->handedOver = true;
+        handleFinished(flight, reply);
+    }
+}
+
 // The answer is taken off the reply piece by piece as it arrives, so that once it is complete the
-// UI thread has no whole copy of tens of megabytes to make, and the reply holds no second one.
+// UI thread has no whole copy of tens of megabytes to make, and the reply holds no second one. Its
+// announced length, within the cap, is set aside at once: the body never moves while it grows.
 void receiveAnswer(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
     capAnswerSize(flight, reply);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [flight, reply] { flight->body.append(reply->readAll()); });
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [flight, reply] { handleFinished(flight, reply); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [flight, reply] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > flight->body.capacity() && length <= ZLVAnswer::kMaxBytes)
+            flight->body.reserve(qsizetype(length));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [flight, reply] {
+        if (!flight->pieceQueued)
+            takePiece(flight, reply);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [flight, reply] {
+        flight->replyFinished = true;
+        if (!flight->pieceQueued)
+            takePiece(flight, reply);
+    });
 }
 
 // The send time-out runs until the request has gone out, the receive time-out from then on,

@@ -1,7 +1,11 @@
 #include "platform/ui/zlvfitgrid.h"
 
-#include <QResizeEvent>
+#include "platform/ui/zlvviewfollower.h"
 
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,10 +19,12 @@ QRect snapped(const QRectF &r) {
 } // namespace
 
 ZlvFitGrid::ZlvFitGrid(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_follower(new ZlvViewFollower(this)) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    connect(m_follower, &ZlvViewFollower::viewMoved, this, &ZlvFitGrid::updateRange);
 }
 
 ZlvFitGrid::~ZlvFitGrid() = default;
@@ -56,12 +62,10 @@ void ZlvFitGrid::setAspectRatio(qreal widthOverHeight) {
     relayout();
 }
 
-void ZlvFitGrid::setItems(int count, const Builder &builder) {
+void ZlvFitGrid::setItems(int count, Builder builder) {
     clear();
-    for (int i = 0; i < count && builder; ++i) {
-        if (QWidget *item = builder(i))
-            adopt(item);
-    }
+    m_count = builder ? qMax(0, count) : 0;
+    m_builder = std::move(builder);
     // One layout pass for all of them.
     relayout();
 }
@@ -70,28 +74,37 @@ void ZlvFitGrid::addItem(QWidget *item) {
     if (!item)
         return;
     adopt(item);
+    m_given.emplace_back(item);
     relayout();
 }
 
 void ZlvFitGrid::adopt(QWidget *item) {
     item->setParent(this);
-    m_items.emplace_back(item);
     item->show();
 }
 
 void ZlvFitGrid::clear() {
-    for (const auto &item : m_items) {
+    m_built.dropAll();
+    for (const auto &item : m_given) {
         if (item)
             delete item.data();
     }
-    m_items.clear();
+    m_given.clear();
+    m_count = 0;
+    m_builder = nullptr;
     relayout();
 }
 
 QWidget *ZlvFitGrid::itemAt(int index) const {
     if (index < 0 || index >= count())
         return nullptr;
-    return m_items[std::size_t(index)];
+    if (index >= m_count)
+        return m_given[std::size_t(index - m_count)];
+    return m_built.at(index);
+}
+
+int ZlvFitGrid::builtCount() const {
+    return m_built.widgetCount();
 }
 
 int ZlvFitGrid::fittedColumns(qreal width, qreal maxItemWidth, qreal columnSpacing) {
@@ -162,11 +175,73 @@ void ZlvFitGrid::resizeEvent(QResizeEvent *event) {
     relayout();
 }
 
+void ZlvFitGrid::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    // A move of a widget above the grid (a section laid out anew) tells the grid nothing: what it
+    // paints shows it is seen, so the rows near the view are checked after this turn.
+    const auto [first, last] = nearRange();
+    if (m_updateQueued || last < first || (m_built.has(first) && m_built.has(last)))
+        return;
+    m_updateQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_updateQueued = false;
+        updateRange();
+    });
+}
+
+std::pair<int, int> ZlvFitGrid::nearRange() const {
+    const QRect view = m_follower->viewRect();
+    const QRect area = contentsRect();
+    const int columns = columnsForWidth(area.width());
+    const qreal stride = itemHeightForWidth(area.width()) + m_rowSpacing;
+    const int rows = (m_count + columns - 1) / columns;
+    if (!isVisible() || !m_builder || view.isNull() || area.width() <= 0 || stride <= 0 || rows == 0)
+        return {0, -1};
+    // The view and about one more above and below it, in the rows' own coordinates.
+    const qreal from = view.top() - view.height() - area.top();
+    const qreal to = view.top() + 2.0 * view.height() - area.top();
+    if (to <= 0 || from >= rows * stride)
+        return {0, -1};
+    const int firstRow = std::clamp(int(std::floor(from / stride)), 0, rows - 1);
+    const int lastRow = std::clamp(int(std::ceil(to / stride)) - 1, firstRow, rows - 1);
+    return {firstRow * columns, qMin(m_count - 1, (lastRow + 1) * columns - 1)};
+}
+
+void ZlvFitGrid::updateRange() {
+    if (m_updating)
+        return;
+    m_follower->follow();
+    // A hidden grid keeps what it has until it is seen again.
+    if (!isVisible())
+        return;
+    m_updating = true;
+    const auto [first, last] = nearRange();
+    // Rows that left: dropped after this turn, as the event that scrolled may be theirs.
+    m_built.keepOnly(first, last);
+    for (int i = first; i <= last; ++i) {
+        if (m_built.has(i))
+            continue;
+        QWidget *item = m_builder(i);
+        m_built.add(i, item);
+        if (!item)
+            continue;
+        item->setParent(this);
+        item->setGeometry(snapped(itemGeometry(i)));
+        item->show();
+    }
+    m_updating = false;
+}
+
 void ZlvFitGrid::relayout() {
-    for (int i = 0; i < count(); ++i) {
-        if (QWidget *item = m_items[std::size_t(i)])
-            item->setGeometry(snapped(itemGeometry(i)));
+    for (const auto &[index, item] : m_built.items()) {
+        if (item)
+            item->setGeometry(snapped(itemGeometry(index)));
+    }
+    for (std::size_t i = 0; i < m_given.size(); ++i) {
+        if (QWidget *item = m_given[i])
+            item->setGeometry(snapped(itemGeometry(m_count + int(i))));
     }
     // The height follows the width; tell the layout above us when it changes.
     updateGeometry();
+    updateRange();
 }

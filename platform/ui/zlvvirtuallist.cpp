@@ -1,9 +1,8 @@
 #include "platform/ui/zlvvirtuallist.h"
 
-#include <QAbstractScrollArea>
+#include "platform/ui/zlvviewfollower.h"
+
 #include <QEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +10,9 @@
 
 ZlvVirtualList::ZlvVirtualList(Qt::Orientation orientation, QWidget *parent)
     : QWidget(parent)
-    , m_orientation(orientation) {
+    , m_orientation(orientation)
+    , m_follower(new ZlvViewFollower(this)) {
+    connect(m_follower, &ZlvViewFollower::viewMoved, this, &ZlvVirtualList::updateRange);
     QSizePolicy policy = orientation == Qt::Vertical
                              ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed)
                              : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -22,7 +23,7 @@ ZlvVirtualList::ZlvVirtualList(Qt::Orientation orientation, QWidget *parent)
 ZlvVirtualList::~ZlvVirtualList() = default;
 
 void ZlvVirtualList::setItems(int count, Builder builder) {
-    dropAll();
+    m_built.dropAll();
     m_count = qMax(0, count);
     m_builder = std::move(builder);
     m_offsetsBreadth = -1;
@@ -32,18 +33,13 @@ void ZlvVirtualList::setItems(int count, Builder builder) {
 
 void ZlvVirtualList::setCount(int count) {
     m_count = qMax(0, count);
-    for (auto it = m_built.lower_bound(m_count); it != m_built.end(); it = m_built.erase(it)) {
-        if (QWidget *item = it->second) {
-            item->hide();
-            item->deleteLater();
-        }
-    }
+    m_built.keepOnly(0, m_count - 1);
     m_offsetsBreadth = -1;
     relayout();
 }
 
 void ZlvVirtualList::rebuild() {
-    dropAll();
+    m_built.dropAll();
     updateRange();
 }
 
@@ -88,8 +84,7 @@ void ZlvVirtualList::setCacheExtent(int pixels) {
 }
 
 QWidget *ZlvVirtualList::itemAt(int index) const {
-    const auto found = m_built.find(index);
-    return found == m_built.end() ? nullptr : found->second.data();
+    return m_built.at(index);
 }
 
 int ZlvVirtualList::breadth() const {
@@ -178,13 +173,13 @@ int ZlvVirtualList::contentLength(int breadth) const {
 }
 
 std::pair<qint64, int> ZlvVirtualList::viewWindow() const {
-    if (!m_view)
+    if (!m_follower->view())
         return {0, 0};
     const bool vertical = m_orientation == Qt::Vertical;
-    const QPoint origin = m_view == this ? QPoint() : mapFrom(m_view.data(), QPoint());
+    const QRect view = m_follower->viewRect();
     const QRect area = contentsRect();
-    return {vertical ? origin.y() - area.top() : origin.x() - area.left(),
-            vertical ? m_view->height() : m_view->width()};
+    return {vertical ? view.top() - area.top() : view.left() - area.left(),
+            vertical ? view.height() : view.width()};
 }
 
 qint64 ZlvVirtualList::shiftFor(qint64 start, int view, int breadth) const {
@@ -262,31 +257,15 @@ QSize ZlvVirtualList::minimumSizeHint() const {
 
 bool ZlvVirtualList::event(QEvent *event) {
     const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::Resize:
+    // Showing, moving and another parent reach the range through the follower.
+    if (event->type() == QEvent::Resize)
         relayout();
-        break;
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::ParentChange:
-        updateRange();
-        break;
-    default:
-        break;
-    }
     return handled;
-}
-
-bool ZlvVirtualList::eventFilter(QObject *watched, QEvent *event) {
-    if ((watched == m_view || watched == m_scrolled) &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        updateRange();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ZlvVirtualList::relayout() {
     ensureOffsets(breadth());
-    for (const auto &[index, item] : m_built) {
+    for (const auto &[index, item] : m_built.items()) {
         if (item)
             item->setGeometry(itemRect(index));
     }
@@ -295,43 +274,11 @@ void ZlvVirtualList::relayout() {
     updateRange();
 }
 
-// Finds the view the list is seen through and follows its scrolling and its size.
-void ZlvVirtualList::follow() {
-    QAbstractScrollArea *area = nullptr;
-    for (QWidget *up = parentWidget(); up && !area; up = up->parentWidget())
-        area = qobject_cast<QAbstractScrollArea *>(up);
-    QWidget *view = area ? area->viewport() : window();
-    // What lies above the list in the scrolled content may grow or shrink and move it in the view.
-    auto *scrollArea = qobject_cast<QScrollArea *>(area);
-    QWidget *scrolled = scrollArea && scrollArea->widget() != this ? scrollArea->widget() : nullptr;
-    if (area == m_area && view == m_view && scrolled == m_scrolled)
-        return;
-    if (m_area) {
-        disconnect(m_area->horizontalScrollBar(), nullptr, this, nullptr);
-        disconnect(m_area->verticalScrollBar(), nullptr, this, nullptr);
-    }
-    if (m_view && m_view != this)
-        m_view->removeEventFilter(this);
-    if (m_scrolled)
-        m_scrolled->removeEventFilter(this);
-    m_area = area;
-    m_view = view;
-    m_scrolled = scrolled;
-    if (m_scrolled)
-        m_scrolled->installEventFilter(this);
-    if (m_area) {
-        connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ZlvVirtualList::updateRange);
-        connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZlvVirtualList::updateRange);
-    }
-    if (m_view && m_view != this)
-        m_view->installEventFilter(this);
-}
-
 void ZlvVirtualList::updateRange() {
     if (m_updating)
         return;
-    follow();
-    if (!isVisible() || !m_builder || !m_view)
+    m_follower->follow();
+    if (!isVisible() || !m_builder || !m_follower->view())
         return;
     m_updating = true;
     const auto [start, viewLength] = viewWindow();
@@ -355,27 +302,17 @@ void ZlvVirtualList::updateRange() {
         last = qMin(m_count - 1, (lineAt(to - 1) + 1) * perLine - 1);
     }
     // Entries that left: dropped after this turn, as the event that scrolled may be theirs.
-    for (auto it = m_built.begin(); it != m_built.end();) {
-        if (it->first >= first && it->first <= last) {
-            ++it;
-            continue;
-        }
-        if (QWidget *item = it->second) {
-            item->hide();
-            item->deleteLater();
-        }
-        it = m_built.erase(it);
-    }
+    m_built.keepOnly(first, last);
     // A list longer than kMaxLength moves the entries that stay with the view.
     if (shift != m_shift) {
         m_shift = shift;
-        for (const auto &[index, item] : m_built) {
+        for (const auto &[index, item] : m_built.items()) {
             if (item)
                 item->setGeometry(itemRect(index));
         }
     }
     for (int i = first; i <= last; ++i) {
-        if (m_built.count(i))
+        if (m_built.has(i))
             continue;
         QWidget *item = m_builder(i);
         if (!item)
@@ -383,19 +320,8 @@ void ZlvVirtualList::updateRange() {
         item->setParent(this);
         item->setGeometry(itemRect(i));
         item->show();
-        m_built.emplace(i, item);
+        m_built.add(i, item);
         Q_EMIT itemBuilt(i, item);
     }
     m_updating = false;
-}
-
-void ZlvVirtualList::dropAll() {
-    // Dropped after this turn: a tap inside an entry may be what replaced the entries.
-    for (const auto &[index, item] : m_built) {
-        if (item) {
-            item->hide();
-            item->deleteLater();
-        }
-    }
-    m_built.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/zlvbuiltitems.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class QAbstractScrollArea;
+class ZlvViewFollower;
 
 // Entries laid out one after another along an axis (in lines of several entries when it is a
 // grid), as long as all of them together, that keeps widgets only for the entries near what can
@@ -66,7 +68,7 @@ public:
     void setCacheExtent(int pixels);
 
     [[nodiscard]] int count() const { return m_count; }
-    [[nodiscard]] int builtCount() const { return int(m_built.size()); }
+    [[nodiscard]] int builtCount() const { return int(m_built.items().size()); }
     // The entry's widget, or nullptr while it is not made.
     [[nodiscard]] QWidget *itemAt(int index) const;
     // The entry's place in the list. Within kMaxLength it is fixed; in a longer list it is where
@@ -92,7 +94,6 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] int breadth() const;
@@ -114,8 +115,6 @@ private:
     // How far past their places in the list the entries shown from `start` on lie.
     [[nodiscard]] qint64 shiftFor(qint64 start, int view, int breadth) const;
     void relayout();
-    void follow();
-    void dropAll();
 
     Qt::Orientation m_orientation;
     Builder m_builder;
@@ -128,10 +127,8 @@ private:
     int m_spacingAcross = 0;
     int m_cacheExtent = -1;
     // Made entries by index; only those near the view.
-    std::map<int, QPointer<QWidget>> m_built;
-    QPointer<QAbstractScrollArea> m_area;
-    QPointer<QWidget> m_view;
-    QPointer<QWidget> m_scrolled;
+    ZlvBuiltItems m_built;
+    ZlvViewFollower *m_follower;
     // Line starts for one breadth, kept until the entries or the breadth change.
     mutable std::vector<qint64> m_offsets;
     mutable int m_offsetsBreadth = -1;

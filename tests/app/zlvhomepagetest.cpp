@@ -13,10 +13,15 @@
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
+#include "platform/ui/zlvfitgrid.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
+#include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
+#include "sections/core/uisection/zlvsectionprogrammecard.h"
+#include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "tests/app/hometestfixture.h"
 #include "tests/support/zlvdoubleclick.h"
+#include "tests/support/zlvhugeanswer.h"
 #include "tests/support/zlvpointer.h"
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "video/pages/videodetailpage.h"
@@ -518,4 +523,74 @@ TEST_F(HomePageTest, TheTabColumnScrollsByWheelAndDragWhenTheTabsDoNotFit) {
     ASSERT_TRUE(shown(rows.last()));
     zlv::test::click(rows.last());
     EXPECT_EQ(home->topBarViewModel()->selectedIndex(), 9);
+}
+
+// A tab whose sections carry thousands of cards: its grids make the cards near the view only, the
+// tab column answers while the tab loads, and the last card of the long grid can be scrolled to.
+TEST_F(HomePageTest, ATabOfLongSectionsMakesOnlyTheCardsNearTheViewAndScrollsToItsLastCard) {
+    const QString path = u"/mkt/block/getByIndex"_s;
+    const QByteArray &answer = zlv::test::hugeAnswer(
+        "home sections", [this] { return zlv::test::homeSections(service(), zlv::test::kPageCount); });
+    service().setFault(path, {.status = 200, .body = answer, .hold = true});
+    ZLVHomePage *home = loadedHome();
+    ASSERT_NE(home, nullptr);
+    auto *first = qobject_cast<ZLVHomeScreenTemplate *>(home->tabPages()->currentWidget());
+    ASSERT_NE(first, nullptr);
+    ZLV_WAIT_FOR(service().heldCount(path) == 1, 10000);
+
+    // The answer goes out; a click on the next tab, queued behind it, is answered while it loads.
+    ASSERT_TRUE(service().releaseHeld(path));
+    ZLV_WAIT_FOR(!service().requests(path).empty(), 10000);
+    ZLVHomeTabRow *next = home->tabColumn()->rows().value(1);
+    ASSERT_NE(next, nullptr);
+    const QPoint middle = next->rect().center();
+    QCoreApplication::postEvent(next,
+                                new QMouseEvent(QEvent::MouseButtonPress, middle, next->mapToGlobal(middle),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(next,
+                                new QMouseEvent(QEvent::MouseButtonRelease, middle, next->mapToGlobal(middle),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    ZLV_WAIT_FOR(home->tabPages()->currentWidget() != first, 10000);
+    clickRow(home, 0);
+    ASSERT_EQ(home->tabPages()->currentWidget(), first);
+    ZLV_WAIT_FOR(first->isComplete(), 20000);
+
+    ZLVSectionProgrammeGridBase *long_ = nullptr;
+    for (ZLVSectionView *view : first->sectionViews()) {
+        auto *grid = qobject_cast<ZLVSectionProgrammeGridBase *>(view);
+        if (grid && grid->viewModel()->templateKey() == QLatin1String(zlv::test::kHomeSectionsGrid))
+            long_ = grid;
+    }
+    ASSERT_NE(long_, nullptr);
+    ZlvFitGrid *grid = long_->grid();
+    const int count = zlv::test::homeSectionsGridCount(zlv::test::kPageCount);
+    ASSERT_EQ(grid->count(), count);
+
+    QScrollArea *scroll = first->scrollController();
+    QWidget *content = scroll->widget();
+    // Every grid of the tab holds the rows within the view and a view above and below it, at most.
+    const auto withinTheView = [&] {
+        for (ZlvFitGrid *each : first->findChildren<ZlvFitGrid *>()) {
+            const int columns = each->columnCount();
+            const qreal stride = each->count() > columns
+                                     ? each->itemGeometry(columns).top() - each->itemGeometry(0).top()
+                                     : each->height() + 1;
+            const int limit = (int(3 * scroll->viewport()->height() / stride) + 2) * columns;
+            EXPECT_LE(each->builtCount(), limit) << each->count();
+        }
+        EXPECT_LT(first->findChildren<ZLVSectionProgrammeCard *>().size(), count / 4);
+    };
+    withinTheView();
+
+    // Scrolled to the end of the long grid, its last card is there and shown whole.
+    QScrollBar *bar = scroll->verticalScrollBar();
+    const int last = count - 1;
+    const QRectF place = grid->itemGeometry(last);
+    const int bottom = grid->mapTo(content, place.bottomLeft().toPoint()).y();
+    bar->setValue(bottom - scroll->viewport()->height() + 20);
+    ZLV_WAIT_FOR(grid->itemAt(last) && zlv::test::shownWhole(grid->itemAt(last), Qt::Vertical), 5000);
+    EXPECT_EQ(qobject_cast<ZLVSectionProgrammeCard *>(grid->itemAt(last))->titleText(),
+              QString::fromStdString(zlv::test::numbered("小猪佩奇 第九季", last)));
+    EXPECT_EQ(grid->itemAt(0), nullptr);
+    withinTheView();
 }

@@ -17,6 +17,7 @@
 #include "zlvconfig.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <set>
 
@@ -365,7 +366,12 @@ TEST_F(HomeTest, ALongTabIsBuiltFromTheTopAndOnlyGrowsAtItsEnd) {
         expected << (i == 1 ? u"row"_s : i == 58 ? u"empty"_s : u"ZLVGlobalSectionTemplateProgramme"_s);
     expected << u"ZLVSectionSpacer"_s;
     EXPECT_EQ(kindsOf(page.sections()), expected);
-    EXPECT_TRUE(requested.contains(u"b59.jpg"_s));
+    // The grids make their cards, and ask for their pictures, only near the view: the last
+    // programme's come once the list is scrolled to its end.
+    EXPECT_FALSE(requested.contains(u"b59.jpg"_s));
+    QScrollBar *bar = page.scrollController()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ZLV_WAIT_FOR(requested.contains(u"b59.jpg"_s), 5000);
     // Each view made once: 58 programmes and the two advertisements of the pair, in block order.
     const std::vector<ZLVSectionView *> views = page.sectionViews();
     EXPECT_EQ(views.size(), 60u);

@@ -154,6 +154,41 @@ inline ZlvJson searchResult(int programs, int videos, int episodes = 0) {
                                                                {"data", ZlvJson::array({model}).dump()}}})}});
 }
 
+// A home tab ("/mkt/block/getByIndex") whose section lists carry `count` cards between them: the
+// sample tab without its player, its programme grid ("NEW_APP_CHOICE_BLOCK") holding most of them
+// and its icon area, text grid, mall grid and the activity and mall programme grids a twentieth
+// each.
+inline constexpr const char *kHomeSectionsGrid = "NEW_APP_CHOICE_BLOCK";
+inline int homeSectionsGridCount(int count) {
+    return count - 6 * (count / 20);
+}
+inline ZlvJson homeSections(const ZlvSampleService &service, int count) {
+    ZlvJson page = service.data(QStringLiteral("mkt-block-getbyindex"));
+    ZlvJson children = ZlvJson::array();
+    for (ZlvJson block : page["children"]) {
+        const std::string index =
+            block["blockIndex"].is_string() ? block["blockIndex"].get<std::string>() : "";
+        if (index == "APP_PROGRAM_TOP")
+            continue; // no player
+        int cards = 0;
+        if (index == kHomeSectionsGrid)
+            cards = homeSectionsGridCount(count);
+        else if (index == "NEW_APP_HOME_NAV_ICON" || index == "NEW_APP_KNOWLEDGE_NAVI" ||
+                 index == "NEW_APP_HOME_SCRM" || index == "NEW_APP_ACT_HOT" || index == "APP_MES_ACT" ||
+                 index == "NEW_APP_KNOWLEDGE_BZFL")
+            cards = count / 20;
+        if (cards > 0 && block["blockItems"].is_array() && !block["blockItems"].empty())
+            block["blockItems"] = repeated(block["blockItems"][0], cards, [](ZlvJson &item, int i) {
+                const ZlvJson &title = item["itemTitle"];
+                item["itemTitle"] = numbered(title.is_string() ? title.get<std::string>() : "节目", i);
+                item["detailId"] = numbered("huge", i);
+            });
+        children.push_back(std::move(block));
+    }
+    page["children"] = std::move(children);
+    return envelope(std::move(page));
+}
+
 // The mall's categories ("/mer/mall/getChantCategoryList").
 inline ZlvJson mallCategories(const ZlvSampleService &service, int count) {
     const ZlvJson sample = service.data(QStringLiteral("mall-categories"))["chantCategoryList"][0];

@@ -2,6 +2,7 @@
 #include "platform/ui/zlvvirtuallist.h"
 
 #include "platform/ui/zlvhorizontalstrip.h"
+#include "tests/support/zlvscrolledcolumn.h"
 #include "tests/support/zlvtestwait.h"
 
 #include <QScrollArea>
@@ -18,27 +19,13 @@ QWidget *plainEntry(int) {
 }
 
 // A list inside a scrolled column below a header, as pages hold them.
-struct Page {
-    QScrollArea area;
-    QWidget *content = new QWidget;
+struct Page : ZlvScrolledColumn {
     ZlvVirtualList *list = new ZlvVirtualList(Qt::Vertical);
 
-    Page() {
-        area.setWidgetResizable(true);
-        area.setFrameShape(QFrame::NoFrame);
-        // The view keeps its whole width; the bar still scrolls it.
-        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        auto *header = new QWidget;
-        header->setFixedHeight(300);
-        column->addWidget(header);
+    Page()
+        : ZlvScrolledColumn(700) {
         column->addWidget(list);
-        area.setWidget(content);
-        area.resize(700, 600);
     }
-    [[nodiscard]] int viewHeight() const { return area.viewport()->height(); }
 };
 
 TEST(VirtualListTest, AHugeGridMakesOnlyTheEntriesNearTheViewAndScrollsToItsEnd) {

@@ -2,6 +2,7 @@
 
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/viewmodel/homeviewmodel.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvscrollbar.h"
 #include "platform/ui/zlvwindow.h"
@@ -131,7 +132,7 @@ void ZLVHomeScreenTemplate::rebuild() {
 }
 
 bool ZLVHomeScreenTemplate::isComplete() const {
-    return m_planned && m_nextEntry == m_entries.size() && !m_pending.block;
+    return m_planned && !m_planning && m_nextEntry == m_entries.size() && !m_pending.block;
 }
 
 std::vector<ZLVSectionView *> ZLVHomeScreenTemplate::sectionViews() const {
@@ -156,8 +157,22 @@ void ZLVHomeScreenTemplate::build(bool refreshViews) {
 
 void ZLVHomeScreenTemplate::planSections() {
     m_planned = true;
-    const std::shared_ptr<const HomeDataModel> page = m_viewModel->body();
-    QList<QString> kinds;
+    std::shared_ptr<const HomeDataModel> page = m_viewModel->body();
+    if (HomeViewModel::cardCountOf(*page) < HomeViewModel::kLongPageCards)
+        return showPlanned(planOf(page));
+    // The view models only read the page, which they share.
+    m_planning = true;
+    ZlvBackgroundWork::run(
+        this, [page = std::move(page)] { return planOf(page); },
+        [this](Planned planned) {
+            m_planning = false;
+            showPlanned(std::move(planned));
+        });
+}
+
+ZLVHomeScreenTemplate::Planned
+ZLVHomeScreenTemplate::planOf(const std::shared_ptr<const HomeDataModel> &page) {
+    Planned planned;
     for (const Child &block : page->children) {
         // Only a block with cards or a member panel is shown; asking first keeps the factory from
         // making view models that would be thrown away.
@@ -171,11 +186,16 @@ void ZLVHomeScreenTemplate::planSections() {
         const ZLVGlobalSectionViewModelBase viewModel(*typeId, block.blockIndex,
                                                       std::shared_ptr<const Child>(page, &block));
         if (auto plan = ZLVGlobalSectionTemplateFactory::plan(viewModel)) {
-            kinds.append(plan->kindTag);
-            m_plannedSections.push_back({std::move(plan->kindTag), std::move(plan->make)});
+            planned.kinds.append(plan->kindTag);
+            planned.sections.push_back({std::move(plan->kindTag), std::move(plan->make)});
         }
     }
-    _layoutAdjustment(kinds);
+    return planned;
+}
+
+void ZLVHomeScreenTemplate::showPlanned(Planned &&planned) {
+    m_plannedSections = std::move(planned.sections);
+    _layoutAdjustment(planned.kinds);
 
     auto *end = new ZLVSectionSpacer(kEndSpace, m_content);
     m_sections.append(end);

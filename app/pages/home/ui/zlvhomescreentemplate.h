@@ -29,7 +29,8 @@ struct HomeDataModel;
 // section view is made once and kept; later builds (a notification, a window resize) lay the
 // same views out again, so their players, scroll positions and requests survive. Views build
 // themselves when made and follow the window themselves; the template refreshes the views made
-// so far when its view model notifies.
+// so far when its view model notifies. The section view models of a long page are made off the
+// UI loop; the loading text stays until they are back.
 class ZLVHomeScreenTemplate final : public QWidget {
     Q_OBJECT
 public:
@@ -99,6 +100,13 @@ private:
     // advertisement boxes.
     void build(bool refreshViews);
     void planSections();
+    // What planSections makes of the page: the sections to come and their kind tags.
+    struct Planned {
+        std::vector<PlannedSection> sections;
+        QList<QString> kinds;
+    };
+    [[nodiscard]] static Planned planOf(const std::shared_ptr<const HomeDataModel> &page);
+    void showPlanned(Planned &&planned);
     void _layoutAdjustment(const QList<QString> &kindTags);
     // Builds the next entry into `into` and returns the height it will likely take.
     int buildNext(Block &into);
@@ -119,6 +127,8 @@ private:
     // Since the last slice ended: the rest of the loop's turn took that long.
     QElapsedTimer m_sinceSlice;
     bool m_planned = false;
+    // Set while a long page's view models are made off the UI loop.
+    bool m_planning = false;
     std::vector<PlannedSection> m_plannedSections;
     std::vector<ColumnEntry> m_entries;
     std::size_t m_nextEntry = 0;

@@ -2,6 +2,7 @@
 
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/services/zlvslicedjsontext.h"
 #include "routes/zlvnativerouteutils.h"
@@ -74,9 +75,31 @@ void HomeViewModel::_excuteRequest(const ZlvJson &parameters) {
 void HomeViewModel::handleBody(const ZlvJson &body, const std::shared_ptr<const void> &owner) {
     if (!body.is_object())
         return;
-    std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
-    if (!page)
+    if (cardCountOf(body) < kLongPageCards) {
+        if (std::optional<HomeDataModel> page = pageOf(body))
+            showPage(std::move(*page), body, owner);
         return;
+    }
+    // The work only reads the answer, which `owner` keeps; the console line reads it too.
+    ZlvBackgroundWork::run(
+        this, [&body, owner] { return pageOf(body); },
+        [this, &body, owner](std::optional<HomeDataModel> page) {
+            if (page)
+                showPage(std::move(*page), body, owner);
+        });
+}
+
+std::optional<HomeDataModel> HomeViewModel::pageOf(const ZlvJson &body) {
+    std::optional<HomeDataModel> page = HomeDataModel::fromJson(body);
+    if (page) {
+        addMoreOperatiomn(*page);
+        vipDatasAdjustment(*page);
+    }
+    return page;
+}
+
+void HomeViewModel::showPage(HomeDataModel &&page, const ZlvJson &body,
+                             const std::shared_ptr<const void> &owner) {
     // The line carries the whole body: it is written out a few milliseconds at a time, so a large
     // body holds back neither the first screen nor the loop, and goes to the console as it is
     // (a stream would copy a megabyte line once more).
@@ -85,10 +108,30 @@ void HomeViewModel::handleBody(const ZlvJson &body, const std::shared_ptr<const 
                                    if (QLoggingCategory::defaultCategory()->isInfoEnabled())
                                        qt_message_output(QtInfoMsg, QMessageLogContext(), line);
                                });
-    addMoreOperatiomn(*page);
-    vipDatasAdjustment(*page);
-    m_body = std::make_shared<const HomeDataModel>(std::move(*page));
+    m_body = std::make_shared<const HomeDataModel>(std::move(page));
     notifyListeners();
+}
+
+qsizetype HomeViewModel::cardCountOf(const ZlvJson &body) {
+    const auto children = body.find("children");
+    if (children == body.end() || !children->is_array())
+        return 0;
+    qsizetype count = qsizetype(children->size());
+    for (const ZlvJson &block : *children) {
+        if (!block.is_object())
+            continue;
+        const auto items = block.find("blockItems");
+        if (items != block.end() && items->is_array())
+            count += qsizetype(items->size());
+    }
+    return count;
+}
+
+qsizetype HomeViewModel::cardCountOf(const HomeDataModel &page) {
+    qsizetype count = qsizetype(page.children.size());
+    for (const Child &block : page.children)
+        count += qsizetype(block.blockItems.size());
+    return count;
 }
 
 void HomeViewModel::addMoreOperatiomn(HomeDataModel &page) {

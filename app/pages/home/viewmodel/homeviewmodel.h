@@ -11,10 +11,13 @@
 // The page data of one home tab: "/mkt/block/getByIndex" for the tab's block index, loaded once
 // when the view model is made and never refreshed. Before it notifies it gives the blocks of the
 // channel pages their "more" links and, on the member page, moves the member panel to the block
-// that shows it.
+// that shows it. A long page (kLongPageCards cards or more) is read into its record off the UI
+// loop and handed back in a later turn.
 class HomeViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
+    static constexpr qsizetype kLongPageCards = 2000;
+
     // Starts the load.
     explicit HomeViewModel(const QString &blockIndex, QObject *parent = nullptr);
     ~HomeViewModel() override;
@@ -37,11 +40,17 @@ public:
     static void vipDatasAdjustment(HomeDataModel &page);
     // The first block of that blockIndex, or nullptr.
     [[nodiscard]] static Child *_findChildItem(HomeDataModel &page, const QString &blockIndex);
+    // The blocks and their cards of a page, as the answer's body or as the record.
+    [[nodiscard]] static qsizetype cardCountOf(const ZlvJson &body);
+    [[nodiscard]] static qsizetype cardCountOf(const HomeDataModel &page);
 
 private:
     void _excuteRequest(const ZlvJson &parameters);
     // `owner` keeps `body` alive until its console line is written.
     void handleBody(const ZlvJson &body, const std::shared_ptr<const void> &owner);
+    // The record of the page with its "more" links and member panel in place.
+    [[nodiscard]] static std::optional<HomeDataModel> pageOf(const ZlvJson &body);
+    void showPage(HomeDataModel &&page, const ZlvJson &body, const std::shared_ptr<const void> &owner);
 
     ZlvJson m_parameters;
     std::shared_ptr<const HomeDataModel> m_body;
