@@ -162,7 +162,7 @@ const std::vector<PageCase> &pages() {
              for (ZLVSectionView *view : home->sectionViews()) {
                  auto *grid = qobject_cast<ZLVSectionProgrammeGridBase *>(view);
                  if (grid && grid->viewModel()->templateKey() == QLatin1String(kHomeSectionsGrid))
-                     return grid->grid()->count() == homeSectionsGridCount(count);
+                     return int(grid->viewModel()->items().size()) == homeSectionsGridCount(count);
              }
              return false;
          }},

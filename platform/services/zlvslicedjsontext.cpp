@@ -7,6 +7,10 @@ namespace {
 std::string dumped(const ZlvJson &value) {
     return value.dump(-1, ' ', false, ZlvJson::error_handler_t::replace);
 }
+
+// A value below the page's blocks with more members than this (a block's cards) is split into its
+// members too, so that no piece is long.
+constexpr std::size_t kSlicedWholeMembers = 64;
 } // namespace
 
 void ZlvSlicedJsonText::compact(const QString &lead, const ZlvJson &value, std::shared_ptr<const void> owner,
@@ -26,9 +30,9 @@ ZlvSlicedJsonText::ZlvSlicedJsonText(const QString &lead, const ZlvJson &value,
 }
 
 void ZlvSlicedJsonText::add(const ZlvJson &value, std::string prefix, int depth) {
-    // The members of the value and of its members (a page's blocks) are pieces of their own; the
-    // compact text is their texts joined by the JSON punctuation.
-    if (depth >= 2 || !value.is_structured() || value.empty()) {
+    // The members of the value and of its members (a page's blocks), and of any longer list below
+    // them, are pieces of their own; the compact text is their texts joined by the JSON punctuation.
+    if (!value.is_structured() || value.empty() || (depth >= 2 && value.size() <= kSlicedWholeMembers)) {
         m_pieces.push_back({std::move(prefix), &value});
         return;
     }

@@ -27,8 +27,18 @@ TEST(ZlvSlicedJsonTextTest, WritesTheSameTextAsTheCompactLine) {
     for (int i = 0; i < 300; ++i)
         page["children"].push_back({{"blockName", "区块 " + std::to_string(i)},
                                     {"blockItems", json::array({{{"k", i}}, {{"k", "a\nb"}}})}});
+    // A block of many cards, one of them with a long list of its own: split below the blocks too.
+    json longBlock = {{"blockIndex", "L"}, {"blockItems", json::array()}};
+    for (int i = 0; i < 200; ++i)
+        longBlock["blockItems"].push_back({{"itemTitle", "卡 " + std::to_string(i)}, {"n", i}});
+    longBlock["blockItems"][7]["tags"] = json::array();
+    for (int i = 0; i < 100; ++i)
+        longBlock["blockItems"][7]["tags"].push_back(json::array({i, "t"}));
+    json longPage = page;
+    longPage["children"].push_back(longBlock);
     const json rows[] = {
         page,
+        longPage,
         json::array({json::array({1, 2}), json::object(), json::array(), "x", nullptr}),
         json{{"k", std::string{'a', '\xff', 'b'}}},
         json::object(),

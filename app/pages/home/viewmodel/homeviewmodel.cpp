@@ -3,6 +3,7 @@
 #include "network/core/zlvquibnetworkrequest.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvbackgroundwork.h"
+#include "platform/services/zlvjsontext.h"
 #include "platform/services/zlvkeyvaluestore.h"
 #include "platform/services/zlvslicedjsontext.h"
 #include "routes/zlvnativerouteutils.h"
@@ -80,12 +81,19 @@ void HomeViewModel::handleBody(const ZlvJson &body, const std::shared_ptr<const 
             showPage(std::move(*page), body, owner);
         return;
     }
-    // The work only reads the answer, which `owner` keeps; the console line reads it too.
+    // The work only reads the answer, which `owner` keeps. A long body's console line is as long
+    // as the answer: it is made and written there too, so the loop never copies or converts it.
     ZlvBackgroundWork::run(
-        this, [&body, owner] { return pageOf(body); },
-        [this, &body, owner](std::optional<HomeDataModel> page) {
+        this,
+        [&body, owner] {
+            std::optional<HomeDataModel> page = pageOf(body);
             if (page)
-                showPage(std::move(*page), body, owner);
+                writeBodyLine(ZlvJsonText::compact(body));
+            return page;
+        },
+        [this](std::optional<HomeDataModel> page) {
+            if (page)
+                takePage(std::move(*page));
         });
 }
 
@@ -103,13 +111,20 @@ void HomeViewModel::showPage(HomeDataModel &&page, const ZlvJson &body,
     // The line carries the whole body: it is written out a few milliseconds at a time, so a large
     // body holds back neither the first screen nor the loop, and goes to the console as it is
     // (a stream would copy a megabyte line once more).
-    ZlvSlicedJsonText::compact(u"请求："_s + kPagePath + u" 数据成功，数据为："_s, body, owner, this,
-                               [](const QString &line) {
-                                   if (QLoggingCategory::defaultCategory()->isInfoEnabled())
-                                       qt_message_output(QtInfoMsg, QMessageLogContext(), line);
-                               });
+    ZlvSlicedJsonText::compact(QString(), body, owner, this, &HomeViewModel::writeBodyLine);
+    takePage(std::move(page));
+}
+
+void HomeViewModel::takePage(HomeDataModel &&page) {
     m_body = std::make_shared<const HomeDataModel>(std::move(page));
     notifyListeners();
+}
+
+// Thread-safe: the console's writer takes a line from any thread.
+void HomeViewModel::writeBodyLine(const QString &bodyText) {
+    if (QLoggingCategory::defaultCategory()->isInfoEnabled())
+        qt_message_output(QtInfoMsg, QMessageLogContext(),
+                          u"请求："_s + kPagePath + u" 数据成功，数据为："_s + bodyText);
 }
 
 qsizetype HomeViewModel::cardCountOf(const ZlvJson &body) {

@@ -51,6 +51,8 @@ private:
     // The record of the page with its "more" links and member panel in place.
     [[nodiscard]] static std::optional<HomeDataModel> pageOf(const ZlvJson &body);
     void showPage(HomeDataModel &&page, const ZlvJson &body, const std::shared_ptr<const void> &owner);
+    void takePage(HomeDataModel &&page);
+    static void writeBodyLine(const QString &bodyText);
 
     ZlvJson m_parameters;
     std::shared_ptr<const HomeDataModel> m_body;
