@@ -1,4 +1,4 @@
-// Six pages given a list of 100,000 entries, each page in a process of its own against the sample
+// Eight pages given a list of 100,000 entries, each page in a process of its own against the sample
 // service on its own thread: the longest turn of the event loop while the page takes the answer
 // and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and the
 // resident memory (and the heap in use) the page adds beside the same page given 100 entries and
@@ -9,10 +9,14 @@
 #include "account/mine/ui/zlvzelvocoinstaskcenterpage.h"
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 #include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
+#include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/art/ui/zlvarttrainingsearchpage.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
+#include "app/pages/mall/ui/zlvmallbannerwidget.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
+#include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
+#include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "app/pages/search/ui/zlvsearchpage.h"
 #include "network/core/zlvanswer.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvvirtuallist.h"
+#include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "video/pages/videodetailpage.h"
 #include "video/pages/videodetailrightframe.h"
@@ -139,6 +144,33 @@ const std::vector<PageCase> &pages() {
          [](QWidget *page, int count) {
              auto *art = as<ZLVArtTrainingSearchPage>(page);
              return art && art->panel()->entryList()->count() == count;
+         }},
+        {"art banner",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/art/homePage/getBannerContent"), artBanners(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVArtTrainingPage(context); },
+         [](QWidget *page, int count) {
+             auto *art = as<ZLVArtTrainingPage>(page);
+             auto *banner = art ? art->findChild<ZLVGlobalSectionTemplateBanner *>() : nullptr;
+             return banner && banner->sectionViewModel()->itemCount() == count &&
+                    !banner->visibleRegion().isEmpty();
+         }},
+        {"mall banner positions",
+         [](const ZlvSampleService &service, int count) {
+             // Every position answers the same long list of banner entries.
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/mkt/getRecObjectList"),
+                  mallPositionEntries(service, QStringLiteral("2c775d642576464a8c819a0c2fcd55b6"), count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVMallHomePage(context); },
+         [](QWidget *page, int count) {
+             auto *mall = as<ZLVMallHomePage>(page);
+             auto *recommend = mall ? mall->findChild<ZLVMallHomeRecommendPage *>() : nullptr;
+             ZLVMallBannerWidget *banner = recommend ? recommend->banner() : nullptr;
+             return banner && int(banner->viewModel()->items().size()) == count &&
+                    !banner->visibleRegion().isEmpty();
          }},
     };
     return all;
