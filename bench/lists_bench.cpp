@@ -54,6 +54,7 @@
 
 namespace {
 constexpr int kWaitMs = 120000;
+const std::string kMallBannerPosition = "2c775d642576464a8c819a0c2fcd55b6";
 
 void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -66,6 +67,9 @@ struct PageCase {
     std::function<std::vector<std::pair<QString, ZlvJson>>(const ZlvSampleService &, int count)> answers;
     std::function<QWidget *(QWidget *context)> open;
     std::function<bool(QWidget *page, int count)> loaded;
+    // How the service gives the answers (each answer's body, in order), when not as the override
+    // of its path for every request.
+    std::function<void(ZlvSampleService &, const std::vector<QByteArray> &bodies)> serve = nullptr;
 };
 
 template <typename Page> Page *as(QWidget *page) {
@@ -159,10 +163,9 @@ const std::vector<PageCase> &pages() {
          }},
         {"mall banner positions",
          [](const ZlvSampleService &service, int count) {
-             // Every position answers the same long list of banner entries.
              return std::vector<std::pair<QString, ZlvJson>>{
                  {QStringLiteral("/mkt/getRecObjectList"),
-                  mallPositionEntries(service, QStringLiteral("2c775d642576464a8c819a0c2fcd55b6"), count)}};
+                  mallPositionEntries(service, QString::fromStdString(kMallBannerPosition), count)}};
          },
          [](QWidget *context) -> QWidget * { return new ZLVMallHomePage(context); },
          [](QWidget *page, int count) {
@@ -171,6 +174,20 @@ const std::vector<PageCase> &pages() {
              ZLVMallBannerWidget *banner = recommend ? recommend->banner() : nullptr;
              return banner && int(banner->viewModel()->items().size()) == count &&
                     !banner->visibleRegion().isEmpty();
+         },
+         // The banner's position answers the long list, the five others their sample entries (six
+         // such answers at once would not all come within the request time-out).
+         [](ZlvSampleService &service, const std::vector<QByteArray> &bodies) {
+             const ZlvJson sample = service.data(QStringLiteral("mall-recommend-positions"));
+             const QByteArray banner = bodies.front();
+             service.addPlainRoute(QStringLiteral("POST"), QStringLiteral("/mkt/getRecObjectList"),
+                                   [sample, banner](const ZlvSampleRequest &request) {
+                                       const std::string code = request.json.value("recPosition", "");
+                                       if (code == kMallBannerPosition)
+                                           return ZlvSampleReply::bytes(
+                                               banner, QByteArrayLiteral("application/json"));
+                                       return ZlvSampleReply::envelope(sample.value(code, ZlvJson::object()));
+                                   });
          }},
     };
     return all;
@@ -185,8 +202,11 @@ int probe(const PageCase &page, int count, bool parseOnly) {
     serviceThread.run([&](ZlvSampleService &service) {
         for (auto &[path, answer] : page.answers(service, count)) {
             bodies.push_back(QByteArray::fromStdString(answer.dump()));
-            service.setFault(path, ZlvSampleFault{200, bodies.back(), 0, false});
+            if (!page.serve)
+                service.setFault(path, ZlvSampleFault{200, bodies.back(), 0, false});
         }
+        if (page.serve)
+            page.serve(service, bodies);
     });
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
     ZlvBenchWindow frame;
