@@ -1,19 +1,23 @@
-// Seven pages given a list of 100,000 entries (a home tab's between its sections), each page in a process of
-// its own against the sample service on its own thread: the longest turn of the event loop while the page
-// takes the answer and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and
-// the resident memory (and the heap in use) the page adds beside the same page given 100 entries and beside
-// the bare parse.
+// Nine pages given a list of 100,000 entries (a home tab's between its sections, a banner's among its
+// entries), each page in a process of its own against the sample service on its own thread: the
+// longest turn of the event loop while the page takes the answer and makes its list (aim 16 ms)
+// beside the bare parse of the same answer (its floor), and the resident memory (and the heap in
+// use) the page adds beside the same page given 100 entries and beside the bare parse.
 //
 // `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
 // "longest <ms> rss <kB> heap <kB>".
 #include "account/mine/ui/zlvzelvocoinstaskcenterpage.h"
 #include "account/mine/viewmodel/zlvzelvocoinstaskcenterviewmodel.h"
 #include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
+#include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/art/ui/zlvarttrainingsearchpage.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
+#include "app/pages/mall/ui/zlvmallbannerwidget.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
+#include "app/pages/mall/ui/zlvmallhomerecommendpage.h"
+#include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "app/pages/search/ui/zlvsearchpage.h"
 #include "network/core/zlvanswer.h"
 #include "network/user_infos/zlvuserinfoviewmodel.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvsectionprogrammegridbase.h"
+#include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "video/pages/videodetailpage.h"
 #include "video/pages/videodetailrightframe.h"
@@ -53,6 +58,7 @@
 
 namespace {
 constexpr int kWaitMs = 120000;
+const std::string kMallBannerPosition = "2c775d642576464a8c819a0c2fcd55b6";
 
 void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -65,6 +71,9 @@ struct PageCase {
     std::function<std::vector<std::pair<QString, ZlvJson>>(const ZlvSampleService &, int count)> answers;
     std::function<QWidget *(QWidget *context)> open;
     std::function<bool(QWidget *page, int count)> loaded;
+    // How the service gives the answers (each answer's body, in order), when not as the override
+    // of its path for every request.
+    std::function<void(ZlvSampleService &, const std::vector<QByteArray> &bodies)> serve = nullptr;
 };
 
 template <typename Page> Page *as(QWidget *page) {
@@ -166,6 +175,46 @@ const std::vector<PageCase> &pages() {
              }
              return false;
          }},
+        {"art banner",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/art/homePage/getBannerContent"), artBanners(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVArtTrainingPage(context); },
+         [](QWidget *page, int count) {
+             auto *art = as<ZLVArtTrainingPage>(page);
+             auto *banner = art ? art->findChild<ZLVGlobalSectionTemplateBanner *>() : nullptr;
+             return banner && banner->sectionViewModel()->itemCount() == count &&
+                    !banner->visibleRegion().isEmpty();
+         }},
+        {"mall banner positions",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/mkt/getRecObjectList"),
+                  mallPositionEntries(service, QString::fromStdString(kMallBannerPosition), count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVMallHomePage(context); },
+         [](QWidget *page, int count) {
+             auto *mall = as<ZLVMallHomePage>(page);
+             auto *recommend = mall ? mall->findChild<ZLVMallHomeRecommendPage *>() : nullptr;
+             ZLVMallBannerWidget *banner = recommend ? recommend->banner() : nullptr;
+             return banner && int(banner->viewModel()->items().size()) == count &&
+                    !banner->visibleRegion().isEmpty();
+         },
+         // The banner's position answers the long list, the five others their sample entries (six
+         // such answers at once would not all come within the request time-out).
+         [](ZlvSampleService &service, const std::vector<QByteArray> &bodies) {
+             const ZlvJson sample = service.data(QStringLiteral("mall-recommend-positions"));
+             const QByteArray banner = bodies.front();
+             service.addPlainRoute(QStringLiteral("POST"), QStringLiteral("/mkt/getRecObjectList"),
+                                   [sample, banner](const ZlvSampleRequest &request) {
+                                       const std::string code = request.json.value("recPosition", "");
+                                       if (code == kMallBannerPosition)
+                                           return ZlvSampleReply::bytes(
+                                               banner, QByteArrayLiteral("application/json"));
+                                       return ZlvSampleReply::envelope(sample.value(code, ZlvJson::object()));
+                                   });
+         }},
     };
     return all;
 }
@@ -179,8 +228,11 @@ int probe(const PageCase &page, int count, bool parseOnly) {
     serviceThread.run([&](ZlvSampleService &service) {
         for (auto &[path, answer] : page.answers(service, count)) {
             bodies.push_back(QByteArray::fromStdString(answer.dump()));
-            service.setFault(path, ZlvSampleFault{200, bodies.back(), 0, false});
+            if (!page.serve)
+                service.setFault(path, ZlvSampleFault{200, bodies.back(), 0, false});
         }
+        if (page.serve)
+            page.serve(service, bodies);
     });
     ZLVUserInfoViewModel::shareInstance().setToken(ZlvSampleService::validToken());
     ZlvBenchWindow frame;

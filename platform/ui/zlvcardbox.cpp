@@ -1,34 +1,13 @@
 #include "platform/ui/zlvcardbox.h"
 
+#include "platform/ui/zlvroundedpath.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// `box` with each corner rounded by its own radius (each at most half the shorter side).
-QPainterPath roundedPath(const QRectF &box, const qreal (&radii)[4]) {
-    const qreal most = std::min(box.width(), box.height()) / 2;
-    const qreal tl = std::clamp(radii[0], 0.0, most);
-    const qreal tr = std::clamp(radii[1], 0.0, most);
-    const qreal br = std::clamp(radii[2], 0.0, most);
-    const qreal bl = std::clamp(radii[3], 0.0, most);
-    QPainterPath path;
-    path.moveTo(box.left() + tl, box.top());
-    path.lineTo(box.right() - tr, box.top());
-    path.arcTo(QRectF(box.right() - 2 * tr, box.top(), 2 * tr, 2 * tr), 90, -90);
-    path.lineTo(box.right(), box.bottom() - br);
-    path.arcTo(QRectF(box.right() - 2 * br, box.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    path.lineTo(box.left() + bl, box.bottom());
-    path.arcTo(QRectF(box.left(), box.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    path.lineTo(box.left(), box.top() + tl);
-    path.arcTo(QRectF(box.left(), box.top(), 2 * tl, 2 * tl), 180, -90);
-    path.closeSubpath();
-    return path;
-}
-} // namespace
 
 ZlvCardBox::ZlvCardBox(QWidget *parent)
     : QWidget(parent) {}
@@ -88,7 +67,7 @@ void ZlvCardBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QPainterPath outline = roundedPath(box, m_radii);
+    const QPainterPath outline = ZlvRoundedPath::of(box, m_radii);
     if (m_fill.alpha() > 0) {
         painter.setBrush(m_fill);
         painter.drawPath(outline);
@@ -102,7 +81,7 @@ void ZlvCardBox::paintEvent(QPaintEvent *) {
         const qreal w = m_borderWidth;
         const qreal inner[4] = {std::max<qreal>(0, m_radii[0] - w), std::max<qreal>(0, m_radii[1] - w),
                                 std::max<qreal>(0, m_radii[2] - w), std::max<qreal>(0, m_radii[3] - w)};
-        painter.drawPath(outline.subtracted(roundedPath(box.adjusted(w, w, -w, -w), inner)));
+        painter.drawPath(outline.subtracted(ZlvRoundedPath::of(box.adjusted(w, w, -w, -w), inner)));
         return;
     }
     // Single edges of a box: bands along them, within the outline.

@@ -5,12 +5,18 @@
 #include "app/pages/home/ui/zlvhometabcolumn.h"
 #include "app/pages/home/ui/zlvhometabrow.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "platform/ui/zlvcarousel.h"
+#include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "sections/core/uisection/mode/art/zlvartsearchmodel.h"
 #include "sections/core/uisection/viewmodel/zlvarttrainingtitlewidgetviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvsectionartprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
+#include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
 #include "tests/app/arttestfixture.h"
+#include "tests/support/zlvbannerpages.h"
+#include "tests/support/zlvpointer.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -238,4 +244,58 @@ TEST_F(ArtTrainingPageTest, AHugeOrganisationGridMakesOnlyTheCardsNearTheView) {
     ASSERT_NE(page, nullptr);
     ZLV_WAIT_FOR(gridOrgIds(page->viewModel()).size() == kLongGridCount, 120000);
     expectOnlyCardsNearTheView(page->sectionPage(), m_home->paneNavigator(), kLongGridCount);
+}
+
+// A banner answer of thousands of entries: the banner makes only the pages in view (and their
+// pictures) and one painted row of dots, and while the rest of the page's chain is still to come
+// the carousel reaches the last banner both by a drag and by a jump, and a tap on the page is
+// answered.
+TEST_F(ArtTrainingPageTest, AHugeBannerListMakesOnlyThePagesInViewAndReachesItsLast) {
+    using namespace zlv::test;
+    serveAnswer(service(), u"POST"_s, kBanner,
+                hugeAnswer("artBanners", [this] { return artBanners(service(), kPageCount); }));
+    service().setFault(kCategories, {.hold = true});
+    m_home = startHome();
+    ASSERT_NE(m_home, nullptr);
+    ZLV_WAIT_FOR(m_home->tabColumn()->rows().size() == 10, 30000);
+    QTest::mouseClick(m_home->tabColumn()->rows().value(5), Qt::LeftButton);
+    auto *page = qobject_cast<ZLVArtTrainingPage *>(m_home->topBarViewModel()->pages().value(5));
+    ASSERT_NE(page, nullptr);
+    ZLVGlobalSectionTemplateBanner *banner = nullptr;
+    ZLV_WAIT_FOR((banner = page->findChild<ZLVGlobalSectionTemplateBanner *>()) && banner->isVisible(),
+                 60000);
+    ZlvCarousel *pages = banner->pageView();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pageCount(), 8 * kPageCount);
+    EXPECT_EQ(pages->currentPage(), 4 * kPageCount);
+
+    zlv::test::expectOnlyBannerPagesInView(banner, pages, u"bannerPicture"_s, kPageCount);
+    ZLV_WAIT_FOR(service().heldCount(kCategories) == 1, 10000);
+
+    // A drag to the right brings in the last banner, left of the first one.
+    const QString lastTitle = QString::fromStdString(numbered("暑期艺术营火热报名", kPageCount - 1));
+    const auto shows = [&](int shown) {
+        QWidget *holder = pages->pageWidget(shown);
+        auto *title = holder ? holder->findChild<QLabel *>(u"bannerTitle"_s) : nullptr;
+        return holder && holder->property("bannerItemIndex").toInt() == kPageCount - 1 && title &&
+               title->text() == lastTitle && !holder->visibleRegion().isEmpty();
+    };
+    zlv::test::drag(pages, QPoint(qRound(0.6 * pages->pageWidth()), 0));
+    ZLV_WAIT_FOR(!pages->isMoving() && pages->currentPage() == 4 * kPageCount - 1, 5000);
+    EXPECT_TRUE(shows(4 * kPageCount - 1));
+    EXPECT_EQ(banner->currentPageIndex(), kPageCount - 1);
+    EXPECT_EQ(banner->pageDots()->current(), kPageCount - 1);
+    EXPECT_TRUE(banner->pageDots()->rect().contains(banner->pageDots()->dotRect(kPageCount - 1)));
+
+    // And the carousel's last page, eight rounds on, shows it too.
+    pages->jumpToPage(pages->pageCount() - 1);
+    EXPECT_TRUE(shows(pages->pageCount() - 1));
+    zlv::test::expectOnlyBannerPagesInView(banner, pages, u"bannerPicture"_s, kPageCount);
+
+    // The categories are still to come: a tap on the city is answered meanwhile.
+    EXPECT_EQ(service().heldCount(kCategories), 1);
+    QTest::mouseClick(page->cityArea(), Qt::LeftButton);
+    EXPECT_EQ(nativeJumps, QStringList{u"kOrvex_Desktop_login_tip_key"_s});
+    service().releaseHeld(kCategories);
+    ZLV_WAIT_FOR(page->viewModel()->items().size() == 5, 60000);
 }

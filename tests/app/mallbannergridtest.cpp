@@ -7,6 +7,7 @@
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvmallweblink.h"
@@ -15,6 +16,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +46,10 @@ TEST_F(MallBannerGridTest, BannerPagesWrapFromTheMiddleOnlyWithFourOrMorePicture
         int startPage;
         int startIndex;
     };
-    for (const Case c : {Case{5, 99, 49, 4}, Case{4, 99, 49, 1}, Case{3, 3, 1, 1}, Case{1, 1, 0, 0}}) {
+    // More pictures than the 99 pages: twice the pictures, so that every one can be reached, from
+    // picture 0 in the middle.
+    for (const Case c : {Case{5, 99, 49, 4}, Case{4, 99, 49, 1}, Case{3, 3, 1, 1}, Case{1, 1, 0, 0},
+                         Case{99, 99, 49, 49}, Case{100, 200, 100, 0}, Case{3000, 6000, 3000, 0}}) {
         ZLVMallBannerWidget banner(ZLVMallBannerViewModel::fromHome(mallItems(c.items)));
         EXPECT_EQ(banner.pageCount(), c.pages) << c.items;
         ASSERT_NE(banner.pageView(), nullptr);
@@ -54,10 +59,12 @@ TEST_F(MallBannerGridTest, BannerPagesWrapFromTheMiddleOnlyWithFourOrMorePicture
         EXPECT_TRUE(banner.bannerPageController()->keepPage);
         // The lit dot is the picture shown from the start.
         EXPECT_EQ(banner.currentIndex(), c.startIndex) << c.items;
-        ASSERT_EQ(banner.indicatorDots().size(), c.items);
-        for (int i = 0; i < c.items; ++i)
-            EXPECT_EQ(banner.indicatorDots()[i]->property("current").toBool(), i == c.startIndex);
+        ASSERT_NE(banner.pageDots(), nullptr);
+        EXPECT_EQ(banner.pageDots()->count(), c.items);
+        EXPECT_EQ(banner.pageDots()->current(), c.startIndex);
     }
+    EXPECT_EQ(ZLVMallBannerWidget::pageCountFor(std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(MallBannerGridTest, SettlingOnAPageLightsItsPictureAndThreePicturesStopAtTheirEnds) {

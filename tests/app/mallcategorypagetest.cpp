@@ -5,6 +5,7 @@
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeotherviewmodel.h"
 #include "platform/ui/zlvfitgrid.h"
+#include "platform/ui/zlvpagedots.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionmallactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectiontemplatemallactivityarea.h"
@@ -116,7 +117,7 @@ TEST_F(MallCategoryTest, OneSectionGivesAOnePictureBannerAboveIconsAndGoods) {
     ZLV_WAIT_FOR(page->goodsGrid() != nullptr, 15000);
     ASSERT_NE(page->banner(), nullptr);
     EXPECT_EQ(page->banner()->pageCount(), 1);
-    EXPECT_EQ(page->banner()->indicatorDots().size(), 1);
+    EXPECT_EQ(page->banner()->pageDots()->count(), 1);
     EXPECT_EQ(page->goodsGrid()->cardCount(), 8);
     // Top to bottom: banner, icons, goods.
     ZLV_WAIT_FOR(page->goodsGrid()->y() > page->categoryArea()->y(), 2000);

@@ -7,13 +7,17 @@
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallhomerecommendviewmodel.h"
 #include "platform/core/zlvplatform.h"
+#include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvelidedlabel.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
 #include "tests/app/malltestfixture.h"
+#include "tests/support/zlvbannerpages.h"
 #include "tests/support/zlvhugeanswer.h"
+#include "tests/support/zlvpointer.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -200,7 +204,7 @@ TEST_F(MallRecommendTest, OnlyTheBannerHasEntries) {
     ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
     ZLV_WAIT_FOR(page->goodsGrid() != nullptr, 15000);
     ASSERT_NE(page->banner(), nullptr);
-    EXPECT_EQ(page->banner()->indicatorDots().size(), 5);
+    EXPECT_EQ(page->banner()->pageDots()->count(), 5);
     ASSERT_NE(page->promotionRow(), nullptr);
     EXPECT_EQ(page->promotionRow()->memberEntry(), nullptr);
     EXPECT_TRUE(page->promotionRow()->cells().isEmpty());
@@ -282,4 +286,65 @@ TEST_F(MallRecommendTest, AHugeGoodsListMakesOnlyTheCardsNearTheView) {
     ASSERT_EQ(page->goodsGrid()->cardCount(), zlv::test::kPageCount - 4);
     expectCardsOnlyNearTheView(page->column(), page->goodsGrid(), zlv::test::kPageCount - 4,
                                QString::number(100000 + zlv::test::kPageCount - 1));
+}
+
+// A banner position of thousands of entries: the banner makes only the pages in view (and their
+// pictures) and one painted row of dots, the page answers a tap while its goods are still to come,
+// and the carousel reaches the last picture both by a drag and by a jump.
+TEST_F(MallRecommendTest, AHugeBannerPositionMakesOnlyThePagesInViewAndReachesItsLast) {
+    const int count = zlv::test::kPageCount;
+    const QByteArray &huge = zlv::test::hugeAnswer("mallBannerPosition", [this, count] {
+        return zlv::test::mallPositionEntries(service(), kBannerPosition, count);
+    });
+    const ZlvJson sample = service().data(u"mall-recommend-positions"_s);
+    service().addPlainRoute(
+        u"POST"_s, u"/mkt/getRecObjectList"_s, [&huge, sample](const ZlvSampleRequest &request) {
+            const std::string code = request.json.value("recPosition", "");
+            if (code == kBannerPosition.toStdString())
+                return ZlvSampleReply::bytes(huge, QByteArrayLiteral("application/json; charset=utf-8"));
+            return ZlvSampleReply::envelope(sample[code]);
+        });
+    const QString goods = u"/mer/mall/getPersonRecommendGoodsList"_s;
+    service().setFault(goods, {.hold = true});
+    ZLVMallHomeRecommendPage *page = show(new ZLVMallHomeRecommendPage());
+    ZLV_WAIT_FOR(page->banner() && page->banner()->isVisible(), 60000);
+    ZLVMallBannerWidget *banner = page->banner();
+    ZlvCarousel *pages = banner->pageView();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pageCount(), 2 * count);
+    EXPECT_EQ(pages->currentPage(), count);
+
+    zlv::test::expectOnlyBannerPagesInView(banner, pages, u"mallBannerPicture"_s, count);
+
+    // The goods are still to come: a tap on the member entry is answered meanwhile.
+    ZLV_WAIT_FOR(service().heldCount(goods) == 1, 10000);
+    ASSERT_NE(page->promotionRow(), nullptr);
+    ASSERT_NE(page->promotionRow()->memberEntry(), nullptr);
+    QTest::mouseClick(page->promotionRow()->memberEntry(), Qt::LeftButton);
+    EXPECT_EQ(webLinks(), QStringList{ZLVMallWebLink::pageAddress(u"/pages/memberCenter/memberCenter"_s)});
+    service().releaseHeld(goods);
+    ZLV_WAIT_FOR(page->goodsGrid() != nullptr, 30000);
+
+    // A drag to the right brings in the last picture, left of the first one.
+    const QString lastPicture = banner->viewModel()->items().back().imgUrl.value_or(QString());
+    const auto shows = [&](int shown) {
+        QWidget *holder = pages->pageWidget(shown);
+        auto *picture = holder ? holder->findChild<ZlvNetworkImage *>(u"mallBannerPicture"_s) : nullptr;
+        return holder && holder->property("bannerItemIndex").toInt() == count - 1 && picture &&
+               picture->url().startsWith(lastPicture) && !holder->visibleRegion().isEmpty();
+    };
+    zlv::test::drag(pages, QPoint(qRound(0.6 * pages->pageWidth()), 0));
+    ZLV_WAIT_FOR(!pages->isMoving() && pages->currentPage() == count - 1, 5000);
+    EXPECT_TRUE(shows(count - 1));
+    EXPECT_EQ(banner->currentIndex(), count - 1);
+    EXPECT_EQ(banner->pageDots()->current(), count - 1);
+    EXPECT_TRUE(banner->pageDots()->rect().contains(banner->pageDots()->dotRect(count - 1)));
+    // Its tap opens the last entry's goods page.
+    QTest::mouseClick(pages->pageWidget(count - 1)->findChild<ZlvSectionTapArea *>(), Qt::LeftButton);
+    EXPECT_EQ(webLinks().last(), ZLVMallWebLink::goodsDetailAddress(QString::number(200000 + count - 1)));
+
+    // And the carousel's last page shows it too.
+    pages->jumpToPage(pages->pageCount() - 1);
+    EXPECT_TRUE(shows(pages->pageCount() - 1));
+    zlv::test::expectOnlyBannerPagesInView(banner, pages, u"mallBannerPicture"_s, count);
 }

@@ -1,6 +1,7 @@
 // The banner carousel's page arithmetic and taps, and the advertisement's target rules.
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "sections/core/uisection/mode/art/zlvartbannermodel.h"
 #include "sections/core/uisection/mode/zlvvideohistorymodel.h"
 #include "sections/core/uisection/sectioncenter/zlvsectioncentermachine.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +30,8 @@ protected:
     }
     [[nodiscard]] static std::vector<bool> dots(const ZLVGlobalSectionTemplateBanner *view) {
         std::vector<bool> lit;
-        for (QWidget *dot : view->indicatorDots())
-            lit.push_back(dot->property("current").toBool());
+        for (int i = 0; i < view->pageDots()->count(); ++i)
+            lit.push_back(i == view->pageDots()->current());
         return lit;
     }
 };
@@ -41,18 +43,21 @@ TEST_F(BannerSectionTest, StartsFourRoundsInWithinTheVirtualPages) {
     struct Case {
         int count;
         int initialPage;
-        int item;
+        int pages;
     };
-    // 15 cards would start past the last of the 60 pages: the banner starts on the last one.
-    for (const Case c : {Case{1, 4, 0}, Case{3, 12, 0}, Case{4, 16, 0}, Case{15, 59, 14}}) {
+    // 15 cards would start past the last of the 60 pages: the banner starts on the last one. More
+    // cards than pages get eight rounds of them, so that every card can be reached, and start
+    // four rounds in on card 0.
+    for (const Case c : {Case{1, 4, 60}, Case{3, 12, 60}, Case{4, 16, 60}, Case{15, 59, 60}, Case{60, 59, 60},
+                         Case{61, 244, 488}, Case{3000, 12000, 24000}}) {
         auto *view = banner(c.count);
         EXPECT_EQ(view->kindTag(), u"ZLVGlobalSectionTemplateBanner"_s);
         EXPECT_EQ(view->height(), 330);
         EXPECT_EQ(view->sectionViewModel()->templateKey(), u"NEW_APP_HOME_BANNER"_s);
         EXPECT_EQ(view->initialPage(), c.initialPage) << c.count;
-        EXPECT_EQ(view->pageView()->pageCount(), 60);
+        EXPECT_EQ(view->pageView()->pageCount(), c.pages);
         EXPECT_EQ(view->pageView()->currentPage(), c.initialPage);
-        EXPECT_EQ(view->indicatorDots().size(), c.count);
+        EXPECT_EQ(view->pageDots()->count(), c.count);
         ASSERT_TRUE(view->bannerPageController());
         EXPECT_DOUBLE_EQ(view->bannerPageController()->viewportFraction, 0.5);
         QWidget *page = view->pageView()->pageWidget(c.initialPage);
@@ -60,6 +65,12 @@ TEST_F(BannerSectionTest, StartsFourRoundsInWithinTheVirtualPages) {
         EXPECT_EQ(page->property("bannerItemIndex").toInt(), c.initialPage % c.count);
         delete view;
     }
+    // A list too long for eight rounds within the largest page number gets fewer, down to one.
+    const int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(ZLVGlobalSectionTemplateBanner::pageCountFor(most / 3), 3 * (most / 3));
+    EXPECT_EQ(ZLVGlobalSectionTemplateBanner::initialPageFor(most / 3), most / 3);
+    EXPECT_EQ(ZLVGlobalSectionTemplateBanner::pageCountFor(most), most);
+    EXPECT_EQ(ZLVGlobalSectionTemplateBanner::initialPageFor(most), 0);
 }
 
 TEST_F(BannerSectionTest, SwipingMovesTheCurrentItemAndItsDot) {
@@ -108,7 +119,7 @@ TEST_F(BannerSectionTest, TapOpensTheItemAndNoCardsShowNothing) {
     auto *empty = banner(0);
     EXPECT_EQ(empty->height(), 0);
     EXPECT_EQ(empty->pageView(), nullptr);
-    EXPECT_TRUE(empty->indicatorDots().isEmpty());
+    EXPECT_EQ(empty->pageDots(), nullptr);
 }
 
 TEST(BannerViewModelTest, ArtBannerEntriesBecomeCards) {

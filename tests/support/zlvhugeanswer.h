@@ -219,6 +219,18 @@ inline ZlvJson mallGoods(const ZlvSampleService &service, int count) {
                                                })}});
 }
 
+// A recommendation position's answer ("/mkt/getRecObjectList"): the sample entries of the position
+// `code` repeated, each with its own item id and title.
+inline ZlvJson mallPositionEntries(const ZlvSampleService &service, const QString &code, int count) {
+    const ZlvJson sample =
+        service.data(QStringLiteral("mall-recommend-positions"))[code.toStdString()]["allAdvList"][0];
+    return envelope(ZlvJson{{"allAdvList", repeated(sample, count, [](ZlvJson &entry, int i) {
+                                 entry["id"] = "rec-" + std::to_string(i);
+                                 entry["itemId"] = std::to_string(200000 + i);
+                                 entry["title"] = numbered("双十二 玩具五折", i);
+                             })}});
+}
+
 // The medal wall ("/api/v1/medal/wall"), every other medal owned, none worn.
 inline ZlvJson medalWall(const ZlvSampleService &service, int count) {
     const ZlvJson sample = service.data(QStringLiteral("medal-wall"))["medals"][0];
@@ -253,6 +265,20 @@ inline ZlvJson artOrganisations(const ZlvSampleService &service, int count) {
                                                listed["orgId"] = 1000 + i;
                                                listed["orgName"] = numbered("小画家美术学堂", i);
                                            })}});
+}
+
+// The art tab's banners ("/art/homePage/getBannerContent"): the sample banner repeated, each with
+// its own id, title and item id.
+inline ZlvJson artBanners(const ZlvSampleService &service, int count) {
+    const ZlvJson sample = service.data(QStringLiteral("art-banner"))["allAdvList"][0];
+    return envelope(ZlvJson{{"pageNum", 1},
+                            {"pageSize", count},
+                            {"totalPages", 1},
+                            {"allAdvList", repeated(sample, count, [](ZlvJson &entry, int i) {
+                                 entry["id"] = "art-banner-huge-" + std::to_string(i);
+                                 entry["itemId"] = "item-" + std::to_string(i);
+                                 entry["title"] = numbered("暑期艺术营火热报名", i);
+                             })}});
 }
 
 // Its sort orders ("/art/orgSearchPage/orderList").

@@ -1,9 +1,9 @@
 #include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
 
-#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionbannerviewmodel.h"
 #include "sections/core/uisection/zlvsectionimages.h"
@@ -17,11 +17,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kInset = 12;
 const QColor kAccent = QColor::fromRgb(0xFF, 0xFF, 0x00);
+
+// Rounds of the items the pages of a list longer than the virtual pages hold: eight, or as many
+// as the largest page number allows (at least one).
+int bannerRoundsFor(int itemCount) {
+    return std::clamp(std::numeric_limits<int>::max() / std::max(1, itemCount), 1, 8);
+}
 
 // The picture of the current item fills its page with an accent border; the others sit inset, so
 // the pages beside the current one look smaller.
@@ -45,8 +54,7 @@ ZLVGlobalSectionTemplateBanner::ZLVGlobalSectionTemplateBanner(
         hide();
         return;
     }
-    // With 15 or more items 4 × n lies past the last virtual page; start on the last one then.
-    m_initialPage = qMin(4 * count, kVirtualPageCount - 1);
+    m_initialPage = initialPageFor(count);
     setFixedHeight(kHeight);
 
     auto *layers = new QGridLayout(this);
@@ -54,7 +62,7 @@ ZLVGlobalSectionTemplateBanner::ZLVGlobalSectionTemplateBanner(
     showPageView();
     IndicatorPage();
     layers->addWidget(m_pageView, 0, 0);
-    layers->addWidget(m_indicator, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
+    layers->addWidget(m_dots, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
 
     rebuild();
     refreshHighlights();
@@ -64,6 +72,21 @@ ZLVGlobalSectionTemplateBanner::ZLVGlobalSectionTemplateBanner(
 }
 
 ZLVGlobalSectionTemplateBanner::~ZLVGlobalSectionTemplateBanner() = default;
+
+int ZLVGlobalSectionTemplateBanner::pageCountFor(int itemCount) {
+    // From any start the 60 pages reach every item of a list no longer than they are.
+    if (itemCount <= kVirtualPageCount)
+        return kVirtualPageCount;
+    return bannerRoundsFor(itemCount) * itemCount;
+}
+
+int ZLVGlobalSectionTemplateBanner::initialPageFor(int itemCount) {
+    // With 15 to 60 items 4 × n lies past the last virtual page; start on the last one then.
+    if (itemCount <= kVirtualPageCount)
+        return qMin(4 * qMax(0, itemCount), kVirtualPageCount - 1);
+    // Item 0 with as many rounds on either side: 4 × n with the full eight.
+    return bannerRoundsFor(itemCount) / 2 * itemCount;
+}
 
 std::shared_ptr<ZLVGlobalSectionViewModelBase> ZLVGlobalSectionTemplateBanner::sectionViewModel() const {
     return m_viewModel;
@@ -81,22 +104,18 @@ void ZLVGlobalSectionTemplateBanner::rebuild() {
 void ZLVGlobalSectionTemplateBanner::showPageView() {
     m_pageView = new ZlvCarousel(this);
     m_pageView->setObjectName(u"bannerPageView"_s);
-    m_pageView->setPages(kVirtualPageCount, [this](int page) { return buildPage(page); });
+    m_pageView->setPages(pageCountFor(int(m_viewModel->items().size())),
+                         [this](int page) { return buildPage(page); });
 }
 
 void ZLVGlobalSectionTemplateBanner::IndicatorPage() {
-    m_indicator = new QWidget(this);
-    m_indicator->setObjectName(u"bannerIndicator"_s);
-    m_indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *row = new QHBoxLayout(m_indicator);
-    row->setContentsMargins(0, 0, 0, 10);
-    row->setSpacing(6);
-    for (std::size_t i = 0; i < m_viewModel->items().size(); ++i) {
-        auto *dot = new ZlvCardBox(Qt::transparent, 4, m_indicator);
-        dot->setFixedSize(8, 8);
-        row->addWidget(dot);
-        m_dots.append(dot);
-    }
+    m_dots = new ZlvPageDots(this);
+    m_dots->setObjectName(u"bannerIndicator"_s);
+    m_dots->setDotSize(8);
+    m_dots->setSpacing(6);
+    m_dots->setMargins(QMargins(0, 0, 0, 10));
+    m_dots->setColors(Qt::white, QColor(255, 255, 255, 100));
+    m_dots->setCount(int(m_viewModel->items().size()));
 }
 
 QWidget *ZLVGlobalSectionTemplateBanner::buildPage(int page) {
@@ -157,11 +176,7 @@ void ZLVGlobalSectionTemplateBanner::refreshHighlights() {
         if (QWidget *holder = m_pageView->pageWidget(page))
             applyHighlight(holder, holder->property("bannerItemIndex").toInt() == m_currentPageIndex);
     }
-    for (qsizetype i = 0; i < m_dots.size(); ++i) {
-        const bool current = i == m_currentPageIndex;
-        m_dots[i]->setProperty("current", current);
-        m_dots[i]->setFill(current ? QColor(Qt::white) : QColor(255, 255, 255, 100));
-    }
+    m_dots->setCurrent(m_currentPageIndex);
 }
 
 void ZLVGlobalSectionTemplateBanner::openItem(const ZLVGlobalSectionBannerItem &item) {

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "platform/ui/zlvcardbox.h"
 #include "sections/core/uisection/bannerpagecontroller.h"
 #include "sections/core/uisection/zlvsectionview.h"
 
 #include <QLatin1String>
-#include <QList>
 #include <memory>
 #include <optional>
 
 class ZlvCarousel;
+class ZlvPageDots;
 class ZLVGlobalSectionBannerViewModel;
 struct ZLVGlobalSectionBannerItem;
 
-// The banner carousel: 60 virtual pages, each showing item page % n, a page 600 ÷ the window
-// width of the view wide so that the neighbours peek in, the current picture highlighted, the
-// item titles along the bottom edge and a row of dots. It moves only when the user swipes.
-// A banner without items shows nothing.
+// The banner carousel: 60 virtual pages (eight rounds of the items when there are more than 60, so
+// that every item can be reached), each showing item page % n, a page 600 ÷ the window width of
+// the view wide so that the neighbours peek in, the current picture highlighted, the item titles
+// along the bottom edge and a row of dots (a window of them around the lit one when they do not all
+// fit). Only the pages in view are made, and with them their pictures. It moves only when the
+// user swipes. A banner without items shows nothing.
 class ZLVGlobalSectionTemplateBanner final : public ZLVSectionView {
     Q_OBJECT
 public:
@@ -33,7 +34,13 @@ public:
     // A new controller with the viewport fraction of the current window; the page in view stays.
     void rebuild() override;
 
-    // 4 × the number of items, kept on the last virtual page when that lies beyond it.
+    // 60 for up to 60 items, else 8 × the number of items (fewer rounds when that passes the
+    // largest page number).
+    [[nodiscard]] static int pageCountFor(int itemCount);
+    // 4 × the number of items, kept on the last virtual page when that lies beyond it (from 15 to
+    // 60 items); for more, the page that starts the middle round.
+    [[nodiscard]] static int initialPageFor(int itemCount);
+
     [[nodiscard]] int initialPage() const { return m_initialPage; }
     [[nodiscard]] int currentPageIndex() const { return m_currentPageIndex; }
     [[nodiscard]] const std::optional<BannerPageController> &bannerPageController() const {
@@ -41,8 +48,8 @@ public:
     }
     // Null for a banner without items.
     [[nodiscard]] ZlvCarousel *pageView() const { return m_pageView; }
-    // The dots, one per item, in order.
-    [[nodiscard]] const QList<ZlvCardBox *> &indicatorDots() const { return m_dots; }
+    // The dots, one per item; null for a banner without items.
+    [[nodiscard]] ZlvPageDots *pageDots() const { return m_dots; }
 
 private:
     void showPageView();
@@ -57,6 +64,5 @@ private:
     int m_currentPageIndex = 0;
     int m_initialPage = 0;
     ZlvCarousel *m_pageView = nullptr;
-    QWidget *m_indicator = nullptr;
-    QList<ZlvCardBox *> m_dots;
+    ZlvPageDots *m_dots = nullptr;
 };

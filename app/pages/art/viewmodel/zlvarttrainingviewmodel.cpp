@@ -1,6 +1,7 @@
 #include "app/pages/art/viewmodel/zlvarttrainingviewmodel.h"
 
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/core/zlvjson.h"
 #include "platform/json/zlvjsonwriter.h"
 #include "sections/core/uisection/mode/art/zlvartbannermodel.h"
@@ -40,13 +41,23 @@ void ZLVArtTrainingViewModel::fetchBanner(std::uint64_t load) {
         [this, load](std::optional<ZLVResponse> response) {
             if (load != m_load || !response)
                 return;
-            const std::optional<ZlvArtBannerModel> banner =
-                ZlvArtBannerModel::fromJson(response->envelopeBody());
-            if (!banner)
-                return;
-            m_sections.push_back(ZLVGlobalSectionBannerViewModel::withArtBannerModel(*banner));
-            notifyListeners();
-            _fetchOrgCategoryList(load);
+            // The banner list may be very long: its records and cards are made off the UI loop.
+            ZlvBackgroundWork::run(
+                this,
+                [data = std::move(response->data)]() -> std::shared_ptr<ZLVGlobalSectionBannerViewModel> {
+                    std::optional<ZlvArtBannerModel> banner =
+                        ZlvArtBannerModel::fromJson(ZLVResponse::envelopeBodyOf(data));
+                    if (!banner)
+                        return nullptr;
+                    return ZLVGlobalSectionBannerViewModel::withArtBannerModel(std::move(*banner));
+                },
+                [this, load](std::shared_ptr<ZLVGlobalSectionBannerViewModel> banner) {
+                    if (load != m_load || !banner)
+                        return;
+                    m_sections.push_back(std::move(banner));
+                    notifyListeners();
+                    _fetchOrgCategoryList(load);
+                });
         });
 }
 

@@ -100,3 +100,15 @@ std::shared_ptr<ZLVMallHomeItem> ZlvMallProductModel::mallHomeItem() const {
     item->totalSales = totalsales;
     return item;
 }
+
+std::optional<ZLVMallHomeItemList> ZlvMallProductModel::goodsItemsOf(const ZlvJson &body) {
+    const auto goods =
+        ZlvJsonReader::records<ZlvMallProductModel>(body, "list", &ZlvMallProductModel::fromJson);
+    if (!goods)
+        return std::nullopt;
+    ZLVMallHomeItemList items;
+    items.reserve(goods->size());
+    for (const ZlvMallProductModel &product : *goods)
+        items.push_back(product.mallHomeItem());
+    return items;
+}

@@ -22,4 +22,7 @@ struct ZlvMallProductModel {
     [[nodiscard]] static std::optional<ZlvMallProductModel> fromJson(const ZlvJson &json);
     // The goods item: every kept value.
     [[nodiscard]] std::shared_ptr<ZLVMallHomeItem> mallHomeItem() const;
+    // The goods items of the "list" of a goods answer's body, in order; nothing when it is not
+    // there or one entry cannot be read.
+    [[nodiscard]] static std::optional<ZLVMallHomeItemList> goodsItemsOf(const ZlvJson &body);
 };

@@ -1,10 +1,10 @@
 #include "app/pages/mall/ui/zlvmallbannerwidget.h"
 
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
-#include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvcarousel.h"
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
+#include "platform/ui/zlvpagedots.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/zlvmallweblink.h"
 #include "sections/core/uisection/zlvsectionimages.h"
@@ -12,8 +12,10 @@
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -42,24 +44,19 @@ ZLVMallBannerWidget::ZLVMallBannerWidget(std::shared_ptr<ZLVMallBannerViewModel>
     m_pageView->setObjectName(u"mallBannerPageView"_s);
     m_pageView->setPages(m_pageCount, [this](int page) { return buildPage(page); });
 
-    auto *indicator = new QWidget(this);
-    indicator->setObjectName(u"mallBannerIndicator"_s);
-    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *dots = new QHBoxLayout(indicator);
+    m_dots = new ZlvPageDots(this);
+    m_dots->setObjectName(u"mallBannerIndicator"_s);
     // Each dot keeps a margin of 10 on every side.
-    dots->setContentsMargins(kDotMargin, kDotMargin, kDotMargin, kDotMargin);
-    dots->setSpacing(2 * kDotMargin);
-    for (int i = 0; i < count; ++i) {
-        auto *dot = new ZlvCardBox(Qt::transparent, kDotSize / 2.0, indicator);
-        dot->setFixedSize(kDotSize, kDotSize);
-        dots->addWidget(dot);
-        m_dots.append(dot);
-    }
+    m_dots->setDotSize(kDotSize);
+    m_dots->setMargins(QMargins(kDotMargin, kDotMargin, kDotMargin, kDotMargin));
+    m_dots->setSpacing(2 * kDotMargin);
+    m_dots->setColors(Qt::white, QColor(0, 0, 0, 97));
+    m_dots->setCount(count);
 
     auto *layers = new QGridLayout(this);
     layers->setContentsMargins(0, 0, 0, 0);
     layers->addWidget(m_pageView, 0, 0);
-    layers->addWidget(indicator, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
+    layers->addWidget(m_dots, 0, 0, Qt::AlignBottom | Qt::AlignHCenter);
 
     rebuild();
     m_pageView->jumpToPage(initialPage);
@@ -71,7 +68,13 @@ ZLVMallBannerWidget::ZLVMallBannerWidget(std::shared_ptr<ZLVMallBannerViewModel>
 ZLVMallBannerWidget::~ZLVMallBannerWidget() = default;
 
 int ZLVMallBannerWidget::pageCountFor(int itemCount) {
-    return itemCount >= 4 ? kVirtualPageCount : qMax(0, itemCount);
+    if (itemCount < 4)
+        return qMax(0, itemCount);
+    // From the middle page the user reaches every page, so every picture while there are no more
+    // pictures than pages; a longer list gets twice its pictures, which starts on picture 0.
+    if (itemCount <= kVirtualPageCount)
+        return kVirtualPageCount;
+    return int(std::min<qint64>(2 * qint64(itemCount), std::numeric_limits<int>::max()));
 }
 
 void ZLVMallBannerWidget::rebuild() {
@@ -127,9 +130,5 @@ void ZLVMallBannerWidget::pageSettled(int page) {
 }
 
 void ZLVMallBannerWidget::refreshDots() {
-    for (qsizetype i = 0; i < m_dots.size(); ++i) {
-        const bool current = i == m_currentIndex;
-        m_dots[i]->setProperty("current", current);
-        m_dots[i]->setFill(current ? QColor(Qt::white) : QColor(0, 0, 0, 97));
-    }
+    m_dots->setCurrent(m_currentIndex);
 }

@@ -5,6 +5,7 @@
 #include "app/pages/mall/model/zlvmallproductmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/json/zlvjsonreader.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionmallactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
@@ -25,18 +26,31 @@ void ZLVMallHomeOtherViewModel::_fetchSectionList() {
         [this](std::optional<ZLVResponse> response) {
             if (!response)
                 return;
-            const auto sections = ZlvJsonReader::records<ZlvMallOtherBannerModel>(
-                response->envelopeBody(), "merMallGoodsSectionList", &ZlvMallOtherBannerModel::fromJson);
-            if (!sections)
-                return;
-            if (!sections->empty()) {
-                ZLVMallHomeItemList items;
-                for (const ZlvMallOtherBannerModel &section : *sections)
-                    items.push_back(section.mallHomeItem());
-                m_bannerViewModel = ZLVMallBannerViewModel::fromHome(items);
-            }
-            notifyListeners();
-            _fetchCategoryList();
+            // Sections may come by the thousand: the banner is made off the UI loop.
+            using Banner = std::shared_ptr<ZLVMallBannerViewModel>;
+            ZlvBackgroundWork::run(
+                this,
+                [data = std::move(response->data)]() -> std::optional<Banner> {
+                    const auto sections = ZlvJsonReader::records<ZlvMallOtherBannerModel>(
+                        ZLVResponse::envelopeBodyOf(data), "merMallGoodsSectionList",
+                        &ZlvMallOtherBannerModel::fromJson);
+                    if (!sections)
+                        return std::nullopt;
+                    if (sections->empty())
+                        return Banner();
+                    ZLVMallHomeItemList items;
+                    items.reserve(sections->size());
+                    for (const ZlvMallOtherBannerModel &section : *sections)
+                        items.push_back(section.mallHomeItem());
+                    return ZLVMallBannerViewModel::fromHome(items);
+                },
+                [this](std::optional<Banner> banner) {
+                    if (!banner)
+                        return;
+                    m_bannerViewModel = std::move(*banner);
+                    notifyListeners();
+                    _fetchCategoryList();
+                });
         });
 }
 
@@ -70,14 +84,20 @@ void ZLVMallHomeOtherViewModel::_fetchSelectVipGoodsList() {
         u"/mer/mall/selectVipGoodsList"_s, params, this, [this](std::optional<ZLVResponse> response) {
             if (!response)
                 return;
-            const auto goods = ZlvJsonReader::records<ZlvMallProductModel>(response->envelopeBody(), "list",
-                                                                           &ZlvMallProductModel::fromJson);
-            if (!goods)
-                return;
-            ZLVMallHomeItemList items;
-            for (const ZlvMallProductModel &product : *goods)
-                items.push_back(product.mallHomeItem());
-            m_goodsViewModel = ZLVGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(items);
-            notifyListeners();
+            using Grid = std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel>;
+            ZlvBackgroundWork::run(
+                this,
+                [data = std::move(response->data)]() -> Grid {
+                    const std::optional<ZLVMallHomeItemList> items =
+                        ZlvMallProductModel::goodsItemsOf(ZLVResponse::envelopeBodyOf(data));
+                    return items ? ZLVGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(*items)
+                                 : nullptr;
+                },
+                [this](Grid goods) {
+                    if (!goods)
+                        return;
+                    m_goodsViewModel = std::move(goods);
+                    notifyListeners();
+                });
         });
 }

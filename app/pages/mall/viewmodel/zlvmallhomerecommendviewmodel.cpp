@@ -4,6 +4,7 @@
 #include "app/pages/mall/model/zlvmallproductmodel.h"
 #include "app/pages/mall/viewmodel/zlvmallbannerviewmodel.h"
 #include "network/core/zlvquibnetworkrequest.h"
+#include "platform/core/zlvbackgroundwork.h"
 #include "platform/json/zlvjsonreader.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "uikit/utils/zlvpatformview.h"
@@ -43,33 +44,64 @@ ZLVMallHomeRecommendViewModel::firstEntryOf(const QString &recPosition) const {
 
 void ZLVMallHomeRecommendViewModel::_fetchConfigureRecommendAreasDatas() {
     m_pendingPositions = int(m_positions.size());
+    const QString bannerCode = m_positions.front().recPosition;
     for (const ZLVMallHomeConfigureDataTypeItem &position : m_positions) {
         const ZlvJson params{
             {"pageSize", "100"}, {"pageNum", "1"}, {"recPosition", position.recPosition.toStdString()}};
-        ZLVQuibNetWorkRequest::POST_RequestForResponse(u"/mkt/getRecObjectList"_s, params, this,
-                                                       [this](std::optional<ZLVResponse> response) {
-                                                           if (response)
-                                                               storeEntries(response->envelopeBody());
-                                                           if (--m_pendingPositions == 0)
-                                                               positionsCompleted();
-                                                       });
+        ZLVQuibNetWorkRequest::POST_RequestForResponse(
+            u"/mkt/getRecObjectList"_s, params, this,
+            [this, bannerCode](std::optional<ZLVResponse> response) {
+                if (!response) {
+                    positionEnded();
+                    return;
+                }
+                ZlvBackgroundWork::run(
+                    this,
+                    [data = std::move(response->data), bannerCode] {
+                        return entriesOf(ZLVResponse::envelopeBodyOf(data), bannerCode);
+                    },
+                    [this](std::optional<PositionEntries> entries) {
+                        if (entries)
+                            storeEntries(std::move(*entries));
+                        positionEnded();
+                    });
+            });
     }
 }
 
-void ZLVMallHomeRecommendViewModel::storeEntries(const ZlvJson &body) {
+std::optional<ZLVMallHomeRecommendViewModel::PositionEntries>
+ZLVMallHomeRecommendViewModel::entriesOf(const ZlvJson &body, const QString &bannerCode) {
     const auto records =
         ZlvJsonReader::records<ZlvMallHomeRecModel>(body, "allAdvList", &ZlvMallHomeRecModel::fromJson);
     if (!records || records->empty())
-        return;
+        return std::nullopt;
     // The entries are filed under the code they carry, not the one asked for.
-    QString key;
-    ZLVMallHomeItemList items;
+    PositionEntries entries;
+    entries.items.reserve(records->size());
+    QStringList ids;
+    ids.reserve(qsizetype(records->size()));
     for (const ZlvMallHomeRecModel &record : *records) {
-        if (key.isEmpty())
-            key = record.recPosition;
-        items.push_back(record.mallHomeItem());
+        if (entries.key.isEmpty())
+            entries.key = record.recPosition;
+        entries.items.push_back(record.mallHomeItem());
+        ids << entries.items.back()->id.value_or(QString());
     }
-    m_recObjectList[key] = std::move(items);
+    entries.idsText = ids.join(u", "_s);
+    if (entries.key == bannerCode)
+        entries.banner = ZLVMallBannerViewModel::fromHome(entries.items);
+    return entries;
+}
+
+void ZLVMallHomeRecommendViewModel::storeEntries(PositionEntries entries) {
+    m_idsTexts[entries.key] = std::move(entries.idsText);
+    if (entries.banner)
+        m_bannerCandidate = std::move(entries.banner);
+    m_recObjectList[entries.key] = std::move(entries.items);
+}
+
+void ZLVMallHomeRecommendViewModel::positionEnded() {
+    if (--m_pendingPositions == 0)
+        positionsCompleted();
 }
 
 void ZLVMallHomeRecommendViewModel::positionsCompleted() {
@@ -79,10 +111,13 @@ void ZLVMallHomeRecommendViewModel::positionsCompleted() {
     if (const auto it = m_recObjectList.find(bannerCode); it != m_recObjectList.end()) {
         banner = std::move(it->second);
         m_recObjectList.erase(it);
+        m_idsTexts.erase(bannerCode);
     }
     m_positions.erase(m_positions.begin());
+    // The banner was made with the entries stored under its code.
     if (!banner.empty())
-        m_bannerViewModel = ZLVMallBannerViewModel::fromHome(banner);
+        m_bannerViewModel = std::move(m_bannerCandidate);
+    m_bannerCandidate.reset();
     m_positionsDone = true;
     notifyListeners();
     _fetchPersonRecommendGoodsList();
@@ -94,17 +129,26 @@ void ZLVMallHomeRecommendViewModel::_fetchPersonRecommendGoodsList() {
         [this](std::optional<ZLVResponse> response) {
             if (!response)
                 return;
-            const auto goods = ZlvJsonReader::records<ZlvMallProductModel>(response->envelopeBody(), "list",
-                                                                           &ZlvMallProductModel::fromJson);
-            if (!goods || goods->empty())
-                return;
-            ZLVMallHomeItemList items;
-            for (const ZlvMallProductModel &product : *goods)
-                items.push_back(product.mallHomeItem());
-            m_goodsViewModel = ZLVGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(items);
-            m_goodsItems = std::move(items);
-            m_splitCount = -1;
-            notifyListeners();
+            using Goods =
+                std::pair<ZLVMallHomeItemList, std::shared_ptr<ZLVGlobalSectionTemplateProgrammeViewModel>>;
+            ZlvBackgroundWork::run(
+                this,
+                [data = std::move(response->data)]() -> std::optional<Goods> {
+                    std::optional<ZLVMallHomeItemList> items =
+                        ZlvMallProductModel::goodsItemsOf(ZLVResponse::envelopeBodyOf(data));
+                    if (!items || items->empty())
+                        return std::nullopt;
+                    auto grid = ZLVGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(*items);
+                    return Goods{std::move(*items), std::move(grid)};
+                },
+                [this](std::optional<Goods> goods) {
+                    if (!goods)
+                        return;
+                    m_goodsViewModel = std::move(goods->second);
+                    m_goodsItems = std::move(goods->first);
+                    m_splitCount = -1;
+                    notifyListeners();
+                });
         });
 }
 
@@ -132,10 +176,8 @@ double ZLVMallHomeRecommendViewModel::goodsWidthForWindow(double windowWidth) {
 QString ZLVMallHomeRecommendViewModel::recObjectListText() const {
     QStringList parts;
     for (const auto &[code, items] : m_recObjectList) {
-        QStringList ids;
-        for (const std::shared_ptr<ZLVMallHomeItem> &item : items)
-            ids << (item ? item->id.value_or(QString()) : QString());
-        parts << code + u": ["_s + ids.join(u", "_s) + u']';
+        const auto ids = m_idsTexts.find(code);
+        parts << code + u": ["_s + (ids == m_idsTexts.end() ? QString() : ids->second) + u']';
     }
     return u'{' + parts.join(u", "_s) + u'}';
 }

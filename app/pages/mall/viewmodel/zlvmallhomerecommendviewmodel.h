@@ -20,7 +20,9 @@ class ZLVMallBannerViewModel;
 // row beside the promotions and the grid below by the width they get.
 //
 // A position whose request fails, or whose answer cannot be read, counts as empty: the completion
-// step runs once all six have ended either way, and the goods are asked for after it.
+// step runs once all six have ended either way, and the goods are asked for after it. A position's
+// entries (and the banner made of them) and the goods are made off the UI loop: lists may be
+// tens of thousands long.
 class ZLVMallHomeRecommendViewModel final : public ZlvChangeNotifier {
     Q_OBJECT
 public:
@@ -69,14 +71,30 @@ public:
     [[nodiscard]] QString recObjectListText() const;
 
 private:
+    // One position's answer as made off the UI loop: the code its entries carry, the entries, their
+    // ids for the console line and, for the banner's code, the banner.
+    struct PositionEntries {
+        QString key;
+        ZLVMallHomeItemList items;
+        QString idsText;
+        std::shared_ptr<ZLVMallBannerViewModel> banner;
+    };
+    // Nothing for an unreadable or empty answer.
+    [[nodiscard]] static std::optional<PositionEntries> entriesOf(const ZlvJson &body,
+                                                                  const QString &bannerCode);
+
     void _fetchConfigureRecommendAreasDatas();
-    // One position's answer; an unreadable one stores nothing.
-    void storeEntries(const ZlvJson &body);
+    // One position's entries, replacing those stored under their code.
+    void storeEntries(PositionEntries entries);
+    void positionEnded();
     void positionsCompleted();
     void _fetchPersonRecommendGoodsList();
 
     std::vector<ZLVMallHomeConfigureDataTypeItem> m_positions;
     RecObjectList m_recObjectList;
+    // Beside each list of the map: its ids for the console line, and the banner made of it.
+    std::map<QString, QString> m_idsTexts;
+    std::shared_ptr<ZLVMallBannerViewModel> m_bannerCandidate;
     int m_pendingPositions = 0;
     bool m_positionsDone = false;
     std::shared_ptr<ZLVMallBannerViewModel> m_bannerViewModel;

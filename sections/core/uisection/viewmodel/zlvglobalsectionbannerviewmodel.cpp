@@ -24,9 +24,13 @@ ZLVGlobalSectionBannerViewModel::fromChild(std::shared_ptr<const Child> body) {
 }
 
 std::shared_ptr<ZLVGlobalSectionBannerViewModel>
-ZLVGlobalSectionBannerViewModel::withArtBannerModel(const ZlvArtBannerModel &model) {
-    std::shared_ptr<ZLVGlobalSectionBannerViewModel> viewModel(new ZLVGlobalSectionBannerViewModel(0, model));
-    for (const AllAdvList &entry : model.allAdvList) {
+ZLVGlobalSectionBannerViewModel::withArtBannerModel(ZlvArtBannerModel model) {
+    // The record is kept once, shared by the body.
+    auto record = std::make_shared<const ZlvArtBannerModel>(std::move(model));
+    std::shared_ptr<ZLVGlobalSectionBannerViewModel> viewModel(
+        new ZLVGlobalSectionBannerViewModel(0, record));
+    viewModel->items().reserve(record->allAdvList.size());
+    for (const AllAdvList &entry : record->allAdvList) {
         ZLVGlobalSectionBannerItem item;
         item.itemTitle = entry.title;
         item.itemDesc = entry.descript;

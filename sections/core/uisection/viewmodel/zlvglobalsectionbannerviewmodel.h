@@ -20,9 +20,10 @@ public:
     // From a page block; nullptr when the block's "typeId" is not an integer (or there is none).
     [[nodiscard]] static std::shared_ptr<ZLVGlobalSectionBannerViewModel>
     fromChild(std::shared_ptr<const Child> body);
-    // From the art home's banner page: one banner per advert entry, no title or more label.
+    // From the art home's banner page, which becomes the body: one banner per advert entry, no
+    // title or more label.
     [[nodiscard]] static std::shared_ptr<ZLVGlobalSectionBannerViewModel>
-    withArtBannerModel(const ZlvArtBannerModel &model);
+    withArtBannerModel(ZlvArtBannerModel model);
 
     ~ZLVGlobalSectionBannerViewModel() override;
 
