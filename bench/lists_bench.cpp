@@ -1,8 +1,8 @@
-// Six pages given a list of 100,000 entries, each page in a process of its own against the sample
-// service on its own thread: the longest turn of the event loop while the page takes the answer
-// and makes its list (aim 16 ms) beside the bare parse of the same answer (its floor), and the
-// resident memory (and the heap in use) the page adds beside the same page given 100 entries and
-// beside the bare parse.
+// Seven pages given a list of 100,000 entries (the label filter twice: its cards, and one label row), each
+// page in a process of its own against the sample service on its own thread: the longest turn of the event
+// loop while the page takes the answer and makes its list (aim 16 ms) beside the bare parse of the same
+// answer (its floor), and the resident memory (and the heap in use) the page adds beside the same page given
+// 100 entries and beside the bare parse.
 //
 // `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
 // "longest <ms> rss <kB> heap <kB>".
@@ -11,6 +11,8 @@
 #include "app/pages/art/ui/zlvarttrainingallselectedpage.h"
 #include "app/pages/art/ui/zlvarttrainingsearchpage.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
+#include "app/pages/filterpage/ui/zlvfilterlabelrow.h"
+#include "app/pages/filterpage/ui/zlvfilterlabelselector.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
 #include "app/pages/mall/ui/zlvmallhomepage.h"
 #include "app/pages/search/ui/zlvsearchpage.h"
@@ -61,6 +63,8 @@ struct PageCase {
     std::function<std::vector<std::pair<QString, ZlvJson>>(const ZlvSampleService &, int count)> answers;
     std::function<QWidget *(QWidget *context)> open;
     std::function<bool(QWidget *page, int count)> loaded;
+    // The arguments of the route `open` is pushed with.
+    ZlvRouteArguments arguments = {};
 };
 
 template <typename Page> Page *as(QWidget *page) {
@@ -120,6 +124,23 @@ const std::vector<PageCase> &pages() {
              auto *filter = as<ZLVFilterPage>(page);
              return filter && filter->gridView() && filter->gridView()->grid()->count() == count;
          }},
+        {"label row",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/api/v1/video/labels"), filterLabels(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVFilterPage(context); },
+         [](QWidget *page, int count) {
+             // The group of `count` labels is the one expanded at the start: its row shows, measured.
+             auto *filter = as<ZLVFilterPage>(page);
+             if (!filter)
+                 return false;
+             for (ZLVFilterLabelRow *row : filter->labelSelector()->findChildren<ZLVFilterLabelRow *>())
+                 if (row->isVisible() && row->count() == count && row->isMeasured())
+                     return true;
+             return false;
+         },
+         ZlvJson{{"label", "cartoon"}}},
         {"mall",
          [](const ZlvSampleService &service, int count) {
              return std::vector<std::pair<QString, ZlvJson>>{
@@ -188,7 +209,7 @@ int probe(const PageCase &page, int count, bool parseOnly) {
     ZlvBenchStallWatch watch;
     watch.start();
     ZlvRoute *route =
-        page.open ? root->push(page.open)
+        page.open ? root->push(page.open, ZlvRouteSettings{QString(), page.arguments})
                   : root->pushNamed(QStringLiteral("tv/tvPlayer"), ZlvJson{{"videoId", "v-bear-2025-01"}});
     QWidget *shown = route;
     if (!QTest::qWaitFor([&] { return page.loaded(shown, count); }, kWaitMs)) {
