@@ -604,7 +604,7 @@ TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageA
     // sort entry's cards are the last.
     ZLV_WAIT_FOR(page->viewModel()->order() == u"createTime"_s && page->gridView()->grid()->count() == 60 &&
                      longRow() && longRow()->isMeasured(),
-                 60000);
+                 30000);
     watch.stop();
     EXPECT_GT(measuredAtTap, 0);
     EXPECT_LT(measuredAtTap, zlv::test::kPageCount);
