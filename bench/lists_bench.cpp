@@ -1,8 +1,9 @@
-// Nine pages given a list of 100,000 entries (a home tab's between its sections, a banner's among its
-// entries), each page in a process of its own against the sample service on its own thread: the
-// longest turn of the event loop while the page takes the answer and makes its list (aim 16 ms)
-// beside the bare parse of the same answer (its floor), and the resident memory (and the heap in
-// use) the page adds beside the same page given 100 entries and beside the bare parse.
+// Ten pages given a list of 100,000 entries (the label filter twice: its cards, and one label row;
+// a home tab's between its sections; a banner's among its entries), each page in a process of its
+// own against the sample service on its own thread: the longest turn of the event loop while the
+// page takes the answer and makes its list (aim 16 ms) beside the bare parse of the same answer
+// (its floor), and the resident memory (and the heap in use) the page adds beside the same page
+// given 100 entries and beside the bare parse.
 //
 // `lists_bench --probe=<page> --count=<n> [--parse]` is one such process; it prints one line
 // "longest <ms> rss <kB> heap <kB>".
@@ -12,6 +13,8 @@
 #include "app/pages/art/ui/zlvarttrainingpage.h"
 #include "app/pages/art/ui/zlvarttrainingsearchpage.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
+#include "app/pages/filterpage/ui/zlvfilterlabelrow.h"
+#include "app/pages/filterpage/ui/zlvfilterlabelselector.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
 #include "app/pages/home/ui/zlvhomescreentemplate.h"
 #include "app/pages/mall/ui/zlvmallbannerwidget.h"
@@ -30,8 +33,8 @@
 #include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
-#include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "sections/core/uisection/zlvglobalsectiontemplatebanner.h"
+#include "sections/core/uisection/zlvsectionprogrammegridbase.h"
 #include "tests/support/zlvhugeanswer.h"
 #include "video/pages/videodetailpage.h"
 #include "video/pages/videodetailrightframe.h"
@@ -71,6 +74,8 @@ struct PageCase {
     std::function<std::vector<std::pair<QString, ZlvJson>>(const ZlvSampleService &, int count)> answers;
     std::function<QWidget *(QWidget *context)> open;
     std::function<bool(QWidget *page, int count)> loaded;
+    // The arguments of the route `open` is pushed with.
+    ZlvRouteArguments arguments = {};
     // How the service gives the answers (each answer's body, in order), when not as the override
     // of its path for every request.
     std::function<void(ZlvSampleService &, const std::vector<QByteArray> &bodies)> serve = nullptr;
@@ -133,6 +138,23 @@ const std::vector<PageCase> &pages() {
              auto *filter = as<ZLVFilterPage>(page);
              return filter && filter->gridView() && filter->gridView()->grid()->count() == count;
          }},
+        {"label row",
+         [](const ZlvSampleService &service, int count) {
+             return std::vector<std::pair<QString, ZlvJson>>{
+                 {QStringLiteral("/api/v1/video/labels"), filterLabels(service, count)}};
+         },
+         [](QWidget *context) -> QWidget * { return new ZLVFilterPage(context); },
+         [](QWidget *page, int count) {
+             // The group of `count` labels is the one expanded at the start: its row shows, measured.
+             auto *filter = as<ZLVFilterPage>(page);
+             if (!filter)
+                 return false;
+             for (ZLVFilterLabelRow *row : filter->labelSelector()->findChildren<ZLVFilterLabelRow *>())
+                 if (row->isVisible() && row->count() == count && row->isMeasured())
+                     return true;
+             return false;
+         },
+         ZlvJson{{"label", "cartoon"}}},
         {"mall",
          [](const ZlvSampleService &service, int count) {
              return std::vector<std::pair<QString, ZlvJson>>{
@@ -201,6 +223,7 @@ const std::vector<PageCase> &pages() {
              return banner && int(banner->viewModel()->items().size()) == count &&
                     !banner->visibleRegion().isEmpty();
          },
+         {},
          // The banner's position answers the long list, the five others their sample entries (six
          // such answers at once would not all come within the request time-out).
          [](ZlvSampleService &service, const std::vector<QByteArray> &bodies) {
@@ -266,7 +289,7 @@ int probe(const PageCase &page, int count, bool parseOnly) {
     ZlvBenchStallWatch watch;
     watch.start();
     ZlvRoute *route =
-        page.open ? root->push(page.open)
+        page.open ? root->push(page.open, ZlvRouteSettings{QString(), page.arguments})
                   : root->pushNamed(QStringLiteral("tv/tvPlayer"), ZlvJson{{"videoId", "v-bear-2025-01"}});
     QWidget *shown = route;
     if (!QTest::qWaitFor([&] { return page.loaded(shown, count); }, kWaitMs)) {

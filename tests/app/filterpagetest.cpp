@@ -6,6 +6,7 @@
 #include "app/pages/filterpage/model/zlvvideolables.h"
 #include "app/pages/filterpage/ui/zlvfiltergridtile.h"
 #include "app/pages/filterpage/ui/zlvfiltergridview.h"
+#include "app/pages/filterpage/ui/zlvfilterlabelrow.h"
 #include "app/pages/filterpage/ui/zlvfilterlabelselector.h"
 #include "app/pages/filterpage/ui/zlvfilterlabeltext.h"
 #include "app/pages/filterpage/ui/zlvfilterpage.h"
@@ -21,6 +22,7 @@
 #include "tests/support/zlvjsonkeys.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -334,7 +336,9 @@ TEST_F(FilterPageTest, TheLabelRowsShowTheTreeAndATapSelects) {
                 shown << text->text() + (text->isSelected() ? u"*"_s : u""_s);
         return shown;
     };
-    // The group row, the expanded group's row, and the sort row with its caption.
+    // The group row, the expanded group's row, and the sort row with its caption: the rows of the
+    // groups not expanded are not made at all.
+    EXPECT_EQ(page->labelSelector()->findChildren<ZLVFilterLabelRow *>().size(), 3);
     EXPECT_EQ(texts(),
               (QStringList{u"全部"_s, u"动漫*"_s, u"知识"_s, u"季播"_s, u"周播"_s, u"全部*"_s, u"冒险"_s,
                            u"益智"_s, u"搞笑"_s, u"科幻"_s, u"排序方式"_s, u"最多播放量*"_s, u"最新上线"_s}));
@@ -542,4 +546,112 @@ TEST_F(FilterPageTest, AHugePageOfCardsMakesOnlyTheTilesNearTheView) {
     QTest::mouseClick(sort, Qt::LeftButton);
     EXPECT_EQ(page->viewModel()->selectedLabelValue(), u"最新上线"_s);
     ZLV_WAIT_FOR(service().requests(kCards).constLast().queryValue(u"order"_s) == u"createTime"_s, 10000);
+}
+
+// A row lays its names out from their measured sizes: each is the size the name's own widget asks for.
+TEST_F(FilterPageTest, ANamesMeasuredSizeIsTheSizeItsTextWidgetAsksFor) {
+    QWidget row;
+    const QFontMetrics metrics(ZLVFilterLabelText::nameFont(row.font()));
+    for (const QString &name : {u"全部"_s, u"最多播放量"_s, u"冒险 2999"_s, u"AVAWAYTo"_s, u"iiii"_s,
+                                u"熊猫🐼"_s, u"a&b <b>x</b>"_s, u""_s, u"两行\n名字"_s}) {
+        const ZLVFilterLabelText text(name, false, {}, &row);
+        EXPECT_EQ(ZLVFilterLabelText::sizeFor(metrics, name), text.sizeHint()) << name.toStdString();
+    }
+}
+
+// A label group of 3,000 labels: the names are measured over many turns of the loop, which
+// answers a tap meanwhile; widgets are made only near the page's view; the last name is reached by
+// scrolling, shows whole and selects as a tap.
+TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageAnswering) {
+    const QByteArray &tree = zlv::test::hugeAnswer(
+        "filterLabels", [this] { return zlv::test::filterLabels(service(), zlv::test::kPageCount); });
+    zlv::test::serveAnswer(service(), u"GET"_s, kLabels, tree);
+    auto shownPage = [this]() -> ZLVFilterPage * {
+        ZlvRoute *route = m_navigator->currentRoute();
+        return route ? qobject_cast<ZLVFilterPage *>(route->page()) : nullptr;
+    };
+    auto longRow = [&shownPage]() -> ZLVFilterLabelRow * {
+        if (ZLVFilterPage *page = shownPage()) {
+            for (ZLVFilterLabelRow *row : page->labelSelector()->findChildren<ZLVFilterLabelRow *>())
+                if (row->count() == zlv::test::kPageCount && row->isVisible())
+                    return row;
+        }
+        return nullptr;
+    };
+    // Every turn of the loop looks at the long row; the first turn that finds it half measured taps
+    // the sort entry "最新上线" as a user would.
+    int measuredAtTap = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ZLVFilterLabelRow *row = longRow();
+        if (measuredAtTap >= 0 || !row || row->isMeasured())
+            return;
+        ZLVFilterPage *page = shownPage();
+        for (ZLVFilterLabelText *text : page->labelSelector()->findChildren<ZLVFilterLabelText *>()) {
+            if (text->text() == u"最新上线"_s && text->isVisible()) {
+                measuredAtTap = row->measuredCount();
+                page->scrollArea()->ensureWidgetVisible(text);
+                QTest::mouseClick(text, Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    watch.start();
+    auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "cartoon"}});
+    ASSERT_NE(page, nullptr);
+    // Every notification of the view model makes the rows again (the new ones measure on): the
+    // sort entry's cards are the last.
+    ZLV_WAIT_FOR(page->viewModel()->order() == u"createTime"_s && page->gridView()->grid()->count() == 60 &&
+                     longRow() && longRow()->isMeasured(),
+                 30000);
+    watch.stop();
+    EXPECT_GT(measuredAtTap, 0);
+    EXPECT_LT(measuredAtTap, zlv::test::kPageCount);
+    EXPECT_EQ(page->viewModel()->order(), u"createTime"_s);
+    EXPECT_EQ(page->viewModel()->selectedLabelValue(), u"最新上线.全部"_s);
+
+    // Names only in the lines near the view: the view and half its height on either side.
+    // Names only in the lines near the view: the view and half its height on either side. (A
+    // notification makes the rows again, so the row is looked up each time.)
+    QWidget *viewport = page->scrollArea()->viewport();
+    auto checkBuilt = [&] {
+        ZLV_WAIT_FOR(longRow() && longRow()->builtCount() > 0, 10000);
+        ZLVFilterLabelRow *row = longRow();
+        int built = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            if (!row->itemAt(i))
+                continue;
+            ++built;
+            const QRect rect = row->itemRect(i);
+            const int top = row->mapTo(viewport, rect.topLeft()).y();
+            EXPECT_GE(top + rect.height(), -viewport->height() / 2 - rect.height()) << i;
+            EXPECT_LE(top, viewport->height() * 3 / 2 + rect.height()) << i;
+        }
+        EXPECT_EQ(built, row->builtCount());
+        EXPECT_LT(built, row->count() / 4);
+    };
+    checkBuilt();
+
+    // To the last name, as a user scrolls: it is made, shows whole and is chosen by a tap.
+    const int last = zlv::test::kPageCount - 1;
+    ZLV_WAIT_FOR(
+        longRow() &&
+            (page->scrollArea()->ensureVisible(
+                 0, longRow()->mapTo(page->scrollArea()->widget(), longRow()->itemRect(last).center()).y(), 0,
+                 100),
+             longRow()->itemAt(last) != nullptr),
+        10000);
+    checkBuilt();
+    ZLVFilterLabelRow *row = longRow();
+    ZLVFilterLabelText *lastName = row->itemAt(last);
+    ASSERT_NE(lastName, nullptr);
+    EXPECT_EQ(lastName->text(), u"冒险 2999"_s);
+    EXPECT_TRUE(zlv::test::shownWhole(lastName, Qt::Vertical));
+    EXPECT_TRUE(zlv::test::shownWhole(lastName, Qt::Horizontal));
+    EXPECT_EQ(lastName->geometry(), row->itemRect(last));
+    EXPECT_EQ(lastName->size(), lastName->sizeHint());
+    QTest::mouseClick(lastName, Qt::LeftButton);
+    EXPECT_EQ(page->viewModel()->labelText(), u",冒险 2999"_s);
+    ZLV_WAIT_FOR(service().requests(kCards).constLast().queryValue(u"label"_s) == u",冒险 2999"_s, 10000);
 }

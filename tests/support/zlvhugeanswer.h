@@ -123,6 +123,25 @@ inline ZlvJson filterCards(const ZlvSampleService &service, int count) {
     return repeated(card, count, [](ZlvJson &entry, int i) { entry["title"] = numbered("海底小纵队", i); });
 }
 
+// The label filter's tree ("/api/v1/video/labels") whose group "动漫" holds `count` labels: its
+// own first ("全部", the group's whole) and then its second repeated, names and labels numbered.
+inline ZlvJson filterLabels(const ZlvSampleService &service, int count) {
+    ZlvJson tree = service.data(QStringLiteral("filter-labels"));
+    for (ZlvJson &group : tree) {
+        if (group["name"] != "动漫")
+            continue;
+        const ZlvJson whole = group["children"][0];
+        const ZlvJson sample = group["children"][1];
+        group["children"] = repeated(sample, count - 1, [](ZlvJson &entry, int i) {
+            entry["name"] = numbered(entry["name"].get<std::string>(), i);
+            entry["label"] = entry["name"];
+            entry["sort"] = i + 1;
+        });
+        group["children"].insert(group["children"].begin(), whole);
+    }
+    return tree;
+}
+
 // A search answer ("/search/global/search") of `programs` programmes and `videos` related videos;
 // the first programme's group holds `episodes` episodes.
 inline ZlvJson searchResult(int programs, int videos, int episodes = 0) {

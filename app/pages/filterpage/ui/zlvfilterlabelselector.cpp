@@ -44,40 +44,48 @@ void ZLVFilterLabelSelector::rebuild() {
     if (!m_viewModel || m_viewModel->labelItems().empty()) {
         content->setFixedHeight(10);
     } else {
+        RowSizes sizes;
         for (const VideoLabelViewItemPtr &root : m_viewModel->labelItems())
-            column->addWidget(rootBlock(*root, content));
+            column->addWidget(rootBlock(root, content, sizes));
+        m_rowSizes = std::move(sizes);
     }
     m_content = content;
     m_layout->addWidget(content);
     content->show();
 }
 
-QWidget *ZLVFilterLabelSelector::rootBlock(const VideoLabelViewItem &root, QWidget *parent) {
+QWidget *ZLVFilterLabelSelector::rootBlock(const VideoLabelViewItemPtr &root, QWidget *parent,
+                                           RowSizes &sizes) {
     auto *block = new QWidget(parent);
     block->setObjectName(u"filterLabelWidgetItemView"_s);
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (!root.children)
+    if (!root->children)
         return block;
 
-    auto addRow = [this, block](const VideoLabelViewItemList &items) {
-        auto *row = new ZLVFilterLabelRow(block);
-        for (const VideoLabelViewItemPtr &item : items) {
-            row->addItem(
-                new ZLVFilterLabelText(item->name, item->isSelected, [viewModel = m_viewModel, item] {
-                    if (viewModel)
-                        viewModel->clickItem(item);
-                }));
-        }
+    // A row of the same node as before goes on with the sizes measured for it.
+    auto addRow = [this, block, &sizes](const VideoLabelViewItemPtr &owner) {
+        auto *row = new ZLVFilterLabelRow(
+            owner,
+            [viewModel = m_viewModel](const VideoLabelViewItemPtr &item) {
+                if (viewModel)
+                    viewModel->clickItem(item);
+            },
+            block);
+        const auto before = m_rowSizes.find(owner.get());
+        if (before != m_rowSizes.end())
+            row->adoptSizes(before->second.second);
+        sizes[owner.get()] = {owner, row->sizes()};
         return row;
     };
-    column->addWidget(addRow(*root.children));
+    column->addWidget(addRow(root));
 
     // One further row per child with a list of children; children of the same name share the
-    // later child's row, in the place of the first.
+    // later child's row, in the place of the first. Only the expanded child's row shows, so only
+    // that one is made.
     std::vector<std::pair<QString, VideoLabelViewItemPtr>> further;
-    for (const VideoLabelViewItemPtr &child : *root.children) {
+    for (const VideoLabelViewItemPtr &child : *root->children) {
         if (!child->children)
             continue;
         auto same = std::find_if(further.begin(), further.end(),
@@ -88,9 +96,10 @@ QWidget *ZLVFilterLabelSelector::rootBlock(const VideoLabelViewItem &root, QWidg
             further.emplace_back(child->name, child);
     }
     for (const auto &[name, child] : further) {
-        ZLVFilterLabelRow *row = addRow(*child->children);
+        if (!child->isExpanded)
+            continue;
+        ZLVFilterLabelRow *row = addRow(child);
         row->setObjectName(u"filterLabelSubRow"_s);
-        row->setVisible(child->isExpanded);
         column->addWidget(row);
     }
     return block;

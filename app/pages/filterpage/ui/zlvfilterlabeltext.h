@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <functional>
 
+class QFontMetrics;
+
 // One label name of the filter's label rows: the server's text, drawn plainly, highlighted when
 // selected, tappable.
 class ZLVFilterLabelText final : public QLabel {
@@ -17,6 +19,11 @@ public:
     ~ZLVFilterLabelText() override;
 
     [[nodiscard]] bool isSelected() const { return m_selected; }
+
+    // The font of a name shown inside a widget of font `inherited`.
+    [[nodiscard]] static QFont nameFont(QFont inherited);
+    // The size hint of a text showing `name` in the font of `metrics`, measured without one.
+    [[nodiscard]] static QSize sizeFor(const QFontMetrics &metrics, const QString &name);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -95,21 +95,32 @@ void VideoLabelViewModel::_initRequestDatas(const QString &startLabel) {
     m_videoItems.clear();
     ++m_cardsGeneration;
     const QString url = _getRequestUrl(ZlvJson{{"type", "album"}}, NetEnvManager::getUrlByPath(kLabelsPath));
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(url, std::nullopt, this,
-                                                   [this, startLabel](std::optional<ZLVResponse> response) {
-                                                       if (response)
-                                                           handleLabels(response->data, startLabel);
-                                                   });
+    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(
+        url, std::nullopt, this, [this, startLabel](std::optional<ZLVResponse> response) {
+            if (!response)
+                return;
+            // A tree may hold very many labels: its
+            // records are made off the UI loop.
+            ZlvBackgroundWork::run(
+                this, [data = std::move(response->data)] { return readLabelGroups(data); },
+                [this, startLabel](std::optional<VideoLabelViewItemList> groups) {
+                    handleLabels(std::move(groups), startLabel);
+                });
+        });
 }
 
-void VideoLabelViewModel::handleLabels(const ZlvJson &data, const QString &startLabel) {
-    const std::optional<std::vector<ZlvVideoLables>> labels = zlvReadRecordList<ZlvVideoLables>(data);
-    if (!labels) {
+std::optional<VideoLabelViewItemList> VideoLabelViewModel::readLabelGroups(const ZlvJson &data) {
+    return labelVideoItems(zlvReadRecordList<ZlvVideoLables>(data));
+}
+
+void VideoLabelViewModel::handleLabels(std::optional<VideoLabelViewItemList> groups,
+                                       const QString &startLabel) {
+    if (!groups) {
         consoleLine(u"标签数据无法读取"_s);
         return;
     }
     VideoLabelViewItemPtr all = node(u"全部"_s, u"全部"_s, u"全部"_s);
-    all->children = labelVideoItems(labels).value_or(VideoLabelViewItemList());
+    all->children = std::move(*groups);
     all->isExpanded = true;
     m_labelItems = {all};
     _addSortLabel();

@@ -61,7 +61,9 @@ public:
 
 private:
     void _initRequestDatas(const QString &startLabel);
-    void handleLabels(const ZlvJson &data, const QString &startLabel);
+    // On a pool thread: the label groups of the tree's answer; nothing when it does not read.
+    [[nodiscard]] static std::optional<VideoLabelViewItemList> readLabelGroups(const ZlvJson &data);
+    void handleLabels(std::optional<VideoLabelViewItemList> groups, const QString &startLabel);
     void _internalClickItem(const VideoLabelViewItemList &items, const VideoLabelViewItemPtr &item,
                             const VideoLabelViewItemPtr &fatherItem);
     void _cancelAllNodes(const VideoLabelViewItemList &items);
