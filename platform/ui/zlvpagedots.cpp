@@ -44,6 +44,11 @@ void ZlvPageDots::setMargins(const QMargins &margins) {
     changed();
 }
 
+void ZlvPageDots::setMostShown(int most) {
+    m_mostShown = std::max(0, most);
+    changed();
+}
+
 void ZlvPageDots::setColors(const QColor &lit, const QColor &dim) {
     m_lit = lit;
     m_dim = dim;
@@ -59,8 +64,9 @@ QSize ZlvPageDots::sizeHint() const {
     // The whole row, up to a width wider than any screen: the row of a list of many thousands
     // would otherwise ask the layouts around it for millions of pixels.
     constexpr qint64 kMostWidth = 8192;
-    const qint64 row = qint64(m_count) * m_dotSize + qint64(std::max(0, m_count - 1)) * m_spacing;
-    const qint64 width = m_count == 0 ? 0 : row + m_margins.left() + m_margins.right();
+    const qint64 dots = m_mostShown > 0 ? std::min(m_count, m_mostShown) : m_count;
+    const qint64 row = dots * m_dotSize + std::max<qint64>(0, dots - 1) * m_spacing;
+    const qint64 width = dots == 0 ? 0 : row + m_margins.left() + m_margins.right();
     return {int(std::min(width, kMostWidth)), m_margins.top() + m_dotSize + m_margins.bottom()};
 }
 

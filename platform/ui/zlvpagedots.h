@@ -7,8 +7,8 @@
 // The page dots of a carousel, one widget that paints them all: `count` circles of `dotSize`,
 // `spacing` apart inside `margins`, the `current` one lit. Given less width than the whole row (a
 // very long list) it shows as many dots as fit, a window of them around the lit one, so the lit
-// dot always shows. Its size hint is the whole row up to a width wider than any
-// screen. It takes no input.
+// dot always shows. Its size hint is the whole row (or `mostShown` dots of it) up to a width wider
+// than any screen. It takes no input.
 class ZlvPageDots final : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
     void setSpacing(int spacing);
     [[nodiscard]] int spacing() const { return m_spacing; }
     void setMargins(const QMargins &margins);
+    // At most this many dots are asked room for (0: all of them), so that a long list's row stays
+    // a short one under the page it belongs to.
+    void setMostShown(int most);
+    [[nodiscard]] int mostShown() const { return m_mostShown; }
     void setColors(const QColor &lit, const QColor &dim);
     [[nodiscard]] QColor litColor() const { return m_lit; }
     [[nodiscard]] QColor dimColor() const { return m_dim; }
@@ -49,6 +53,7 @@ private:
     int m_dotSize = 6;
     int m_spacing = 6;
     QMargins m_margins;
+    int m_mostShown = 0;
     QColor m_lit = Qt::white;
     QColor m_dim = QColor(255, 255, 255, 100);
 };

@@ -286,6 +286,8 @@ TEST_F(ArtTrainingPageTest, AHugeBannerListMakesOnlyThePagesInViewAndReachesItsL
     EXPECT_EQ(banner->currentPageIndex(), kPageCount - 1);
     EXPECT_EQ(banner->pageDots()->current(), kPageCount - 1);
     EXPECT_TRUE(banner->pageDots()->rect().contains(banner->pageDots()->dotRect(kPageCount - 1)));
+    // The row stays a short one under the middle of the page, not across the whole banner.
+    EXPECT_LT(banner->pageDots()->width(), banner->width() / 2);
 
     // And the carousel's last page, eight rounds on, shows it too.
     pages->jumpToPage(pages->pageCount() - 1);

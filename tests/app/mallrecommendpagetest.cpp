@@ -339,6 +339,8 @@ TEST_F(MallRecommendTest, AHugeBannerPositionMakesOnlyThePagesInViewAndReachesIt
     EXPECT_EQ(banner->currentIndex(), count - 1);
     EXPECT_EQ(banner->pageDots()->current(), count - 1);
     EXPECT_TRUE(banner->pageDots()->rect().contains(banner->pageDots()->dotRect(count - 1)));
+    // The row stays a short one under the middle of the page, not across the whole banner.
+    EXPECT_LT(banner->pageDots()->width(), banner->width() / 2);
     // Its tap opens the last entry's goods page.
     QTest::mouseClick(pages->pageWidget(count - 1)->findChild<ZlvSectionTapArea *>(), Qt::LeftButton);
     EXPECT_EQ(webLinks().last(), ZLVMallWebLink::goodsDetailAddress(QString::number(200000 + count - 1)));

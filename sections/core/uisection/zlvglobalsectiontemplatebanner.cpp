@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kInset = 12;
+constexpr int kMostSectionDots = 21;
 const QColor kAccent = QColor::fromRgb(0xFF, 0xFF, 0x00);
 
 // Rounds of the items the pages of a list longer than the virtual pages hold: eight, or as many
@@ -114,6 +115,9 @@ void ZLVGlobalSectionTemplateBanner::IndicatorPage() {
     m_dots->setDotSize(8);
     m_dots->setSpacing(6);
     m_dots->setMargins(QMargins(0, 0, 0, 10));
+    // A row of up to 21 dots as it has always been; a longer list's row keeps to that width under
+    // the middle of its page, clear of the title at the page's left.
+    m_dots->setMostShown(kMostSectionDots);
     m_dots->setColors(Qt::white, QColor(255, 255, 255, 100));
     m_dots->setCount(int(m_viewModel->items().size()));
 }

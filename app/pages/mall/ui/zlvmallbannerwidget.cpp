@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kDotSize = 6;
 constexpr int kDotMargin = 10;
+constexpr int kMostMallDots = 15;
 } // namespace
 
 ZLVMallBannerWidget::ZLVMallBannerWidget(std::shared_ptr<ZLVMallBannerViewModel> viewModel, QWidget *parent)
@@ -50,6 +51,9 @@ ZLVMallBannerWidget::ZLVMallBannerWidget(std::shared_ptr<ZLVMallBannerViewModel>
     m_dots->setDotSize(kDotSize);
     m_dots->setMargins(QMargins(kDotMargin, kDotMargin, kDotMargin, kDotMargin));
     m_dots->setSpacing(2 * kDotMargin);
+    // A row of up to 15 dots as it has always been; a longer list's row keeps to that width under
+    // the middle of its page.
+    m_dots->setMostShown(kMostMallDots);
     m_dots->setColors(Qt::white, QColor(0, 0, 0, 97));
     m_dots->setCount(count);
 
