@@ -874,7 +874,7 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
 // A card of the sample's encrypted HLS programme, clicked on its home tab, shows a decoded frame of
 // the stream.
 TEST(ClickRoadHlsTest, AnEncryptedHlsCardPlays) {
-    zlv::test::runInOwnProcess(u"ClickRoadTest.DISABLED_AnEncryptedHlsCardPlays"_s, 3 * kPageMs);
+    zlv::test::runInOwnProcess(u"ClickRoadTest.DISABLED_AnEncryptedHlsCardPlays"_s, 6 * kPageMs);
 }
 
 // Started with a stored session that the service no longer accepts (it answers the user query

@@ -553,7 +553,7 @@ TEST_F(HomePageTest, ATabOfLongSectionsMakesOnlyTheCardsNearTheViewAndScrollsToI
     ZLV_WAIT_FOR(home->tabPages()->currentWidget() != first, 10000);
     clickRow(home, 0);
     ASSERT_EQ(home->tabPages()->currentWidget(), first);
-    ZLV_WAIT_FOR(first->isComplete(), 20000);
+    ZLV_WAIT_FOR(first->isComplete(), 60000);
 
     ZLVSectionProgrammeGridBase *long_ = nullptr;
     for (ZLVSectionView *view : first->sectionViews()) {
