@@ -138,8 +138,7 @@ QSize ZLVFilterLabelRow::minimumSizeHint() const {
 }
 
 ZLVFilterLabelText *ZLVFilterLabelRow::itemAt(int index) const {
-    const auto found = m_built.find(index);
-    return found == m_built.end() ? nullptr : found->second.data();
+    return static_cast<ZLVFilterLabelText *>(m_built.at(index));
 }
 
 QRect ZLVFilterLabelRow::itemRect(int index) const {
@@ -227,7 +226,7 @@ void ZLVFilterLabelRow::fitHeight() {
 
 // The names keep their widgets where their lines now lie; then the range follows.
 void ZLVFilterLabelRow::placeBuilt() {
-    for (const auto &[index, item] : m_built) {
+    for (const auto &[index, item] : m_built.items()) {
         if (item)
             item->setGeometry(itemRect(index));
     }
@@ -288,20 +287,10 @@ void ZLVFilterLabelRow::updateRange() {
         last = lastLine + 1 < lines.first.size() ? lines.first[lastLine + 1] - 1 : lines.measured - 1;
     }
     // Names that left: dropped after this turn, as the event that scrolled may be theirs.
-    for (auto it = m_built.begin(); it != m_built.end();) {
-        if (it->first >= first && it->first <= last && it->second) {
-            ++it;
-            continue;
-        }
-        if (ZLVFilterLabelText *item = it->second) {
-            item->hide();
-            item->deleteLater();
-        }
-        it = m_built.erase(it);
-    }
+    m_built.keepOnly(first, last);
     const VideoLabelViewItemList &list = names();
     for (int i = first; i <= last; ++i) {
-        if (m_built.count(i))
+        if (m_built.has(i))
             continue;
         const VideoLabelViewItemPtr &item = list[std::size_t(i)];
         auto *text = new ZLVFilterLabelText(
@@ -313,7 +302,7 @@ void ZLVFilterLabelRow::updateRange() {
             this);
         text->setGeometry(itemRect(i));
         text->show();
-        m_built.emplace(i, text);
+        m_built.add(i, text);
     }
     m_updating = false;
 }

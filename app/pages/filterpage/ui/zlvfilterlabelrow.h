@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/filterpage/model/videolabelviewitem.h"
+#include "platform/ui/zlvbuiltitems.h"
 
 #include <QFont>
 #include <QPointer>
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] int count() const;
     [[nodiscard]] int measuredCount() const { return int(m_sizes->sizes.size()); }
     [[nodiscard]] bool isMeasured() const { return measuredCount() == count(); }
-    [[nodiscard]] int builtCount() const { return int(m_built.size()); }
+    [[nodiscard]] int builtCount() const { return int(m_built.items().size()); }
     // The widget of name `index`, or nullptr while its line is far from the view.
     [[nodiscard]] ZLVFilterLabelText *itemAt(int index) const;
     // Where name `index` lies in the row; empty until it is measured.
@@ -96,7 +97,7 @@ private:
     mutable int m_hintMeasured = -1;
     // How many names the row last told the layouts about.
     int m_laidOut = -1;
-    std::map<int, QPointer<ZLVFilterLabelText>> m_built;
+    ZlvBuiltItems m_built;
     QPointer<QAbstractScrollArea> m_area;
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_scrolled;
