@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -648,40 +649,82 @@ TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments)
         4 * kWaitMs);
 }
 
-TEST_F(ZlvVlcPlayerTest, ConnectionsPastAPortsCapAreTurnedAwayWhilePlaybackGoesOn) {
-    // Only the cap ends them here, not the deadline of their request heads.
-    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
-    // Played to its end twice: the short clip.
-    const QString shortClip = zlv::test::serveShortClip(m_service);
-    ZlvVlcPlayer player(37);
-    ASSERT_TRUE(player.open(shortClip));
-    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
-    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(shortClip));
-    ASSERT_FALSE(relayed.isEmpty());
+namespace {
 
-    // Another process's connections to the player's port that send nothing.
-    constexpr int kPast = 40;
-    std::vector<std::unique_ptr<QTcpSocket>> flood;
-    for (int i = 0; i < ZlvVlcRelay::kMaxConnectionsPerPort + kPast; ++i) {
-        flood.push_back(std::make_unique<QTcpSocket>());
-        flood.back()->connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+// Another process's connections to one port that send nothing, each one the relay closes opened
+// again: a fixed number at once, reopened every few milliseconds up to a bound, on loopback.
+class IdleFlood final : public QObject {
+public:
+    IdleFlood(const QUrl &target, int size)
+        : m_target(target) {
+        for (int i = 0; i < size; ++i) {
+            m_sockets.push_back(std::make_unique<QTcpSocket>());
+            m_sockets.back()->connectToHost(target.host(), static_cast<quint16>(target.port()));
+        }
+        connect(&m_reopen, &QTimer::timeout, this, &IdleFlood::reopen);
+        m_reopen.start(20);
     }
-    const auto turnedAway = [&flood] {
-        return std::count_if(flood.begin(), flood.end(), [](const auto &socket) {
+    // Closed by the relay so far.
+    [[nodiscard]] int closed() const { return m_closed; }
+    void stop() { m_reopen.stop(); }
+    [[nodiscard]] bool allClosed() const {
+        return std::all_of(m_sockets.begin(), m_sockets.end(), [](const auto &socket) {
             return socket->state() == QAbstractSocket::UnconnectedState;
         });
-    };
-    ZLV_WAIT_FOR(turnedAway() >= kPast, kWaitMs);
-    EXPECT_LE(ZlvVlcRelay::connectionCountForTesting(), ZlvVlcRelay::kMaxConnectionsPerPort);
-    // What the player had open goes on.
-    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    }
 
-    // Once they are gone, the port takes the player's new requests again.
-    flood.clear();
-    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
-    const quint64 frames = player.frameCount();
+private:
+    static constexpr int kMaxReopens = 100000;
+
+    void reopen() {
+        for (const auto &socket : m_sockets) {
+            if (socket->state() != QAbstractSocket::UnconnectedState)
+                continue;
+            if (++m_closed > kMaxReopens) {
+                stop();
+                return;
+            }
+            socket->connectToHost(m_target.host(), static_cast<quint16>(m_target.port()));
+        }
+    }
+
+    const QUrl m_target;
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    QTimer m_reopen;
+    int m_closed = 0;
+};
+
+} // namespace
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnectionsAlone) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    const QString stream = m_service.origin() + u"/hls/sd/list.m3u8"_s;
+    ZlvVlcPlayer player(37);
+    ASSERT_TRUE(player.open(stream, false));
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(stream));
+    ASSERT_FALSE(relayed.isEmpty());
+
+    // Far more than a port keeps open, there before the player's first request.
+    IdleFlood flood(relayed,
+                    3 * ZlvVlcRelay::kMaxConnectionsPerPort + ZlvVlcRelay::kMaxWaitingConnectionsPerPort);
+    ZLV_WAIT_FOR(flood.closed() > 0, kWaitMs);
     player.play();
-    ZLV_WAIT_FOR(player.frameCount() > frames && player.isCompleted(), kWaitMs);
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    // To its end: every segment came through the relay, not an early end on a refused one.
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg1.ts"_s).isEmpty());
+    EXPECT_GT(player.frameCount(), 0u);
+
+    // Those left waiting for a request head are closed once it is overdue.
+    flood.stop();
+    ZLV_WAIT_FOR(flood.allClosed(), kWaitMs);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnections) {
+    zlv::test::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnectionsAlone"_s,
+        4 * kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {
