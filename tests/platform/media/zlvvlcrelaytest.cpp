@@ -264,7 +264,7 @@ TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
             EXPECT_FALSE(c.notAsked->wasAsked("/plain.mp4"));
         }
         if (!c.entries.isEmpty()) {
-            EXPECT_EQ(originalsOf(answer), c.entries);
+            EXPECT_EQ(originalsOf(answer).join(u' ').toStdString(), c.entries.join(u' ').toStdString());
         }
     }
 }
@@ -441,7 +441,7 @@ TEST_F(ZlvVlcRelayTest, ThePlaylistsOfAnHttpsAddressNameOnlyHttpsEntries) {
             QStringList expected;
             for (const QByteArray &entry : c.entries)
                 expected.append(QString::fromUtf8(entry));
-            EXPECT_EQ(originalsOf(answer), expected);
+            EXPECT_EQ(originalsOf(answer).join(u' ').toStdString(), expected.join(u' ').toStdString());
             // No variant tag is left without its address.
             const QByteArrayList lines = bodyOf(answer).split('\n');
             for (qsizetype i = 0; i < lines.size(); ++i) {
