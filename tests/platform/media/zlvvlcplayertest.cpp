@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -324,27 +325,46 @@ TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
     EXPECT_EQ(volume.last().at(0).toDouble(), 100.0);
 }
 
-TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
+TEST_F(ZlvVlcPlayerTest, PlaylistFileOfHttpEntriesIsPlayedAndOneNamingAnythingElseIsNot) {
     // Relative entries are taken against the playlist file's own address.
-    const QString m3u = u"#EXTM3U\n"_s + u"file:///etc/hostname\n"_s + clip(u"sd"_s) + u"\n"_s +
-                        u"smb://server/share/a.mp4\nsample-hd.mp4\n/media/sample-ld.mp4\n"_s;
-    m_service.addPlainRoute(
-        u"GET"_s, u"/media/list.m3u"_s,
-        [m3u](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(m3u.toUtf8(), "audio/x-mpegurl"); },
-        false, false);
+    const QString m3u = u"#EXTM3U\n"_s + clip(u"sd"_s) + u"\nsample-hd.mp4\n/media/sample-ld.mp4\n"_s;
+    const auto serve = [this](const QString &path, const QString &body) {
+        m_service.addPlainRoute(
+            u"GET"_s, path,
+            [body](const ZlvSampleRequest &) {
+                return ZlvSampleReply::bytes(body.toUtf8(), "audio/x-mpegurl");
+            },
+            false, false);
+    };
+    serve(u"/media/list.m3u"_s, m3u);
+    serve(u"/media/local.m3u"_s, m3u + u"file:///etc/hostname\n"_s);
+    serve(u"/media/smb.m3u"_s, m3u + u"smb://server/share/a.mp4\n"_s);
 
-    ZlvConsoleCapture console;
     ZlvVlcPlayer player(6);
     ASSERT_TRUE(player.open(m_service.origin() + u"/media/list.m3u"_s));
     ZLV_WAIT_FOR(player.addresses() == (QStringList{clip(u"sd"_s), clip(u"hd"_s), clip(u"ld"_s)}), kWaitMs);
     ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
     EXPECT_EQ(player.currentIndex(), 0);
-    EXPECT_TRUE(console.contains(u"\"file\""_s));
-    EXPECT_TRUE(console.contains(u"\"smb\""_s));
+
+    // A playlist is passed whole or not at all.
+    for (const auto &[path, scheme] :
+         {std::pair{u"/media/local.m3u"_s, u"file"_s}, {u"/media/smb.m3u"_s, u"smb"_s}}) {
+        SCOPED_TRACE(path.toStdString());
+        ZlvConsoleCapture console;
+        ZlvVlcPlayer refused(6);
+        QSignalSpy errors(&refused, &ZlvVlcPlayer::errorOccurred);
+        ASSERT_TRUE(refused.open(m_service.origin() + path));
+        ZLV_WAIT_FOR(!errors.isEmpty() || refused.frameCount() > 0, kWaitMs);
+        EXPECT_EQ(refused.frameCount(), 0u);
+        EXPECT_EQ(refused.addresses(), QStringList{m_service.origin() + path});
+        EXPECT_TRUE(console.contains(
+            u"media relay: refused a media playlist naming an entry with the scheme \"%1\""_s.arg(scheme)));
+    }
 }
 
-TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) {
-    // Its entries in the clear could be read or changed on the way; nothing asks for them.
+TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsPlaysNoEntryInTheClear) {
+    // Its entries in the clear could be read or changed on the way; nothing asks for them. The
+    // player leaves them out of an XSPF list it expands itself; an M3U one is refused whole.
     ZlvPlainHttpServer plain;
     const QByteArray inTheClear = plain.origin() + "/media/sample-ld.mp4";
     const QByteArray secure = clip(u"sd"_s).toUtf8();
@@ -353,6 +373,7 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
         QByteArray type;
         QByteArray body;
         QString refusal;
+        bool played;
     } cases[] = {
         {"list.xspf", "application/xspf+xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" "
@@ -360,9 +381,9 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
          "<trackList><track><location>" +
              inTheClear + "</location></track><track><location>" + secure +
              "</location></track></trackList></playlist>\n",
-         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s},
+         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s, true},
         {"list.m3u", "audio/x-mpegurl", "#EXTM3U\n" + inTheClear + "\n" + secure + "\n",
-         u"media relay: left out a playlist entry with the scheme \"http\""_s},
+         u"media relay: refused a media playlist naming an entry with the scheme \"http\""_s, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,9 +396,15 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
             false, false);
         ZlvConsoleCapture console;
         ZlvVlcPlayer player(34);
+        QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
         ASSERT_TRUE(player.open(m_service.origin() + path));
-        ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
-        ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        if (c.played) {
+            ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
+            ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        } else {
+            ZLV_WAIT_FOR(!errors.isEmpty() || player.frameCount() > 0, kWaitMs);
+            EXPECT_EQ(player.frameCount(), 0u);
+        }
         EXPECT_TRUE(console.contains(c.refusal));
         EXPECT_TRUE(plain.requests().isEmpty());
     }
@@ -612,7 +639,7 @@ TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
 }
 
 // Run by the test below, in a process of its own.
-TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone) {
+TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFailsAlone) {
     ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
     ZlvPlainHttpServer plain;
     QFile second(QStringLiteral(ZLV_TEST_HLS_DIR) + u"/sd/seg1.ts"_s);
@@ -633,19 +660,23 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttps
         },
         false, false);
 
+    // Not half a programme that ends early: a failure the person sees.
     ZlvConsoleCapture console;
     ZlvVlcPlayer player(36);
+    QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
     ASSERT_TRUE(player.open(m_service.origin() + u"/hls/mixed.m3u8"_s));
-    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
-    EXPECT_GT(player.frameCount(), 0u);
-    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    ZLV_WAIT_FOR(!errors.isEmpty() || player.isCompleted(), kWaitMs);
+    EXPECT_FALSE(player.isCompleted());
+    EXPECT_EQ(player.frameCount(), 0u);
+    EXPECT_TRUE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
     EXPECT_TRUE(plain.requests().isEmpty());
-    EXPECT_TRUE(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s));
+    EXPECT_TRUE(console.contains(
+        u"media relay: refused a media playlist naming an entry with the scheme \"http\""_s));
 }
 
-TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFails) {
     zlv::test::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone"_s,
+        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFailsAlone"_s,
         4 * kWaitMs);
 }
 
