@@ -52,7 +52,9 @@ bool writeAll(const QString &path, const ZlvJson &values, QString &error) {
         error = u"cannot create the store folder"_s;
         return false;
     }
-    QFile::setPermissions(folder, kOwnerOnlyFolder);
+    // Never a folder that holds far more than the store, should the path be set so.
+    if (!QDir(folder).isRoot() && QDir(folder) != QDir::home())
+        QFile::setPermissions(folder, kOwnerOnlyFolder);
     // The store holds the session token: the file must never exist readable by others, not even
     // for a moment. An existing target makes QSaveFile create its temporary file owner-only and
     // copy the target's permissions, so the first write creates the target owner-only beforehand.
