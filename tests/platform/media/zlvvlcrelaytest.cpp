@@ -12,6 +12,10 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -496,6 +500,61 @@ TEST_F(ZlvVlcRelayTest, ARequestHeadMustArriveWithinAFixedTimeOfTheAccept) {
     answer += prompt.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
     EXPECT_EQ(service.requests(path).size(), 1);
+}
+
+TEST_F(ZlvVlcRelayTest, StrangersWaitingForAHeadMakeRoomAndOnlyThePlayersRequestsCountTowardTheCap) {
+    // Only the caps close anything here, not the deadline of request heads.
+    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
+    ZlvSampleService service;
+    ASSERT_TRUE(service.listen(0));
+    const QString path = u"/media/sample-ld.mp4"_s;
+    ZlvSampleFault held;
+    held.hold = true;
+    service.setFault(path, held);
+    const QUrl relay = relayed(service.origin() + path);
+    ASSERT_FALSE(relay.isEmpty());
+    const auto connectTo = [&relay](std::vector<std::unique_ptr<QTcpSocket>> &sockets, int count) {
+        for (int i = 0; i < count; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(relay.host(), static_cast<quint16>(relay.port()));
+            ASSERT_TRUE(sockets.back()->waitForConnected(kWaitMs));
+        }
+    };
+    const auto closed = [](const std::vector<std::unique_ptr<QTcpSocket>> &sockets, std::size_t from,
+                           std::size_t to) {
+        return std::count_if(sockets.begin() + from, sockets.begin() + to, [](const auto &socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+
+    // Past the cap of those without a head, the oldest make room for newcomers.
+    constexpr int kPast = 8;
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    connectTo(strangers, ZlvVlcRelay::kMaxWaitingConnectionsPerPort + kPast);
+    ZLV_WAIT_FOR(closed(strangers, 0, kPast) == kPast, kWaitMs);
+    EXPECT_EQ(closed(strangers, kPast, strangers.size()), 0);
+
+    // The player's own requests: one past the cap is refused, however many strangers wait.
+    std::vector<std::unique_ptr<QTcpSocket>> requests;
+    connectTo(requests, ZlvVlcRelay::kMaxConnectionsPerPort + 1);
+    for (const auto &request : requests) {
+        request->write("GET " + targetOf(relay) + " HTTP/1.1\r\n" + hostHeader(relay) + "\r\n");
+        ASSERT_TRUE(request->waitForBytesWritten(kWaitMs));
+    }
+    std::vector<QByteArray> answers(requests.size());
+    const auto refused = [&] {
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            answers[i] += requests[i]->readAll();
+        return std::count_if(answers.begin(), answers.end(),
+                             [](const QByteArray &answer) { return answer.startsWith("HTTP/1.1 503 "); });
+    };
+    ZLV_WAIT_FOR(refused() >= 1, kWaitMs);
+    // Answered after every request above was read: a stranger's head is answered as ever.
+    EXPECT_TRUE(ask(relay, "GET /x HTTP/1.1\r\n" + hostHeader(relay) + "\r\n").startsWith("HTTP/1.1 404 "));
+    EXPECT_EQ(refused(), 1);
+    EXPECT_EQ(closed(requests, 0, requests.size()), 1);
+    // The others were taken and are being fetched.
+    ZLV_WAIT_FOR(service.heldCount(path) >= 1, kWaitMs);
 }
 
 TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {
