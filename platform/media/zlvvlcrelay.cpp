@@ -42,9 +42,6 @@ constexpr qint64 kSniffBytes = 1024;
 // Origins one player may reach: a playlist naming thousands must not open thousands of ports.
 constexpr qsizetype kMaxPortsPerSession = 32;
 constexpr std::chrono::milliseconds kIdleTimeout{30000};
-// libVLC sends its whole request at once: a connection that has not, this long after it was
-// accepted, is not libVLC's, however it trickles.
-constexpr std::chrono::milliseconds kHeadDeadline{5000};
 constexpr qsizetype kSecretBytes = 16;
 constexpr QByteArrayView kSecretKey = "zlvrelay";
 // libVLC's seeks depend on these; the rest of an answer's headers are of no use to it.
@@ -135,13 +132,19 @@ struct RelayState {
     bool postRoutineAdded = false;
     std::atomic<int> connections{0};
     std::atomic<qint64> idleMs{kIdleTimeout.count()};
-    std::atomic<qint64> headMs{kHeadDeadline.count()};
+    std::atomic<qint64> headMs{ZlvVlcRelay::kHeadDeadline.count()};
 };
+
+class RelayExchange;
 
 // The open connections of one port, kept on the relay's thread.
 struct PortLoad {
-    int open = 0;
+    // Those whose request head has not arrived yet, oldest first.
+    QList<RelayExchange *> waiting;
+    // Those whose request carried the session's secret.
+    int admitted = 0;
     bool turnedAway = false;
+    bool closedWaiting = false;
 };
 
 RelayState &state() {
@@ -173,20 +176,21 @@ public:
         , m_port(port)
         , m_load(std::move(load)) {
         ++state().connections;
-        ++m_load->open;
+        m_load->waiting.append(this);
         m_socket->setParent(this);
-        const auto drop = [this] {
-            m_socket->abort();
-            end();
-        };
-        // Fixed from the accept: bytes that trickle in do not move it.
+        // Fixed from the accept: bytes that trickle in do not move it. What has arrived by then
+        // is read first, so that a busy relay thread does not end a head it has not read yet.
         m_headDeadline.setSingleShot(true);
         m_headDeadline.setInterval(std::chrono::milliseconds(state().headMs.load()));
-        connect(&m_headDeadline, &QTimer::timeout, this, drop);
+        connect(&m_headDeadline, &QTimer::timeout, this, [this] {
+            readArrived();
+            if (!m_headDone)
+                drop();
+        });
         m_headDeadline.start();
         m_idle.setSingleShot(true);
         m_idle.setInterval(std::chrono::milliseconds(state().idleMs.load()));
-        connect(&m_idle, &QTimer::timeout, this, drop);
+        connect(&m_idle, &QTimer::timeout, this, &RelayExchange::drop);
         connect(m_socket, &QTcpSocket::readyRead, this, &RelayExchange::readHead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &RelayExchange::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &RelayExchange::end);
@@ -195,12 +199,29 @@ public:
     }
     ~RelayExchange() override {
         --state().connections;
-        if (!m_ended)
-            --m_load->open;
+        leaveLoad();
+    }
+
+    [[nodiscard]] bool waitsForHead() const { return m_waiting; }
+
+    // Reads what the system holds for the connection, which the event loop may not have read yet.
+    void readArrived() {
+        if (m_ended || m_headDone || m_answered)
+            return;
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            (void)m_socket->waitForReadyRead(0);
+        readHead();
+    }
+
+    void drop() {
+        m_socket->abort();
+        end();
     }
 
 private:
     void readHead() {
+        if (m_ended)
+            return;
         if (m_headDone || m_answered) {
             // libVLC sends nothing after its request; whatever else comes is dropped unread and
             // keeps nothing open.
@@ -216,6 +237,7 @@ private:
         }
         // From here on only an answer that moves keeps the connection.
         m_headDone = true;
+        leaveWaiting();
         m_headDeadline.stop();
         m_idle.start();
         const QList<QByteArray> lines = m_head.left(headEnd).split('\n');
@@ -231,6 +253,16 @@ private:
             answer(404, "Not Found");
             return;
         }
+        // Only the player's own connections count toward the port's cap.
+        if (m_load->admitted >= ZlvVlcRelay::kMaxConnectionsPerPort) {
+            if (!std::exchange(m_load->turnedAway, true))
+                qDebug().noquote() << u"media relay: turned away requests past %1 on one port"_s.arg(
+                    ZlvVlcRelay::kMaxConnectionsPerPort);
+            answer(503, "Service Unavailable");
+            return;
+        }
+        ++m_load->admitted;
+        m_admitted = true;
         const QByteArray &method = requestLine[0];
         if (method != "GET" && method != "HEAD") {
             answer(405, "Method Not Allowed");
@@ -329,7 +361,8 @@ private:
         if (m_answered || !m_reply)
             return;
         const int code = status();
-        if (code == 0 || (code >= 300 && code < 400 && m_reply->hasRawHeader("Location")))
+        // A redirect is followed or refused; it is never passed on.
+        if (code == 0 || (code >= 300 && code < 400))
             return;
         const QByteArray type = m_reply->rawHeader("Content-Type");
         const QUrl address = m_reply->url();
@@ -384,14 +417,20 @@ private:
         }
         const ZlvVlcRelay::Session session = m_session;
         // What a playlist fetched over https names is fetched over https too, as its redirects are:
-        // an entry in the clear could be read or changed on the way.
+        // an entry in the clear could be read or changed on the way. The address the playlist
+        // finally came from is the one that counts.
         const bool secure = m_reply->url().scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
-        const QByteArray body =
+        const std::optional<QByteArray> rewritten =
             ZlvVlcPlaylistRewriter::rewrite(playlist, m_reply->url(), [session, secure](const QUrl &target) {
                 if (secure && target.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0)
                     return QUrl();
                 return ZlvVlcRelay::relayed(session, target);
             });
+        if (!rewritten) {
+            answer(502, "Bad Gateway");
+            return;
+        }
+        const QByteArray &body = *rewritten;
         QByteArray type = m_reply->rawHeader("Content-Type");
         if (type.isEmpty())
             type = "application/vnd.apple.mpegurl";
@@ -418,12 +457,19 @@ private:
     void replyFinished() {
         // A redirect Qt would not follow itself (to another scheme) ends here unasked.
         const int code = status();
-        if (!m_answered && code >= 300 && code < 400 && m_reply->hasRawHeader("Location")) {
-            const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
-            if (!mayFollow(target)) {
-                refuseRedirect(target);
-                return;
+        if (!m_answered && code >= 300 && code < 400) {
+            if (m_reply->hasRawHeader("Location")) {
+                const QUrl target =
+                    m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+                if (!mayFollow(target)) {
+                    refuseRedirect(target);
+                    return;
+                }
             }
+            // A redirect followed to where no answer came (TLS refused, host down), or one without
+            // a target: libVLC would be left with a redirect it cannot follow.
+            answer(502, "Bad Gateway");
+            return;
         }
         if (!m_answered)
             passHead();
@@ -453,7 +499,7 @@ private:
         if (m_ended)
             return;
         m_ended = true;
-        --m_load->open;
+        leaveLoad();
         m_headDeadline.stop();
         m_idle.stop();
         if (QNetworkReply *reply = m_reply.data()) {
@@ -461,6 +507,17 @@ private:
             reply->abort();
         }
         deleteLater();
+    }
+
+    void leaveWaiting() {
+        if (std::exchange(m_waiting, false))
+            m_load->waiting.removeOne(this);
+    }
+
+    void leaveLoad() {
+        leaveWaiting();
+        if (std::exchange(m_admitted, false))
+            --m_load->admitted;
     }
 
     QTcpSocket *m_socket;
@@ -476,6 +533,8 @@ private:
     // Where the redirects followed so far have led.
     QUrl m_current;
     QPointer<QNetworkReply> m_reply;
+    bool m_waiting = true;
+    bool m_admitted = false;
     bool m_headDone = false;
     bool m_headOnly = false;
     bool m_answered = false;
@@ -483,18 +542,22 @@ private:
     bool m_ended = false;
 };
 
-// Whether a port takes one more connection. Its cap is well above what libVLC opens at once
-// (segments, keys, a seek and a clarity switch together): more are some other process's, and each
-// would hold a descriptor of ours. One turned away is closed at once.
-bool admit(QTcpSocket *socket, PortLoad &load) {
-    if (load.open < ZlvVlcRelay::kMaxConnectionsPerPort)
-        return true;
-    if (!std::exchange(load.turnedAway, true))
-        qDebug().noquote() << u"media relay: turned away connections past %1 on one port"_s.arg(
-            ZlvVlcRelay::kMaxConnectionsPerPort);
-    socket->abort();
-    delete socket;
-    return false;
+// Room for one more connection on a port. libVLC sends its request head as soon as it is
+// connected, so those still waiting for theirs at the cap are another process's: the oldest is
+// closed, unless its head has arrived meanwhile. A newcomer is never turned away, so that no
+// number of idle connections keeps the player's next one out.
+void makeRoom(PortLoad &load) {
+    while (load.waiting.size() >= ZlvVlcRelay::kMaxWaitingConnectionsPerPort) {
+        RelayExchange *oldest = load.waiting.first();
+        oldest->readArrived();
+        if (oldest->waitsForHead()) {
+            if (!std::exchange(load.closedWaiting, true))
+                qDebug().noquote()
+                    << u"media relay: closed the oldest of %1 connections without a request on one port"_s
+                           .arg(ZlvVlcRelay::kMaxWaitingConnectionsPerPort);
+            oldest->drop();
+        }
+    }
 }
 
 quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &origin) {
@@ -526,8 +589,8 @@ quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &orig
     QObject::connect(server, &QTcpServer::newConnection, server,
                      [server, session, secret, origin, port, load] {
                          while (QTcpSocket *socket = server->nextPendingConnection()) {
-                             if (admit(socket, *load))
-                                 new RelayExchange(socket, session, secret, origin, port, load, server);
+                             makeRoom(*load);
+                             new RelayExchange(socket, session, secret, origin, port, load, server);
                          }
                      });
     const QMutexLocker locker(&relay.mutex);
@@ -667,7 +730,7 @@ void ZlvVlcRelay::setIdleTimeoutForTesting(std::optional<std::chrono::millisecon
 }
 
 void ZlvVlcRelay::setHeadDeadlineForTesting(std::optional<std::chrono::milliseconds> deadline) {
-    state().headMs = deadline.value_or(kHeadDeadline).count();
+    state().headMs = deadline.value_or(ZlvVlcRelay::kHeadDeadline).count();
 }
 
 void ZlvVlcRelay::resetForTesting() {

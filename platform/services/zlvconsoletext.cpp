@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,10 @@ QString ZlvConsoleText::address(const QString &text) {
     }
     out += QStringView(text).mid(from);
     return out;
+}
+
+QString ZlvConsoleText::location(const QString &address) {
+    return QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
 ZlvJson ZlvConsoleText::arguments(const ZlvJson &value) {

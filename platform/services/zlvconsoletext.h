@@ -10,6 +10,9 @@
 class ZlvConsoleText final {
 public:
     [[nodiscard]] static QString address(const QString &text);
+    // Where a web address leads (scheme, host, port and path), without its user info, query and
+    // fragment: a signed address carries its keys there.
+    [[nodiscard]] static QString location(const QString &address);
     // A map or list of arguments: values under those keys hidden, texts shown as address() shows
     // them.
     [[nodiscard]] static ZlvJson arguments(const ZlvJson &value);

@@ -15,6 +15,7 @@ using json = ZlvJson;
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnly | QFileDevice::ExeOwner;
 
 std::unique_ptr<ZlvKeyValueStore> g_instance;
 QString g_testPath;
@@ -41,10 +42,19 @@ std::optional<ZlvJson> readAll(const QString &path, QString &error) {
 
 bool writeAll(const QString &path, const ZlvJson &values, QString &error) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    // The store's own folder is the owner's alone, as the file is: made so, or tightened when an
+    // older build or the user left it open to others. The folders above it are not the store's.
+    const QString folder = info.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() &&
+        (!QDir().mkpath(folderInfo.absolutePath()) || !QDir().mkdir(folder, kOwnerOnlyFolder)) &&
+        !QFileInfo(folder).isDir()) {
         error = u"cannot create the store folder"_s;
         return false;
     }
+    // Never a folder that holds far more than the store, should the path be set so.
+    if (!QDir(folder).isRoot() && QDir(folder) != QDir::home())
+        QFile::setPermissions(folder, kOwnerOnlyFolder);
     // The store holds the session token: the file must never exist readable by others, not even
     // for a moment. An existing target makes QSaveFile create its temporary file owner-only and
     // copy the target's permissions, so the first write creates the target owner-only beforehand.

@@ -16,7 +16,8 @@ struct ZlvStoreResult {
 };
 
 // A persistent text key-value store: one JSON file under the app data folder, created owner-only
-// (0600) and written atomically. Every operation completes later on the event loop; the callback
+// (0600) in a folder of the owner's alone (0700), both tightened at a write, and written
+// atomically. Every operation completes later on the event loop; the callback
 // runs only while `context` lives. A corrupt or unreadable file reaches the caller as !ok.
 class ZlvKeyValueStore final : public QObject {
     Q_OBJECT

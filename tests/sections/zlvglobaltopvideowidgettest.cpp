@@ -119,6 +119,26 @@ TEST_F(TopVideoTest, DesktopPlaysTheFirstAddressByItself) {
     EXPECT_FALSE(view->isStarted());
 }
 
+TEST_F(TopVideoTest, TheConsoleShowsWhereThePlayAddressLeadsButNotItsKeys) {
+    const QString signedAddress = service().origin().replace(u"https://"_s, u"https://viewer:pw9k2@"_s) +
+                                  u"/media/sample-ld.mp4?auth_key=1700000000-0-0-sig5f2bq#frag-7q"_s;
+    service().addFirstBaseRoute(u"/aly/getPlayAddressList"_s,
+                                [this, signedAddress](const ZlvSampleRequest &) {
+                                    ZlvJson entry = service().data(u"aly-play-address-list"_s)["playInfo"][0];
+                                    entry["playURL"] = signedAddress.toStdString();
+                                    return ZlvJson{{"playInfo", {entry}}};
+                                });
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(m_console->contains(u"object-----clarityItem"_s), 10000);
+    EXPECT_TRUE(m_console->lines().contains(u"object-----clarityItem: "_s + service().origin() +
+                                            u"/media/sample-ld.mp4"_s))
+        << m_console->lines().join(u'\n').toStdString();
+    for (const auto &secret : {u"auth_key"_s, u"sig5f2bq"_s, u"pw9k2"_s, u"frag-7q"_s})
+        EXPECT_FALSE(m_console->contains(secret)) << secret.toStdString();
+    EXPECT_EQ(view->viewModel()->clarityItems().front().url, signedAddress);
+    postStop();
+}
+
 TEST_F(TopVideoTest, StopMessagePausesAndATapResumes) {
     ZLVGlobalTopVideoWidget *view = section();
     ZLV_WAIT_FOR(view->player()->isPlaying(), kVlcWaitMs);

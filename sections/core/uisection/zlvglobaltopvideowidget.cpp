@@ -199,7 +199,7 @@ void ZLVGlobalTopVideoWidget::openFirstClarity() {
     if (clarities.empty())
         return;
     const QString url = clarities.front().url;
-    qInfo().noquote() << u"object-----clarityItem: "_s + ZlvConsoleText::address(url);
+    qInfo().noquote() << u"object-----clarityItem: "_s + ZlvConsoleText::location(url);
     if (isDesktopApp()) {
         m_player->open(url, true);
         return;

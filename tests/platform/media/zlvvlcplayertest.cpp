@@ -17,11 +17,13 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -323,27 +325,46 @@ TEST_F(ZlvVlcPlayerTest, RateAndVolumeAreReported) {
     EXPECT_EQ(volume.last().at(0).toDouble(), 100.0);
 }
 
-TEST_F(ZlvVlcPlayerTest, PlaylistFileKeepsOnlyItsHttpEntries) {
+TEST_F(ZlvVlcPlayerTest, PlaylistFileOfHttpEntriesIsPlayedAndOneNamingAnythingElseIsNot) {
     // Relative entries are taken against the playlist file's own address.
-    const QString m3u = u"#EXTM3U\n"_s + u"file:///etc/hostname\n"_s + clip(u"sd"_s) + u"\n"_s +
-                        u"smb://server/share/a.mp4\nsample-hd.mp4\n/media/sample-ld.mp4\n"_s;
-    m_service.addPlainRoute(
-        u"GET"_s, u"/media/list.m3u"_s,
-        [m3u](const ZlvSampleRequest &) { return ZlvSampleReply::bytes(m3u.toUtf8(), "audio/x-mpegurl"); },
-        false, false);
+    const QString m3u = u"#EXTM3U\n"_s + clip(u"sd"_s) + u"\nsample-hd.mp4\n/media/sample-ld.mp4\n"_s;
+    const auto serve = [this](const QString &path, const QString &body) {
+        m_service.addPlainRoute(
+            u"GET"_s, path,
+            [body](const ZlvSampleRequest &) {
+                return ZlvSampleReply::bytes(body.toUtf8(), "audio/x-mpegurl");
+            },
+            false, false);
+    };
+    serve(u"/media/list.m3u"_s, m3u);
+    serve(u"/media/local.m3u"_s, m3u + u"file:///etc/hostname\n"_s);
+    serve(u"/media/smb.m3u"_s, m3u + u"smb://server/share/a.mp4\n"_s);
 
-    ZlvConsoleCapture console;
     ZlvVlcPlayer player(6);
     ASSERT_TRUE(player.open(m_service.origin() + u"/media/list.m3u"_s));
     ZLV_WAIT_FOR(player.addresses() == (QStringList{clip(u"sd"_s), clip(u"hd"_s), clip(u"ld"_s)}), kWaitMs);
     ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
     EXPECT_EQ(player.currentIndex(), 0);
-    EXPECT_TRUE(console.contains(u"\"file\""_s));
-    EXPECT_TRUE(console.contains(u"\"smb\""_s));
+
+    // A playlist is passed whole or not at all.
+    for (const auto &[path, scheme] :
+         {std::pair{u"/media/local.m3u"_s, u"file"_s}, {u"/media/smb.m3u"_s, u"smb"_s}}) {
+        SCOPED_TRACE(path.toStdString());
+        ZlvConsoleCapture console;
+        ZlvVlcPlayer refused(6);
+        QSignalSpy errors(&refused, &ZlvVlcPlayer::errorOccurred);
+        ASSERT_TRUE(refused.open(m_service.origin() + path));
+        ZLV_WAIT_FOR(!errors.isEmpty() || refused.frameCount() > 0, kWaitMs);
+        EXPECT_EQ(refused.frameCount(), 0u);
+        EXPECT_EQ(refused.addresses(), QStringList{m_service.origin() + path});
+        EXPECT_TRUE(console.contains(
+            u"media relay: refused a media playlist naming an entry with the scheme \"%1\""_s.arg(scheme)));
+    }
 }
 
-TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) {
-    // Its entries in the clear could be read or changed on the way; nothing asks for them.
+TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsPlaysNoEntryInTheClear) {
+    // Its entries in the clear could be read or changed on the way; nothing asks for them. The
+    // player leaves them out of an XSPF list it expands itself; an M3U one is refused whole.
     ZlvPlainHttpServer plain;
     const QByteArray inTheClear = plain.origin() + "/media/sample-ld.mp4";
     const QByteArray secure = clip(u"sd"_s).toUtf8();
@@ -352,6 +373,7 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
         QByteArray type;
         QByteArray body;
         QString refusal;
+        bool played;
     } cases[] = {
         {"list.xspf", "application/xspf+xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" "
@@ -359,9 +381,9 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
          "<trackList><track><location>" +
              inTheClear + "</location></track><track><location>" + secure +
              "</location></track></trackList></playlist>\n",
-         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s},
+         u"player 34: left out an entry with the scheme \"http\" of a playlist fetched over https"_s, true},
         {"list.m3u", "audio/x-mpegurl", "#EXTM3U\n" + inTheClear + "\n" + secure + "\n",
-         u"media relay: left out a playlist entry with the scheme \"http\""_s},
+         u"media relay: refused a media playlist naming an entry with the scheme \"http\""_s, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,9 +396,15 @@ TEST_F(ZlvVlcPlayerTest, APlaylistFileFetchedOverHttpsKeepsOnlyItsHttpsEntries) 
             false, false);
         ZlvConsoleCapture console;
         ZlvVlcPlayer player(34);
+        QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
         ASSERT_TRUE(player.open(m_service.origin() + path));
-        ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
-        ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        if (c.played) {
+            ZLV_WAIT_FOR(player.addresses() == QStringList{clip(u"sd"_s)}, kWaitMs);
+            ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
+        } else {
+            ZLV_WAIT_FOR(!errors.isEmpty() || player.frameCount() > 0, kWaitMs);
+            EXPECT_EQ(player.frameCount(), 0u);
+        }
         EXPECT_TRUE(console.contains(c.refusal));
         EXPECT_TRUE(plain.requests().isEmpty());
     }
@@ -611,7 +639,7 @@ TEST_F(ZlvVlcPlayerTest, PlaysAnHlsPlaylistAnsweredByRangeFromOneRequest) {
 }
 
 // Run by the test below, in a process of its own.
-TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone) {
+TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFailsAlone) {
     ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
     ZlvPlainHttpServer plain;
     QFile second(QStringLiteral(ZLV_TEST_HLS_DIR) + u"/sd/seg1.ts"_s);
@@ -632,56 +660,102 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttps
         },
         false, false);
 
+    // Not half a programme that ends early: a failure the person sees.
     ZlvConsoleCapture console;
     ZlvVlcPlayer player(36);
+    QSignalSpy errors(&player, &ZlvVlcPlayer::errorOccurred);
     ASSERT_TRUE(player.open(m_service.origin() + u"/hls/mixed.m3u8"_s));
-    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
-    EXPECT_GT(player.frameCount(), 0u);
-    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    ZLV_WAIT_FOR(!errors.isEmpty() || player.isCompleted(), kWaitMs);
+    EXPECT_FALSE(player.isCompleted());
+    EXPECT_EQ(player.frameCount(), 0u);
+    EXPECT_TRUE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
     EXPECT_TRUE(plain.requests().isEmpty());
-    EXPECT_TRUE(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s));
+    EXPECT_TRUE(console.contains(
+        u"media relay: refused a media playlist naming an entry with the scheme \"http\""_s));
 }
 
-TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegments) {
+TEST_F(ZlvVlcPlayerTest, AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFails) {
     zlv::test::runInOwnProcess(
-        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsPlaysOnlyItsHttpsSegmentsAlone"_s,
+        u"ZlvVlcPlayerTest.DISABLED_AnHlsPlaylistFetchedOverHttpsNamingASegmentInTheClearFailsAlone"_s,
         4 * kWaitMs);
 }
 
-TEST_F(ZlvVlcPlayerTest, ConnectionsPastAPortsCapAreTurnedAwayWhilePlaybackGoesOn) {
-    // Only the cap ends them here, not the deadline of their request heads.
-    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
-    // Played to its end twice: the short clip.
-    const QString shortClip = zlv::test::serveShortClip(m_service);
-    ZlvVlcPlayer player(37);
-    ASSERT_TRUE(player.open(shortClip));
-    ZLV_WAIT_FOR(player.frameCount() > 0, kWaitMs);
-    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(shortClip));
-    ASSERT_FALSE(relayed.isEmpty());
+namespace {
 
-    // Another process's connections to the player's port that send nothing.
-    constexpr int kPast = 40;
-    std::vector<std::unique_ptr<QTcpSocket>> flood;
-    for (int i = 0; i < ZlvVlcRelay::kMaxConnectionsPerPort + kPast; ++i) {
-        flood.push_back(std::make_unique<QTcpSocket>());
-        flood.back()->connectToHost(relayed.host(), static_cast<quint16>(relayed.port()));
+// Another process's connections to one port that send nothing, each one the relay closes opened
+// again: a fixed number at once, reopened every few milliseconds up to a bound, on loopback.
+class IdleFlood final : public QObject {
+public:
+    IdleFlood(const QUrl &target, int size)
+        : m_target(target) {
+        for (int i = 0; i < size; ++i) {
+            m_sockets.push_back(std::make_unique<QTcpSocket>());
+            m_sockets.back()->connectToHost(target.host(), static_cast<quint16>(target.port()));
+        }
+        connect(&m_reopen, &QTimer::timeout, this, &IdleFlood::reopen);
+        m_reopen.start(20);
     }
-    const auto turnedAway = [&flood] {
-        return std::count_if(flood.begin(), flood.end(), [](const auto &socket) {
+    // Closed by the relay so far.
+    [[nodiscard]] int closed() const { return m_closed; }
+    void stop() { m_reopen.stop(); }
+    [[nodiscard]] bool allClosed() const {
+        return std::all_of(m_sockets.begin(), m_sockets.end(), [](const auto &socket) {
             return socket->state() == QAbstractSocket::UnconnectedState;
         });
-    };
-    ZLV_WAIT_FOR(turnedAway() >= kPast, kWaitMs);
-    EXPECT_LE(ZlvVlcRelay::connectionCountForTesting(), ZlvVlcRelay::kMaxConnectionsPerPort);
-    // What the player had open goes on.
-    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    }
 
-    // Once they are gone, the port takes the player's new requests again.
-    flood.clear();
-    ZLV_WAIT_FOR(ZlvVlcRelay::connectionCountForTesting() == 0, kWaitMs);
-    const quint64 frames = player.frameCount();
+private:
+    static constexpr int kMaxReopens = 100000;
+
+    void reopen() {
+        for (const auto &socket : m_sockets) {
+            if (socket->state() != QAbstractSocket::UnconnectedState)
+                continue;
+            if (++m_closed > kMaxReopens) {
+                stop();
+                return;
+            }
+            socket->connectToHost(m_target.host(), static_cast<quint16>(m_target.port()));
+        }
+    }
+
+    const QUrl m_target;
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    QTimer m_reopen;
+    int m_closed = 0;
+};
+
+} // namespace
+
+// Run by the test below, in a process of its own.
+TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnectionsAlone) {
+    ZlvMediaTestSupport::serveHlsStream(m_service, u"sd"_s);
+    const QString stream = m_service.origin() + u"/hls/sd/list.m3u8"_s;
+    ZlvVlcPlayer player(37);
+    ASSERT_TRUE(player.open(stream, false));
+    const QUrl relayed = QUrl::fromEncoded(player.relayedMrl(stream));
+    ASSERT_FALSE(relayed.isEmpty());
+
+    // Far more than a port keeps open, there before the player's first request.
+    IdleFlood flood(relayed,
+                    3 * ZlvVlcRelay::kMaxConnectionsPerPort + ZlvVlcRelay::kMaxWaitingConnectionsPerPort);
+    ZLV_WAIT_FOR(flood.closed() > 0, kWaitMs);
     player.play();
-    ZLV_WAIT_FOR(player.frameCount() > frames && player.isCompleted(), kWaitMs);
+    ZLV_WAIT_FOR(player.isCompleted(), kWaitMs);
+    // To its end: every segment came through the relay, not an early end on a refused one.
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg0.ts"_s).isEmpty());
+    EXPECT_FALSE(m_service.requests(u"/hls/sd/seg1.ts"_s).isEmpty());
+    EXPECT_GT(player.frameCount(), 0u);
+
+    // Those left waiting for a request head are closed once it is overdue.
+    flood.stop();
+    ZLV_WAIT_FOR(flood.allClosed(), kWaitMs);
+}
+
+TEST_F(ZlvVlcPlayerTest, PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnections) {
+    zlv::test::runInOwnProcess(
+        u"ZlvVlcPlayerTest.DISABLED_PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnectionsAlone"_s,
+        4 * kWaitMs);
 }
 
 TEST_F(ZlvVlcPlayerTest, SurfaceDrawsTheLatestFrameLetterboxedOnBlack) {

@@ -36,8 +36,6 @@ TEST(ZlvVlcPlaylistRewriter, PutsEveryAddressOnTheRelayResolvedAgainstThePlaylis
                                 "https://other.example.org/seg2.ts\n"
                                 "//cdn2.example.org/seg3.ts\n"
                                 "\n"
-                                "file:///etc/passwd\n"
-                                "#EXT-X-KEY:METHOD=AES-128,URI=\"file:///etc/key\"\n"
                                 "#EXT-X-ENDLIST\n";
     const QByteArray expected = "#EXTM3U\n"
                                 "#EXT-X-KEY:METHOD=AES-128,URI=\"" +
@@ -59,11 +57,36 @@ TEST(ZlvVlcPlaylistRewriter, PutsEveryAddressOnTheRelayResolvedAgainstThePlaylis
                                 "\n"
                                 "\n"
                                 "#EXT-X-ENDLIST\n";
-    ZlvConsoleCapture console;
     EXPECT_EQ(ZlvVlcPlaylistRewriter::rewrite(playlist, base, fakeRelay), expected);
-    // What was left out is named by its scheme only.
-    EXPECT_EQ(console.lines().count(u"media relay: left out a playlist entry with the scheme \"file\""_s), 2);
-    EXPECT_FALSE(console.contains(u"passwd"_s));
+}
+
+TEST(ZlvVlcPlaylistRewriter, AMediaPlaylistWithARefusedEntryIsRefusedAndAMasterLosesTheVariant) {
+    const QUrl base(u"https://cdn.example.org/v/list.m3u8"_s);
+    const struct {
+        const char *name;
+        QByteArray playlist;
+        std::optional<QByteArray> rewritten;
+        QString console;
+    } rows[] = {
+        {"a segment", "#EXTM3U\n#EXTINF:1,\na.ts\n#EXTINF:1,\nfile:///etc/passwd\n", std::nullopt,
+         u"media relay: refused a media playlist naming an entry with the scheme \"file\""_s},
+        {"a key", "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"file:///etc/key\"\n#EXTINF:1,\na.ts\n",
+         std::nullopt, u"media relay: refused a media playlist naming an entry with the scheme \"file\""_s},
+        {"a variant",
+         "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nfile:///etc/"
+         "passwd\n#EXT-X-STREAM-INF:BANDWIDTH=2\nhigh.m3u8\n",
+         "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=2\n" + relayedText("https://cdn.example.org/v/high.m3u8") +
+             '\n',
+         u"media relay: left out a playlist entry with the scheme \"file\""_s},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ZlvConsoleCapture console;
+        EXPECT_EQ(ZlvVlcPlaylistRewriter::rewrite(row.playlist, base, fakeRelay), row.rewritten);
+        // What was refused is named by its scheme only.
+        EXPECT_TRUE(console.contains(row.console));
+        EXPECT_FALSE(console.contains(u"/etc/"_s));
+    }
 }
 
 TEST(ZlvVlcPlaylistRewriter, TellsPlaylistsAndTemplatedManifestsByTypeNameOrFirstBytes) {

@@ -5,10 +5,16 @@
 #include "zlvplainhttpserver.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +85,24 @@ QList<QUrl> entriesOf(const QByteArray &playlist) {
             entries.append(QUrl::fromEncoded(line));
     }
     return entries;
+}
+
+// A route of the service answering `playlist` as an HLS playlist.
+void servePlaylist(ZlvSampleService &service, const QString &path, const QByteArray &playlist) {
+    service.addPlainRoute(
+        u"GET"_s, path,
+        [playlist](const ZlvSampleRequest &) {
+            return ZlvSampleReply::bytes(playlist, "application/vnd.apple.mpegurl");
+        },
+        false, false);
+}
+
+// The addresses a relayed playlist stands for, in order.
+QStringList originalsOf(const QByteArray &answer) {
+    QStringList originals;
+    for (const QUrl &entry : entriesOf(bodyOf(answer)))
+        originals.append(ZlvVlcRelay::original(entry).toString());
+    return originals;
 }
 
 } // namespace
@@ -189,11 +213,28 @@ TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
     ZlvMediaTestSupport::addRedirect(secure, u"/to-http"_s, plain.origin() + "/plain.mp4");
     // Up to https and back down to the http origin first asked: a downgrade all the same.
     plain.redirect("/up-and-down", secure.origin().toUtf8() + "/to-http");
+    // Followed, to a port where nothing listens.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QByteArray nowhere = "https://127.0.0.1:" + QByteArray::number(closed.serverPort()) + "/a.mp4";
+    closed.close();
+    ZlvMediaTestSupport::addRedirect(secure, u"/to-nowhere"_s, nowhere);
+    // Playlists asked in the clear that came over https: judged as https playlists.
+    const QByteArray inTheClear = otherPlain.origin();
+    const QByteArray https = secure.origin().toUtf8();
+    servePlaylist(secure, u"/hls/master.m3u8"_s,
+                  "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\n" + inTheClear +
+                      "/low.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nhigh.m3u8\n");
+    servePlaylist(secure, u"/hls/media.m3u8"_s,
+                  "#EXTM3U\n#EXTINF:1,\na.ts\n#EXTINF:1,\n" + inTheClear + "/b.ts\n#EXT-X-ENDLIST\n");
+    plain.redirect("/master.m3u8", https + "/hls/master.m3u8");
+    plain.redirect("/media.m3u8", https + "/hls/media.m3u8");
     struct Case {
         QString address;
         QByteArray status;
         QString refusedScheme;                  // the console names it
         ZlvPlainHttpServer *notAsked = nullptr; // the refused target's server
+        QStringList entries{};                  // what a playlist passed names
     };
     const QString from = QString::fromUtf8(plain.origin());
     const Case cases[] = {
@@ -204,6 +245,9 @@ TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
         {from + u"/to-file"_s, "HTTP/1.1 403 ", u"file"_s},
         {secure.origin() + u"/to-http"_s, "HTTP/1.1 403 ", u"http"_s, &plain},
         {from + u"/up-and-down"_s, "HTTP/1.1 403 ", u"http"_s, &plain},
+        {secure.origin() + u"/to-nowhere"_s, "HTTP/1.1 502 ", {}},
+        {from + u"/master.m3u8"_s, "HTTP/1.1 200 ", {}, nullptr, {secure.origin() + u"/hls/high.m3u8"_s}},
+        {from + u"/media.m3u8"_s, "HTTP/1.1 502 ", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address.toStdString());
@@ -212,6 +256,9 @@ TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
         ZlvConsoleCapture console;
         const QByteArray answer = get(relayed(c.address));
         EXPECT_TRUE(answer.startsWith(c.status)) << answer.left(200).toStdString();
+        // A redirect is followed or refused, never passed on.
+        EXPECT_FALSE(answer.left(answer.indexOf("\r\n\r\n")).contains("Location"))
+            << answer.left(200).toStdString();
         if (!c.refusedScheme.isEmpty()) {
             EXPECT_TRUE(console.contains(
                 u"media relay: refused a server redirect to an address with the scheme \"%1\""_s.arg(
@@ -219,6 +266,9 @@ TEST_F(ZlvVlcRelayTest, FollowsRedirectsOnlyToHttpsOrWithinTheFirstHttpOrigin) {
         }
         if (c.notAsked) {
             EXPECT_FALSE(c.notAsked->wasAsked("/plain.mp4"));
+        }
+        if (!c.entries.isEmpty()) {
+            EXPECT_EQ(originalsOf(answer).join(u' ').toStdString(), c.entries.join(u' ').toStdString());
         }
     }
 }
@@ -321,44 +371,96 @@ TEST_F(ZlvVlcRelayTest, ThePlaylistsOfAnHttpsAddressNameOnlyHttpsEntries) {
     ZlvSampleService secure;
     ASSERT_TRUE(secure.listen(0));
     ZlvPlainHttpServer plain;
-    const QByteArray inTheClear = plain.origin();
-    const QByteArray playlist = "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"" + inTheClear +
-                                "/key.bin\"\n#EXTINF:1,\n" + inTheClear + "/a.ts\n#EXTINF:1,\n" +
-                                secure.origin().toUtf8() + "/b.ts\n#EXTINF:1,\nc.ts\n";
-    secure.addPlainRoute(
-        u"GET"_s, u"/hls/list.m3u8"_s,
-        [playlist](const ZlvSampleRequest &) {
-            return ZlvSampleReply::bytes(playlist, "application/vnd.apple.mpegurl");
-        },
-        false, false);
-    plain.answer("/hls/list.m3u8", "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.apple.mpegurl\r\n"
-                                   "Content-Length: " +
-                                       QByteArray::number(playlist.size()) + "\r\nConnection: close\r\n\r\n" +
-                                       playlist);
-    const QString https = secure.origin();
-    const QString http = QString::fromUtf8(inTheClear);
+    const QByteArray http = plain.origin();
+    const QByteArray https = secure.origin().toUtf8();
+    const QByteArray media = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+    const QByteArray end = "#EXT-X-ENDLIST\n";
+    const QByteArray master = "#EXTM3U\n";
+    const auto variant = [](const QByteArray &attributes, const QByteArray &address) -> QByteArray {
+        return "#EXT-X-STREAM-INF:BANDWIDTH=1000" + attributes + '\n' + address + '\n';
+    };
+    const auto audio = [](const QByteArray &group, const QByteArray &address) -> QByteArray {
+        return "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"" + group + "\",NAME=\"x, y\",URI=\"" + address + "\"\n";
+    };
     struct Case {
-        QString playlist;
-        QStringList entries;
+        const char *name;
+        QByteArray playlist;
+        QByteArrayList entries; // what the passed playlist names; none for a 502
+        bool overHttp = false;
     };
     const Case cases[] = {
-        // Fetched over https: what it names in the clear is left out, key and segment alike.
-        {https + u"/hls/list.m3u8"_s, {https + u"/b.ts"_s, https + u"/hls/c.ts"_s}},
-        // Fetched in the clear, it may name either.
-        {http + u"/hls/list.m3u8"_s,
-         {http + u"/key.bin"_s, http + u"/a.ts"_s, https + u"/b.ts"_s, http + u"/hls/c.ts"_s}},
+        {"key over http",
+         media + "#EXT-X-KEY:METHOD=AES-128,URI=\"" + http + "/key.bin\"\n#EXTINF:1,\na.ts\n" + end,
+         {}},
+        {"map over http", media + "#EXT-X-MAP:URI=\"" + http + "/init.mp4\"\n#EXTINF:1,\na.mp4\n" + end, {}},
+        {"every segment over http",
+         media + "#EXTINF:1,\n" + http + "/a.ts\n#EXTINF:1,\n" + http + "/b.ts\n" + end,
+         {}},
+        {"some segments over http",
+         media + "#EXTINF:1,\n" + http + "/a.ts\n#EXTINF:1,\n" + https + "/b.ts\n#EXTINF:1,\nc.ts\n" + end,
+         {}},
+        {"every entry over https",
+         media + "#EXT-X-KEY:METHOD=AES-128,URI=\"/key.bin\"\n#EXTINF:1,\na.ts\n" + end,
+         {https + "/key.bin", https + "/hls/a.ts"}},
+        {"one variant of two over http",
+         master + variant({}, http + "/low.m3u8") + variant({}, "high.m3u8"),
+         {https + "/hls/high.m3u8"}},
+        {"an audio group over http",
+         master + audio("a", http + "/a.m3u8") + audio("b", "/b.m3u8") +
+             variant(",AUDIO=\"a\"", "with-a.m3u8") + variant(",AUDIO=\"b\"", "with-b.m3u8"),
+         {https + "/b.m3u8", https + "/hls/with-b.m3u8"}},
+        {"every variant over http",
+         master + variant({}, http + "/low.m3u8") + variant({}, http + "/high.m3u8"),
+         {}},
+        // Fetched in the clear, a playlist may name either.
+        {"fetched over http",
+         media + "#EXT-X-KEY:METHOD=AES-128,URI=\"" + http + "/key.bin\"\n#EXTINF:1,\n" + https +
+             "/a.ts\n#EXTINF:1,\nb.ts\n" + end,
+         {http + "/key.bin", https + "/a.ts", http + "/hls/b.ts"},
+         true},
     };
+    int served = 0;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.playlist.toStdString());
+        SCOPED_TRACE(c.name);
+        const QByteArray path = "/hls/" + QByteArray::number(++served) + ".m3u8";
+        QString address;
+        if (c.overHttp) {
+            plain.answer(
+                path, "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.apple.mpegurl\r\nContent-Length: " +
+                          QByteArray::number(c.playlist.size()) + "\r\nConnection: close\r\n\r\n" +
+                          c.playlist);
+            address = QString::fromUtf8(http + path);
+        } else {
+            servePlaylist(secure, QString::fromUtf8(path), c.playlist);
+            address = QString::fromUtf8(https + path);
+        }
+        plain.clearRequests();
         ZlvConsoleCapture console;
-        const QByteArray answer = get(relayed(c.playlist));
-        ASSERT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
-        QStringList entries;
-        for (const QUrl &entry : entriesOf(bodyOf(answer)))
-            entries.append(ZlvVlcRelay::original(entry).toString());
-        EXPECT_EQ(entries, c.entries);
+        const QByteArray answer = get(relayed(address));
+        if (c.entries.isEmpty()) {
+            EXPECT_TRUE(answer.startsWith("HTTP/1.1 502 ")) << answer.left(200).toStdString();
+            EXPECT_TRUE(console.contains(u"media relay: refused a"_s));
+        } else {
+            ASSERT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
+            QStringList expected;
+            for (const QByteArray &entry : c.entries)
+                expected.append(QString::fromUtf8(entry));
+            EXPECT_EQ(originalsOf(answer).join(u' ').toStdString(), expected.join(u' ').toStdString());
+            // No variant tag is left without its address.
+            const QByteArrayList lines = bodyOf(answer).split('\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].startsWith("#EXT-X-STREAM-INF")) {
+                    EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1].startsWith("http://127.0.0.1:")) << i;
+                }
+            }
+        }
+        // A master loses what it names in the clear, a media playlist is refused whole.
+        const bool isMaster = c.playlist.contains("#EXT-X-STREAM-INF");
         EXPECT_EQ(console.contains(u"media relay: left out a playlist entry with the scheme \"http\""_s),
-                  c.entries.size() == 2);
+                  isMaster && c.playlist.contains(http));
+        EXPECT_EQ(console.contains(
+                      u"media relay: refused a media playlist naming an entry with the scheme \"http\""_s),
+                  !isMaster && !c.overHttp && c.entries.isEmpty());
     }
 }
 
@@ -398,6 +500,61 @@ TEST_F(ZlvVlcRelayTest, ARequestHeadMustArriveWithinAFixedTimeOfTheAccept) {
     answer += prompt.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 ")) << answer.left(200).toStdString();
     EXPECT_EQ(service.requests(path).size(), 1);
+}
+
+TEST_F(ZlvVlcRelayTest, StrangersWaitingForAHeadMakeRoomAndOnlyThePlayersRequestsCountTowardTheCap) {
+    // Only the caps close anything here, not the deadline of request heads.
+    ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::minutes(1));
+    ZlvSampleService service;
+    ASSERT_TRUE(service.listen(0));
+    const QString path = u"/media/sample-ld.mp4"_s;
+    ZlvSampleFault held;
+    held.hold = true;
+    service.setFault(path, held);
+    const QUrl relay = relayed(service.origin() + path);
+    ASSERT_FALSE(relay.isEmpty());
+    const auto connectTo = [&relay](std::vector<std::unique_ptr<QTcpSocket>> &sockets, int count) {
+        for (int i = 0; i < count; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(relay.host(), static_cast<quint16>(relay.port()));
+            ASSERT_TRUE(sockets.back()->waitForConnected(kWaitMs));
+        }
+    };
+    const auto closed = [](const std::vector<std::unique_ptr<QTcpSocket>> &sockets, std::size_t from,
+                           std::size_t to) {
+        return std::count_if(sockets.begin() + from, sockets.begin() + to, [](const auto &socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+
+    // Past the cap of those without a head, the oldest make room for newcomers.
+    constexpr int kPast = 8;
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    connectTo(strangers, ZlvVlcRelay::kMaxWaitingConnectionsPerPort + kPast);
+    ZLV_WAIT_FOR(closed(strangers, 0, kPast) == kPast, kWaitMs);
+    EXPECT_EQ(closed(strangers, kPast, strangers.size()), 0);
+
+    // The player's own requests: one past the cap is refused, however many strangers wait.
+    std::vector<std::unique_ptr<QTcpSocket>> requests;
+    connectTo(requests, ZlvVlcRelay::kMaxConnectionsPerPort + 1);
+    for (const auto &request : requests) {
+        request->write("GET " + targetOf(relay) + " HTTP/1.1\r\n" + hostHeader(relay) + "\r\n");
+        ASSERT_TRUE(request->waitForBytesWritten(kWaitMs));
+    }
+    std::vector<QByteArray> answers(requests.size());
+    const auto refused = [&] {
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            answers[i] += requests[i]->readAll();
+        return std::count_if(answers.begin(), answers.end(),
+                             [](const QByteArray &answer) { return answer.startsWith("HTTP/1.1 503 "); });
+    };
+    ZLV_WAIT_FOR(refused() >= 1, kWaitMs);
+    // Answered after every request above was read: a stranger's head is answered as ever.
+    EXPECT_TRUE(ask(relay, "GET /x HTTP/1.1\r\n" + hostHeader(relay) + "\r\n").startsWith("HTTP/1.1 404 "));
+    EXPECT_EQ(refused(), 1);
+    EXPECT_EQ(closed(requests, 0, requests.size()), 1);
+    // The others were taken and are being fetched.
+    ZLV_WAIT_FOR(service.heldCount(path) >= 1, kWaitMs);
 }
 
 TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {

@@ -1,5 +1,6 @@
 #include "platform/services/zlvkeyvaluestore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +76,8 @@ TEST_F(ZlvKeyValueStoreTest, ValuesSurviveARestartInAnOwnerOnlyJsonFile) {
         EXPECT_TRUE(run(store, Op::set, QStringLiteral("other"), QStringLiteral("1")).ok);
     }
     EXPECT_EQ(fileMode(path), 0600);
+    // The store's own folder is the owner's alone; those above it are made as any other.
+    EXPECT_EQ(fileMode(m_dir.filePath(QStringLiteral("nested/folder"))), 0700);
     const auto onDisk = ZlvJson::parse(readFile(path).toStdString(), nullptr, false);
     EXPECT_EQ(onDisk, ZlvJson::parse(R"({"userinfo-token":"tök\"en 令牌","other":"1"})"));
 
@@ -90,13 +93,17 @@ TEST_F(ZlvKeyValueStoreTest, ValuesSurviveARestartInAnOwnerOnlyJsonFile) {
     EXPECT_EQ(run(restarted, Op::get, QStringLiteral("other")).value, QStringLiteral("1"));
 }
 
-TEST_F(ZlvKeyValueStoreTest, AFileLeftReadableByOthersIsTightenedOnTheNextWrite) {
-    const QString path = m_dir.filePath(QStringLiteral("store.json"));
+TEST_F(ZlvKeyValueStoreTest, AFileAndFolderLeftReadableByOthersAreTightenedOnTheNextWrite) {
+    const QString folder = m_dir.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString path = folder + QStringLiteral("/store.json");
     writeFile(path, R"({"a":"1"})");
     QFile::setPermissions(path, kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     ZlvKeyValueStore store(path);
     EXPECT_TRUE(run(store, Op::set, QStringLiteral("b"), QStringLiteral("2")).ok);
     EXPECT_EQ(fileMode(path), 0600);
+    EXPECT_EQ(fileMode(folder), 0700);
     EXPECT_EQ(run(store, Op::get, QStringLiteral("a")).value, QStringLiteral("1"));
 }
 
