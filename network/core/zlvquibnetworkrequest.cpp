@@ -269,15 +269,24 @@ void handleFinished(const std::shared_ptr<Flight> &flight, QNetworkReply *reply)
 }
 
 // Stops receiving an answer once it is larger than the pipeline reads, rather than buffering it
-// whole first: a Content-Length past the cap stops it at once.
+// whole first: a Content-Length past the cap stops it at once. That length is read off the head
+// as it arrives: Qt reports progress at most every so often, so an answer that sends a few bytes
+// and then holds may never report it.
 void capAnswerSize(const std::shared_ptr<Flight> &flight, QNetworkReply *reply) {
-    QObject::connect(
-        reply, &QNetworkReply::downloadProgress, reply, [flight, reply](qint64 received, qint64 total) {
-            if (flight->tooLarge || (received <= ZLVAnswer::kMaxBytes && total <= ZLVAnswer::kMaxBytes))
-                return;
-            flight->tooLarge = true;
-            reply->abort();
-        });
+    const auto stop = [flight, reply] {
+        if (flight->tooLarge)
+            return;
+        flight->tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stop] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ZLVAnswer::kMaxBytes)
+            stop();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [stop](qint64 received, qint64 total) {
+        if (received > ZLVAnswer::kMaxBytes || total > ZLVAnswer::kMaxBytes)
+            stop();
+    });
 }
 
 // What one turn of the loop takes off a reply at most.

@@ -196,7 +196,10 @@ TEST_F(ArtSearchPageTest, SelectionsMoveNoTitleAndThePanelListsUseTheProgramsScr
     QApplication::processEvents();
     EXPECT_EQ(titlePlaces(), titles);
 
-    for (auto *scroll : page->panel()->findChildren<QScrollArea *>()) {
+    // The entries' list and the chips' column.
+    const QList<QScrollArea *> lists = page->panel()->findChildren<QScrollArea *>();
+    EXPECT_EQ(lists.size(), 2);
+    for (auto *scroll : lists) {
         EXPECT_NE(scroll->findChild<ZlvScrollBar *>(), nullptr)
             << scroll->widget()->objectName().toStdString();
         EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

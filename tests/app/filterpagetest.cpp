@@ -22,6 +22,7 @@
 #include "tests/support/zlvjsonkeys.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -563,6 +564,23 @@ TEST_F(FilterPageTest, ANamesMeasuredSizeIsTheSizeItsTextWidgetAsksFor) {
 // answers a tap meanwhile; widgets are made only near the page's view; the last name is reached by
 // scrolling, shows whole and selects as a tap.
 TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageAnswering) {
+    // However fast the machine measures, a row just made has measured one slice of its names, and
+    // measures the rest in later turns.
+    {
+        ZLVFilterLabelRow::setSliceTimeForTesting(std::chrono::hours(1));
+        const auto restore = qScopeGuard([] { ZLVFilterLabelRow::setSliceTimeForTesting(std::nullopt); });
+        auto owner = std::make_shared<VideoLabelViewItem>();
+        owner->children.emplace();
+        for (int i = 0; i < zlv::test::kPageCount; ++i) {
+            owner->children->push_back(std::make_shared<VideoLabelViewItem>());
+            owner->children->back()->name = u"冒险 "_s + QString::number(i);
+        }
+        ZLVFilterLabelRow made(owner, {});
+        EXPECT_GT(made.measuredCount(), 0);
+        EXPECT_LE(made.measuredCount(), 1000);
+        ZLV_WAIT_FOR(made.isMeasured(), 10000);
+    }
+
     const QByteArray &tree = zlv::test::hugeAnswer(
         "filterLabels", [this] { return zlv::test::filterLabels(service(), zlv::test::kPageCount); });
     zlv::test::serveAnswer(service(), u"GET"_s, kLabels, tree);

@@ -479,9 +479,17 @@ TEST_F(HomePageTest, AFailedTabListSaysSoReadablyAndAClickOnItAsksAgain) {
     // Nothing asks again by itself.
     EXPECT_FALSE(QTest::qWaitFor([this] { return service().requests(kTabListPath).size() > 1; }, 600));
 
-    // Still failing: asked once more, the text comes back.
-    service().setFault(kTabListPath, {.status = 503});
+    // Still failing: asked once more, the pane says it is loading until the answer is in, and a
+    // second click meanwhile asks nothing; then the text comes back.
+    service().setFault(kTabListPath, {.status = 503, .hold = true});
     QTest::mouseClick(home->tabPages()->currentWidget(), Qt::LeftButton);
+    ZLV_WAIT_FOR(service().heldCount(kTabListPath) == 1, 10000);
+    EXPECT_EQ(shown(), u"正在加载数据......"_s);
+    // QTest puts each click past the double-click interval after the one before.
+    QTest::mouseClick(home->tabPages()->currentWidget(), Qt::LeftButton);
+    EXPECT_FALSE(QTest::qWaitFor([this] { return service().requests(kTabListPath).size() > 2; }, 600));
+    EXPECT_EQ(shown(), u"正在加载数据......"_s);
+    ASSERT_TRUE(service().releaseHeld(kTabListPath));
     ZLV_WAIT_FOR(m_overlay.errors.size() == 2, 10000);
     ZLV_WAIT_FOR(shown() == u"加载失败，点击重试"_s, 10000);
     EXPECT_EQ(service().requests(kTabListPath).size(), 2);

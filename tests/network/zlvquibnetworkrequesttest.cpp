@@ -49,6 +49,23 @@ bool listenWithSampleCertificate(QSslServer &server) {
     return server.listen(QHostAddress::LocalHost);
 }
 
+// Answers every request to `server` with `head` (and whatever body follows it), then hangs up or
+// holds the connection.
+enum class AfterAnswer { hangUp, hold };
+void answerWith(QSslServer &server, const QByteArray &head, AfterAnswer after) {
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server, head, after] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head, after] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write(head);
+            socket->flush();
+            if (after == AfterAnswer::hangUp)
+                socket->disconnectFromHost();
+        });
+    });
+}
+
 // The one request the pipeline has in flight (its one client holds it).
 QNetworkReply *replyInFlight() {
     QList<QNetworkReply *> running = ZLVQuibNetWorkRequest::quib().findChildren<QNetworkReply *>();
@@ -247,16 +264,39 @@ TEST_F(ZlvRequestPipelineTest, AnAnswerPastTheSizeCapIsServerBusy) {
     });
     std::optional<ZLVResponse> got;
     bool finished = false;
-    ZLVQuibNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(u"/api/v1/huge"_s),
-                                                   std::nullopt, nullptr,
-                                                   [&](std::optional<ZLVResponse> response) {
-                                                       got = std::move(response);
-                                                       finished = true;
-                                                   });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    const auto askAndWait = [&got, &finished](int waitMs) {
+        finished = false;
+        ZLVQuibNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(u"/api/v1/huge"_s),
+                                                       std::nullopt, nullptr,
+                                                       [&](std::optional<ZLVResponse> response) {
+                                                           got = std::move(response);
+                                                           finished = true;
+                                                       });
+        return QTest::qWaitFor([&] { return finished; }, waitMs);
+    };
+    ASSERT_TRUE(askAndWait(60000));
     EXPECT_FALSE(got);
     EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
     EXPECT_EQ(m_overlay.hides, 1);
+
+    // An answer that announces more than the cap, sends a few bytes and then nothing: it fails on
+    // its announced length, not by the time-out.
+    QSslServer holding;
+    ASSERT_TRUE(listenWithSampleCertificate(holding));
+    answerWith(holding,
+               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                   QByteArray::number(ZLVAnswer::kMaxBytes + 1) + "\r\n\r\npartial",
+               AfterAnswer::hold);
+    ZlvServiceHosts::setOriginOverrideForTesting(u"https://127.0.0.1:"_s +
+                                                 QString::number(holding.serverPort()));
+    m_overlay.errors.clear();
+    m_console.reset();
+    m_console = std::make_unique<ZlvConsoleCapture>();
+    ASSERT_TRUE(askAndWait(30000));
+    EXPECT_FALSE(got);
+    EXPECT_EQ(m_overlay.errors, QStringList{u"服务器繁忙"_s});
+    EXPECT_TRUE(m_console->contains(u"error: the answer is larger than 134217728 bytes"_s));
+    EXPECT_FALSE(m_console->contains(u" timeout after "_s));
 }
 
 struct FailureCase {
@@ -324,16 +364,8 @@ TEST_F(ZlvRequestPipelineTest, AnswerCutShortIsAFailure) {
     // A 200 whose connection closes before the announced length has arrived.
     QSslServer server;
     ASSERT_TRUE(listenWithSampleCertificate(server));
-    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server] {
-        QTcpSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            if (!socket->readAll().contains("\r\n\r\n"))
-                return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial");
-            socket->flush();
-            socket->disconnectFromHost();
-        });
-    });
+    answerWith(server, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial",
+               AfterAnswer::hangUp);
     ZlvServiceHosts::setOriginOverrideForTesting(u"https://127.0.0.1:"_s +
                                                  QString::number(server.serverPort()));
 
@@ -351,15 +383,8 @@ TEST_F(ZlvRequestPipelineTest, GivesUpAfterTenSecondsOfSendingOrOfWaitingForTheA
     // Sends the head and a little of the body, then nothing more.
     QSslServer stalling;
     ASSERT_TRUE(listenWithSampleCertificate(stalling));
-    QObject::connect(&stalling, &QTcpServer::pendingConnectionAvailable, &stalling, [&stalling] {
-        QTcpSocket *socket = stalling.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-            if (!socket->readAll().contains("\r\n\r\n"))
-                return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial");
-            socket->flush();
-        });
-    });
+    answerWith(stalling, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\npartial",
+               AfterAnswer::hold);
     struct Phase {
         const char *kind;
         quint16 port;

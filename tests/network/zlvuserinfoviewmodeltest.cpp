@@ -471,6 +471,17 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              false,
                              u"请先登录"_s},
+        // Nor is a 401 whose body gives another result, or none that reads.
+        UserQueryFailureCase{"refusal with result 500",
+                             {.status = 401, .body = R"({"result": 500})"},
+                             false,
+                             false,
+                             u"服务器繁忙"_s},
+        UserQueryFailureCase{"refusal that is not JSON",
+                             {.status = 401, .body = "Unauthorized"},
+                             false,
+                             false,
+                             u"服务器繁忙"_s},
         UserQueryFailureCase{"garbage", {.garbage = true}, false, false, u"服务器繁忙"_s},
         // A 200 answer is the caller's to read, whatever its envelope says.
         UserQueryFailureCase{

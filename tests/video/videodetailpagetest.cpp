@@ -308,22 +308,36 @@ TEST_F(VideoDetailPageTest, EpisodeTapLoadsTheNextVideoInTheSamePlayer) {
 
 // A clip that has ended plays again from its start when its video is chosen again, by its own
 // episode cell or by its own entry in the right-hand list; the same player plays the same address.
+// Chosen again before its end, it goes on from where it stands.
 TEST_F(VideoDetailPageTest, AnEndedVideoChosenAgainPlaysAgainFromItsStart) {
     const struct {
         const char *videoId;
         const char *chosenBy; // object name of the cell or entry marked as playing
-    } cases[] = {{"v-bear-2025-01", "episodeCell"}, {"v-song-2025-01", "recommendVideoItem"}};
+        bool ended;           // chosen once the clip has ended, else halfway through
+    } cases[] = {{"v-bear-2025-01", "episodeCell", true},
+                 {"v-song-2025-01", "recommendVideoItem", true},
+                 {"v-bear-2025-01", "episodeCell", false}};
     zlv::test::makeEveryClipShort(service());
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.chosenBy);
+        SCOPED_TRACE(testing::Message() << c.chosenBy << (c.ended ? " ended" : " halfway"));
         VideoDetailState *state = openPage(Json{{"videoId", c.videoId}});
         ASSERT_NE(state, nullptr);
         ZLV_WAIT_FOR(desktopPlayer(state) != nullptr, 10000);
         ZelvoTVControllerWindowsAndLinuxWidget *player = desktopPlayer(state);
         ZelvoTVControllerWindowsAndLinuxWidgetState *view = player->state();
         ZlvVlcPlayer *vlc = view->player();
-        ZLV_WAIT_FOR(vlc->isCompleted(), kPlayWaitMs);
-        ZLV_WAIT_FOR(view->placeholder()->isVisible(), kPlayWaitMs);
+        qint64 stoppedAt = 0;
+        if (c.ended) {
+            ZLV_WAIT_FOR(vlc->isCompleted(), kPlayWaitMs);
+            ZLV_WAIT_FOR(view->placeholder()->isVisible(), kPlayWaitMs);
+        } else {
+            // Paused past its first second, so that it cannot end before it is chosen.
+            ZLV_WAIT_FOR(vlc->isPlaying() && vlc->position() >= 1000, kPlayWaitMs);
+            vlc->pause();
+            ZLV_WAIT_FOR(!vlc->isPlaying(), kPlayWaitMs);
+            ASSERT_FALSE(vlc->isCompleted());
+            stoppedAt = vlc->position();
+        }
         const QStringList addresses = vlc->addresses();
         const auto *surface = view->videoLayer()->findChild<ZlvVlcSurface *>();
         const quint64 framesBefore = surface->paintedFrames();
@@ -337,13 +351,22 @@ TEST_F(VideoDetailPageTest, AnEndedVideoChosenAgainPlaysAgainFromItsStart) {
                      }()) != nullptr,
                      10000);
         QSignalSpy positions(vlc, &ZlvVlcPlayer::positionChanged);
+        const auto playInfo = state->viewModel().notifier().playInfo().value();
         QTest::mouseClick(chosen, Qt::LeftButton);
 
-        ZLV_WAIT_FOR(!view->placeholder()->isVisible() && surface->paintedFrames() > framesBefore,
-                     kPlayWaitMs);
-        EXPECT_TRUE(view->controllerItem()->isStarted());
-        ASSERT_FALSE(positions.isEmpty());
-        EXPECT_LT(positions.front().front().toLongLong(), 1500) << "not played from its start";
+        if (c.ended) {
+            ZLV_WAIT_FOR(!view->placeholder()->isVisible() && surface->paintedFrames() > framesBefore,
+                         kPlayWaitMs);
+            EXPECT_TRUE(view->controllerItem()->isStarted());
+            ASSERT_FALSE(positions.isEmpty());
+            EXPECT_LT(positions.front().front().toLongLong(), 1500) << "not played from its start";
+        } else {
+            // Once the page has the video's play information again, played on from the pause.
+            ZLV_WAIT_FOR(state->viewModel().notifier().playInfo().value() != playInfo, 10000);
+            vlc->play();
+            ZLV_WAIT_FOR(!positions.isEmpty(), kPlayWaitMs);
+            EXPECT_GE(positions.front().front().toLongLong(), stoppedAt) << "played again from its start";
+        }
         EXPECT_EQ(desktopPlayer(state), player);
         EXPECT_EQ(vlc->addresses(), addresses);
         EXPECT_EQ(state->viewModel().notifier().videoInfo().value()->id, QString::fromLatin1(c.videoId));

@@ -28,6 +28,24 @@ TEST(CardBoxTest, PaintsItsFillWithinItsCornersAndItsBorderAlongItsEdges) {
     EXPECT_EQ(image.pixelColor(99, 0).alpha(), 0);
     EXPECT_EQ(image.pixelColor(99, 59).alpha(), 255);
 
+    // Each corner rounded alone: that corner is clear, the three others filled.
+    const struct {
+        const char *corner;
+        qreal radii[4]; // top left, top right, bottom right, bottom left
+        QPoint at;
+    } alone[] = {{"top left", {10, 0, 0, 0}, QPoint(0, 0)},
+                 {"top right", {0, 10, 0, 0}, QPoint(99, 0)},
+                 {"bottom right", {0, 0, 10, 0}, QPoint(99, 59)},
+                 {"bottom left", {0, 0, 0, 10}, QPoint(0, 59)}};
+    for (const auto &[corner, radii, at] : alone) {
+        SCOPED_TRACE(corner);
+        box.setCornerRadii(radii[0], radii[1], radii[2], radii[3]);
+        image = zlvRendered(box);
+        for (const QPoint point : {QPoint(0, 0), QPoint(99, 0), QPoint(99, 59), QPoint(0, 59)})
+            EXPECT_EQ(image.pixelColor(point).alpha(), point == at ? 0 : 255)
+                << point.x() << "," << point.y();
+    }
+
     // A rule along the bottom edge only, the rest of the box its fill.
     box.setCornerRadius(0);
     box.setBorder(Qt::red, 2, Qt::BottomEdge);

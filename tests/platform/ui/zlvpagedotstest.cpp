@@ -112,4 +112,26 @@ TEST(PageDotsTest, TheLitDotIsPaintedInsideTheWidgetForAnyCountAndIndex) {
     }
 }
 
+// With a most-shown count the row asks room for that many dots at most (0: for all of them), and
+// given that room it shows them with the lit one.
+TEST(PageDotsTest, TheRowAsksRoomForAtMostItsMostShownDots) {
+    const DotsStyle &style = kStyles[0];
+    const struct {
+        int most;
+        int count;
+        int wide; // dots
+    } cases[] = {{5, 3, 3}, {5, 5, 5}, {5, 3000, 5}, {21, 100000, 21}, {0, 3, 3}, {0, 40, 40}};
+    for (const auto &[most, count, wide] : cases) {
+        SCOPED_TRACE(testing::Message() << "most " << most << " count " << count);
+        ZlvPageDots dots;
+        styled(dots, style, count, count - 1);
+        dots.setMostShown(most);
+        EXPECT_EQ(dots.sizeHint().width(), style.margins.left() + wide * style.size +
+                                               (wide - 1) * style.spacing + style.margins.right());
+        dots.resize(dots.sizeHint());
+        EXPECT_EQ(dots.shownCount(), wide);
+        EXPECT_FALSE(dots.dotRect(count - 1).isEmpty());
+    }
+}
+
 } // namespace

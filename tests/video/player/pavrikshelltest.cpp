@@ -152,8 +152,10 @@ TEST_F(PavrikTest, ANewControllerWhileInFullScreenTakesTheFlagQuietly) {
     settle();
     EXPECT_TRUE(second->isFullScreen());
     EXPECT_EQ(notified, 0);
-    // Both control sets now follow the new video.
-    for (MaterialControls *controls : m_window->findChildren<MaterialControls *>())
+    // Both control sets (the page's and the full-screen one) now follow the new video.
+    const QList<MaterialControls *> controlSets = m_window->findChildren<MaterialControls *>();
+    EXPECT_EQ(controlSets.size(), 2);
+    for (MaterialControls *controls : controlSets)
         EXPECT_EQ(controls->pavrikController(), second);
     // The old controller is not heard any more.
     first->exitFullScreen();

@@ -18,6 +18,7 @@ namespace {
 // One turn of the event loop measures at most this many names, and stops early past kSliceMs.
 constexpr int kSliceNames = 1000;
 constexpr int kSliceMs = 4;
+std::optional<std::chrono::milliseconds> g_sliceTimeOverride;
 } // namespace
 
 ZLVFilterLabelRow::ZLVFilterLabelRow(VideoLabelViewItemPtr owner, TapHandler onTap, QWidget *parent)
@@ -33,6 +34,10 @@ ZLVFilterLabelRow::ZLVFilterLabelRow(VideoLabelViewItemPtr owner, TapHandler onT
 }
 
 ZLVFilterLabelRow::~ZLVFilterLabelRow() = default;
+
+void ZLVFilterLabelRow::setSliceTimeForTesting(std::optional<std::chrono::milliseconds> time) {
+    g_sliceTimeOverride = time;
+}
 
 const VideoLabelViewItemList &ZLVFilterLabelRow::names() const {
     static const VideoLabelViewItemList none;
@@ -69,9 +74,10 @@ void ZLVFilterLabelRow::measureSlice() {
     std::vector<QSize> &sizes = m_sizes->sizes;
     const std::size_t end = std::min(list.size(), sizes.size() + kSliceNames);
     const std::size_t before = sizes.size();
+    const qint64 sliceMs = g_sliceTimeOverride ? g_sliceTimeOverride->count() : kSliceMs;
     while (sizes.size() < end) {
         sizes.push_back(ZLVFilterLabelText::sizeFor(metrics, list[sizes.size()]->name));
-        if ((sizes.size() - before) % 64 == 0 && clock.elapsed() >= kSliceMs)
+        if ((sizes.size() - before) % 64 == 0 && clock.elapsed() >= sliceMs)
             break;
     }
     const bool done = sizes.size() == list.size();

@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractScrollArea;
@@ -57,6 +59,10 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+
+    // Test-only: the time one slice of names may take (a few milliseconds otherwise); the number of
+    // names a slice measures stays.
+    static void setSliceTimeForTesting(std::optional<std::chrono::milliseconds> time);
 
 Q_SIGNALS:
     // Every name is measured.
