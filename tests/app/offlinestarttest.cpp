@@ -134,3 +134,30 @@ TEST_F(OfflineStartTest, ATokenEndedMeanwhileSignsOutWithTheRetry) {
     EXPECT_NE(qobject_cast<ZLVLoginRegister *>(m_root->currentRoute()->page()), nullptr);
     EXPECT_EQ(service().requests(kUserPath).size(), 2);
 }
+
+// Still away when the tabs come: the click on the failure text, choosing 我的 and a click on its
+// user row each ask for the user once more, and the answer that comes fills the page; the row opens
+// nothing meanwhile.
+TEST_F(OfflineStartTest, EachActionThatNeedsTheUserAsksWhileItHasNotCome) {
+    ZLVHomePage *home = startOffline(ZlvSampleService::validToken());
+    ASSERT_NE(home, nullptr);
+    service().setFault(kUserPath, {.status = 503});
+    const auto failuresShown = [this](qsizetype count) {
+        return QTest::qWaitFor([&] { return m_overlay.errors.size() == count; }, kWaitMs);
+    };
+
+    clickTheFailureText(home);
+    ASSERT_TRUE(failuresShown(3));
+    EXPECT_EQ(service().requests(kUserPath).size(), 2);
+    QTest::mouseClick(home->tabColumn()->rows().last(), Qt::LeftButton);
+    ASSERT_TRUE(failuresShown(4));
+    EXPECT_EQ(service().requests(kUserPath).size(), 3);
+
+    service().clearFaults();
+    ZLV_WAIT_FOR(mineWidget(home, u"mineUserRow"_s) != nullptr, kWaitMs);
+    QTest::mouseClick(mineWidget(home, u"mineUserRow"_s), Qt::LeftButton, {}, QPoint(4, 4));
+    ZLV_WAIT_FOR(mineText(home, u"mineName"_s) == u"小柚子"_s, kWaitMs);
+    EXPECT_EQ(mineText(home, u"mineVipButton"_s), u"续费"_s);
+    EXPECT_EQ(service().requests(kUserPath).size(), 4);
+    EXPECT_EQ(m_root->depth(), 1);
+}
