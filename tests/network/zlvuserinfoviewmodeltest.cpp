@@ -489,8 +489,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A stored token whose user query failed, in each way that keeps the session, is asked for again
 // when a page asks: once, however often it asks while that query is on its way. Its answer fills
 // the session as the start-up answer does, and then nothing is asked again.
+struct AskAgainCase {
+    const char *name;
+    ZlvSampleFault fault;
+
+    friend void PrintTo(const AskAgainCase &c, std::ostream *os) { *os << c.name; }
+};
+
 class ZlvUserSessionAskAgainTest : public ZlvUserSessionTest,
-                                   public ::testing::WithParamInterface<UserQueryFailureCase> {};
+                                   public ::testing::WithParamInterface<AskAgainCase> {};
 
 TEST_P(ZlvUserSessionAskAgainTest, AFailedUserQueryIsAskedAgainOnceWhenAPageAsks) {
     service().setFault(kUserPath, GetParam().fault);
@@ -521,12 +528,13 @@ TEST_P(ZlvUserSessionAskAgainTest, AFailedUserQueryIsAskedAgainOnceWhenAPageAsks
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ZlvUserSessionAskAgainTest,
-    ::testing::Values(UserQueryFailureCase{"timeout", {.stallMs = 3000}, false, false, {}},
-                      UserQueryFailureCase{"unavailable", {.status = 503}, false, false, {}},
-                      UserQueryFailureCase{"garbage", {.garbage = true}, false, false, {}},
-                      UserQueryFailureCase{
-                          "no profile", {.status = 200, .body = R"({"body": null})"}, false, false, {}}),
-    [](const ::testing::TestParamInfo<UserQueryFailureCase> &info) {
+    ::testing::Values(AskAgainCase{"timeout", {.stallMs = 3000}},
+                      AskAgainCase{"unavailable", {.status = 503}},
+                      AskAgainCase{"garbage", {.garbage = true}},
+                      // A server fault that carries the code of a missing login refuses no token.
+                      AskAgainCase{"error with result 401", {.status = 500, .body = R"({"result": 401})"}},
+                      AskAgainCase{"no profile", {.status = 200, .body = R"({"body": null})"}}),
+    [](const ::testing::TestParamInfo<AskAgainCase> &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
