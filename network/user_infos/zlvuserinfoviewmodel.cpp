@@ -98,6 +98,7 @@ void ZLVUserInfoViewModel::queryMesUserInfo() {
         qInfo().noquote() << u"登录已失效，退出登录"_s;
         excuteExitAndUpdate({});
     };
+    m_userQuery = UserQuery::asking;
     ZLVQuibNetWorkRequest::POST_RequestForResponse(
         u"/mes/queryMesUserInfo"_s, std::nullopt, this,
         [this, session = m_session](std::optional<ZLVResponse> response) {
@@ -106,11 +107,12 @@ void ZLVUserInfoViewModel::queryMesUserInfo() {
             if (session != m_session)
                 return;
             const Json *body = envelopeBody(response);
-            if (!body)
+            auto profile = body ? ZlvQueryMesUserInfoModel::fromJson(*body) : std::nullopt;
+            if (!profile) {
+                m_userQuery = UserQuery::failed;
                 return;
-            auto profile = ZlvQueryMesUserInfoModel::fromJson(*body);
-            if (!profile)
-                return;
+            }
+            m_userQuery = UserQuery::none;
             m_isVip = profile->isVip >= 1;
             m_babyName = profile->babyName;
             m_userIcon = profile->userIcon;
@@ -122,6 +124,16 @@ void ZLVUserInfoViewModel::queryMesUserInfo() {
                 notifyListeners();
         },
         options);
+}
+
+bool ZLVUserInfoViewModel::queryMesUserInfoAfterFailure() {
+    if (m_token.isEmpty() || m_mesUserInfo || m_userQuery == UserQuery::none)
+        return false;
+    if (m_userQuery == UserQuery::failed) {
+        qInfo().noquote() << u"重新获取用户信息"_s;
+        queryMesUserInfo();
+    }
+    return true;
 }
 
 void ZLVUserInfoViewModel::queryMesVipInfo() {

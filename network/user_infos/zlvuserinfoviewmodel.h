@@ -64,6 +64,13 @@ public:
     // service refuses the token (HTTP 401, {"result": 401}) the session signs out as
     // excuteExitAndUpdate does.
     void queryMesUserInfo();
+    // For the family's actions that need the user (asking for the tab list again, choosing the
+    // mine tab, its user row, opening a video): a session that holds a token but no profile record
+    // because its last user query failed otherwise than by a refused token (the service was away,
+    // slow, or answered nonsense) asks for the user again, once: never while a user query is on
+    // its way. Returns whether the session is waiting for its user, asked now or earlier (the
+    // caller then opens nothing on the user's behalf).
+    bool queryMesUserInfoAfterFailure();
     // Starts the VIP query ("/mes/queryMesVipInfo").
     void queryMesVipInfo();
     // Binds the "body" of a successful login: copies its baby name, avatar and token, stores the
@@ -79,8 +86,14 @@ private:
     ZLVUserInfoViewModel();
     void _loadStoredToken();
     void _clearFields();
+    // The user query of this session: none asked (or answered with a profile), one on its way,
+    // or the last one failed.
+    enum class UserQuery { none, asking, failed };
     // A new session: the user and VIP answers and the token write of the previous one are stale.
-    void _beginSession() { ++m_session; }
+    void _beginSession() {
+        ++m_session;
+        m_userQuery = UserQuery::none;
+    }
 
     std::optional<ZLVUserInfoModel> m_userInfoModel;
     std::optional<ZlvQueryMesUserInfoModel> m_mesUserInfo;
@@ -94,4 +107,5 @@ private:
     QString m_token;
     std::vector<std::function<void()>> m_signOutCallbacks;
     quint64 m_session = 0;
+    UserQuery m_userQuery = UserQuery::none;
 };

@@ -67,6 +67,16 @@ ZlvNetworkImage::~ZlvNetworkImage() = default;
 void ZlvNetworkImage::setUrl(const QString &url) {
     if (url == m_url && m_state != State::idle)
         return;
+    load(url);
+}
+
+void ZlvNetworkImage::setUrlAgain(const QString &url) {
+    if (url == m_url && (m_state == State::loading || m_state == State::loaded))
+        return;
+    load(url);
+}
+
+void ZlvNetworkImage::load(const QString &url) {
     m_url = url;
     ++m_generation;
     if (m_fade)

@@ -31,6 +31,9 @@ public:
 
     // Setting the address it already shows does nothing (a rebuild keeps the shown picture).
     void setUrl(const QString &url);
+    // As setUrl, except that the picture of an address that could not be had is asked for again
+    // (for an image given its address anew once the service may be back, not on every rebuild).
+    void setUrlAgain(const QString &url);
     [[nodiscard]] QString url() const { return m_url; }
     // Asset paths as in the source tree ("assets/images/defaultImage.jpg") or ":/" paths; empty
     // means nothing is drawn in that state.
@@ -78,6 +81,7 @@ private:
         bool circle = false;
         QPixmap pixmap;
     };
+    void load(const QString &url);
     [[nodiscard]] QPainterPath clipPath() const;
     void showPicture(const QImage &image, bool fade);
     void fail();

@@ -920,6 +920,45 @@ TEST_F(ClickRoadTest, AFailedTabListComesWithAClickOnItsText) {
     backHome(true);
 }
 
+// Started with a stored session while the service does not answer, the family is signed in without
+// its user. Once the service is back, the click on the pane's failure text brings the tabs and the
+// user with them: 我的 shows the member by name as a VIP, and a video then asks for nobody again.
+TEST_F(ClickRoadTest, AnOfflineStartComesBackWithTheUserByTheClickOnTheFailureText) {
+    const QString userPath = u"/mes/queryMesUserInfo"_s;
+    storeToken(service().issueToken());
+    service().setFault(u"/*"_s, {.status = 503});
+    launchProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto status = [this] { return qobject_cast<QLabel *>(topPage()); };
+    const auto userQueryFailed = [&userPath] {
+        const QStringList lines = ZlvConsoleCapture::lines();
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == u"*** Error ***"_s && lines[i + 1].contains(userPath))
+                return true;
+        return false;
+    };
+    ZLV_WAIT_FOR(status() && status()->text() == u"加载失败，点击重试"_s && userQueryFailed(), kPageMs);
+    service().clearFaults();
+    clickOn(status());
+    ZLV_WAIT_FOR(atHome(), kPageMs) << whyNotHome().toStdString();
+    ZLV_WAIT_FOR(ZLVUserInfoViewModel::shareInstance().vipInfo().has_value(), kPageMs);
+    walk({"mine after the offline start",
+          {tabRow(u"我的"_s), see(u"小柚子"_s)},
+          "ZLVMineScreenPadPage",
+          u"续费"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    backHome(false);
+    ASSERT_FALSE(HasFatalFailure());
+    clickTab(home()->topBarViewModel()->items().front().title);
+    auto *first = qobject_cast<ZLVHomeScreenTemplate *>(topPage());
+    ASSERT_NE(first, nullptr) << className(topPage()).toStdString();
+    ZLV_WAIT_FOR(first->isComplete(), kPageMs);
+    EXPECT_TRUE(openVideoFrom(first, "first tab after the offline start"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(service().requests(userPath).size(), 2);
+    backHome(true);
+}
+
 // A clip watched to its end is chosen again by its own cell of the episode strip, and plays again.
 TEST_F(ClickRoadTest, AnEndedClipChosenAgainPlaysAgain) {
     zlv::test::makeEveryClipShort(service());

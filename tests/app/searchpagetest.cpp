@@ -22,6 +22,7 @@
 
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -595,4 +596,46 @@ TEST(SearchProgramCardTest, AnUnfoldedGroupPastTheLayoutLimitReachesItsLastRow) 
                   cellNumbered(card, count) && !cellNumbered(card, count)->visibleRegion().isEmpty()),
                  10000);
     EXPECT_LE(madeCells(card).size(), 10 * (3 * area.viewport()->height() / 59 + 2));
+}
+
+// A result read to its end, then another search: the new result is read from its top, its first
+// card whole under the title bar. Within that result a card's group buttons keep the place.
+TEST_F(SearchPageTest, ANewResultStartsAtItsTopAndKeepsItsPlaceWithin) {
+    ZLVSearchPage *page = openSearch(Json{{"searchText", "熊"}});
+    ASSERT_NE(page, nullptr);
+    ZLV_WAIT_FOR(page->gridView()->likeGrid()->count() == 6, 10000);
+    QScrollArea *scroll = page->scrollArea();
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ZLV_WAIT_FOR((bar->setValue(bar->maximum()), bar->value() > 0 && bar->value() == bar->maximum()), 10000);
+
+    page->searchField()->setText(u"恐龙"_s);
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    ZLV_WAIT_FOR(!page->programCards().isEmpty() &&
+                     page->programCards().front()->viewModel().programName == u"恐龙大冒险"_s,
+                 10000);
+    ZlvVirtualList *programs = page->programList();
+    const auto firstCardTop = [&]() -> std::optional<int> {
+        QWidget *first = programs->itemAt(0);
+        if (!first || !first->isVisible())
+            return std::nullopt;
+        return first->mapTo(scroll->viewport(), QPoint()).y();
+    };
+    // The column's gap of 10 above the first card, as on a page opened afresh.
+    ZLV_EXPECT_WAIT_FOR(firstCardTop() == 10, 10000);
+    EXPECT_EQ(bar->value(), 0);
+
+    // Further down the same result, another group of a card is chosen: the view stays where it is.
+    QPointer<ZLVSearchProgramItemWidget> card;
+    for (ZLVSearchProgramItemWidget *made : page->programCards())
+        if (made->groupButtons().size() > 1)
+            card = made;
+    ASSERT_NE(card, nullptr) << "no card of the result has two groups";
+    const int place = std::min(bar->maximum(), card->mapTo(scroll->widget(), QPoint()).y());
+    ASSERT_GT(place, 0);
+    bar->setValue(place);
+    QTest::mouseClick(card->groupButtons()[1], Qt::LeftButton);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->viewModel().selectedGroupIndex, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), place);
 }

@@ -496,3 +496,70 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// A stored token whose user query failed, in each way that keeps the session, is asked for again
+// when a page asks: once, however often it asks while that query is on its way. Its answer fills
+// the session as the start-up answer does, and then nothing is asked again.
+struct AskAgainCase {
+    const char *name;
+    ZlvSampleFault fault;
+
+    friend void PrintTo(const AskAgainCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ZlvUserSessionAskAgainTest : public ZlvUserSessionTest,
+                                   public ::testing::WithParamInterface<AskAgainCase> {};
+
+TEST_P(ZlvUserSessionAskAgainTest, AFailedUserQueryIsAskedAgainOnceWhenAPageAsks) {
+    service().setFault(kUserPath, GetParam().fault);
+    ZLVQuibNetWorkRequest::setTimeoutForTesting(std::chrono::milliseconds(400));
+    storeToken(ZlvSampleService::validToken());
+    ZLVUserInfoViewModel &session = startSession();
+    ASSERT_TRUE(waitForRequestsDone(1));
+    ZLVQuibNetWorkRequest::setTimeoutForTesting(std::nullopt);
+    ASSERT_FALSE(session.mesUserInfo());
+
+    service().setFault(kUserPath, {.hold = true});
+    EXPECT_TRUE(session.queryMesUserInfoAfterFailure());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return service().heldCount(kUserPath) == 1; }, 15000));
+    EXPECT_TRUE(session.queryMesUserInfoAfterFailure());
+    service().clearFault(kUserPath);
+    QSignalSpy changed(&session, &ZlvChangeNotifier::changed);
+    ASSERT_TRUE(service().releaseHeld(kUserPath));
+    ASSERT_TRUE(changed.wait(15000));
+    EXPECT_EQ(session.babyName(), u"小柚子"_s);
+    EXPECT_TRUE(session.isVip());
+    EXPECT_TRUE(session.vipInfo());
+
+    EXPECT_FALSE(session.queryMesUserInfoAfterFailure());
+    EXPECT_FALSE(QTest::qWaitFor([this] { return service().requests(kUserPath).size() > 2; }, 500));
+    EXPECT_EQ(service().requests(kUserPath).size(), 2);
+    EXPECT_EQ(service().requests(kVipPath).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ZlvUserSessionAskAgainTest,
+    ::testing::Values(AskAgainCase{"timeout", {.stallMs = 3000}},
+                      AskAgainCase{"unavailable", {.status = 503}},
+                      AskAgainCase{"garbage", {.garbage = true}},
+                      // A server fault that carries the code of a missing login refuses no token.
+                      AskAgainCase{"error with result 401", {.status = 500, .body = R"({"result": 401})"}},
+                      AskAgainCase{"no profile", {.status = 200, .body = R"({"body": null})"}}),
+    [](const ::testing::TestParamInfo<AskAgainCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// Without a token, or with a session the service answered, a page's asking sends nothing.
+TEST_F(ZlvUserSessionTest, ASessionWithoutAFailedUserQueryAsksNothingAgain) {
+    ZLVUserInfoViewModel &session = startSession();
+    EXPECT_FALSE(session.queryMesUserInfoAfterFailure());
+    session.setToken(ZlvSampleService::validToken());
+    // A token the native side set, before any user query.
+    EXPECT_FALSE(session.queryMesUserInfoAfterFailure());
+    session.queryMesUserInfo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.vipInfo().has_value(); }, 15000));
+    EXPECT_FALSE(session.queryMesUserInfoAfterFailure());
+    EXPECT_FALSE(QTest::qWaitFor([this] { return service().requests(kUserPath).size() > 1; }, 500));
+}

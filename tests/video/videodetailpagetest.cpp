@@ -473,3 +473,26 @@ TEST_F(VideoDetailPageTest, HugeListsMakeOnlyTheEntriesNearTheirViews) {
     EXPECT_TRUE(zlv::test::shownWhole(strip->itemAt(zlv::test::kPageCount - 1), Qt::Horizontal));
     EXPECT_LE(strip->builtCount(), (strip->viewport()->width() + 2 * strip->cacheExtent()) / 60 + 2);
 }
+
+// A stored token whose user query failed at start: opening a video page asks for the user once
+// more, and the member's VIP state reaches the page (its right list drops the open-VIP card).
+// Another page asks nothing more.
+TEST_F(VideoDetailPageTest, OpeningAVideoAsksAgainForAUserThatFailedToCome) {
+    const QString userPath = u"/mes/queryMesUserInfo"_s;
+    storeToken(ZlvSampleService::validToken());
+    service().setFault(userPath, {.status = 503});
+    ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
+    ZLV_WAIT_FOR(m_overlay.errors.size() == 1, 10000);
+    ASSERT_EQ(service().requests(userPath).size(), 1);
+    service().clearFaults();
+
+    VideoDetailState *state = openPage(Json{{"videoId", "v-bear-2025-01"}});
+    ASSERT_NE(state, nullptr);
+    ZLV_WAIT_FOR(session.vipInfo().has_value(), 10000);
+    EXPECT_TRUE(session.isVip());
+    ZLV_EXPECT_WAIT_FOR(entryKinds(state).size() > 2 && !entryKinds(state).contains(u"openVipCard"_s), 10000);
+    EXPECT_EQ(service().requests(userPath).size(), 2);
+
+    ASSERT_NE(openPage(Json{{"videoId", "v-bear-2025-01"}}), nullptr);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return service().requests(userPath).size() > 2; }, 500));
+}

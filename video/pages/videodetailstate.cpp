@@ -1,5 +1,6 @@
 #include "video/pages/videodetailstate.h"
 
+#include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
@@ -87,6 +88,9 @@ VideoDetailVM &VideoDetailState::viewModel() {
 }
 
 void VideoDetailState::initState() {
+    // What the page offers depends on the user's VIP state: a session whose user query failed
+    // asks for it again.
+    ZLVUserInfoViewModel::shareInstance().queryMesUserInfoAfterFailure();
     // Nothing to do with it here; the page only holds the name while it lives.
     ZLVOrvexMessageCenter::shareInstance().registerMessage(kDesktopFullscreen, this, [](const ZlvJson &) {});
     // The arguments are read once the first frame is drawn.

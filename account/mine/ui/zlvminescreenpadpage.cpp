@@ -193,8 +193,13 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     userRow->setObjectName(u"mineUserRow"_s);
     const bool named = session.babyName().has_value();
     connect(userRow, &ZLVMineTapArea::clicked, this, [this, named] {
-        if (!named)
-            jump(u"mine/tologin"_s);
+        if (named)
+            return;
+        // A token whose user has not come (the service was away): the user is asked for again,
+        // and nothing opens; the row shows the user once the answer is in.
+        if (ZLVUserInfoViewModel::shareInstance().queryMesUserInfoAfterFailure())
+            return;
+        jump(u"mine/tologin"_s);
     });
     auto *userLayout = new QHBoxLayout(userRow);
     userLayout->setContentsMargins(0, 0, 0, 0);

@@ -209,6 +209,26 @@ TEST_F(ImageTest, FailuresShowTheErrorAssetOrElseThePlaceholder) {
     }
 }
 
+// A picture that could not be had: given its address again by a rebuild it stays failed without a
+// request; given it anew once the service may be back, it is asked for again, and shows.
+TEST_F(ImageTest, AFailedPictureIsAskedAgainOnlyWhenItsAddressIsGivenAnew) {
+    m_service.setFault(u"/img/*"_s, ZlvSampleFault{503, {}, 0, false});
+    ZlvNetworkImage image(picture(u"Back"_s), QString());
+    ZLV_WAIT_FOR(image.state() == ZlvNetworkImage::State::failed, 10000);
+    m_service.clearFaults();
+    image.setUrl(picture(u"Back"_s));
+    EXPECT_EQ(image.state(), ZlvNetworkImage::State::failed);
+    EXPECT_EQ(requestsFor(u"Back"_s), 1);
+
+    image.setUrlAgain(picture(u"Back"_s));
+    ZLV_WAIT_FOR(image.state() == ZlvNetworkImage::State::loaded, 10000);
+    EXPECT_FALSE(image.pictureSize().isEmpty());
+    // A picture it has is not asked for again.
+    image.setUrlAgain(picture(u"Back"_s));
+    EXPECT_EQ(image.state(), ZlvNetworkImage::State::loaded);
+    EXPECT_EQ(requestsFor(u"Back"_s), 2);
+}
+
 TEST_F(ImageTest, TheCacheKeepsNoMoreThanItsBound) {
     ZlvImageCache &cache = ZlvImageCache::instance();
     const qsizetype onePicture = qsizetype(350) * 202 * 4;

@@ -8,6 +8,7 @@
 #include "app/pages/home/ui/zlvhometabliststatus.h"
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
 #include "app/utils/navigatormachine.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
 #include "routes/zlvroutes.h"
@@ -239,6 +240,9 @@ void ZLVHomePage::rebuildTopBar() {
 
 void ZLVHomePage::clickIndex(int index, const HomeBarItem &item) {
     const auto count = int(m_topBarViewModel->items().size());
+    // The mine tab shows the user: a session whose user query failed asks again, chosen anew or not.
+    if (count > 0 && index == count - 1)
+        ZLVUserInfoViewModel::shareInstance().queryMesUserInfoAfterFailure();
     if (index == m_topBarViewModel->selectedIndex() || index < 0 || index >= count)
         return;
     ZlvNavigator *pane = NavigatorMachine::sharedInstance().navigator();

@@ -108,7 +108,8 @@ void ZLVHomeRigthTopbar::submitSearch() {
 void ZLVHomeRigthTopbar::rebuildAvatar() {
     const QString &icon = ZLVUserInfoViewModel::shareInstance().userIcon();
     qInfo().noquote() << u"---viewmodel.userIcon = "_s + icon;
-    m_avatar->setUrl(icon.isEmpty() ? ZLVUserInfoViewModel::defaultUserIcon() : icon);
+    // Called when the session has heard from the service: a picture that failed before is asked again.
+    m_avatar->setUrlAgain(icon.isEmpty() ? ZLVUserInfoViewModel::defaultUserIcon() : icon);
 }
 
 void ZLVHomeRigthTopbar::tapAvatar() {

@@ -1,6 +1,7 @@
 #include "app/pages/home/ui/zlvhometabliststatus.h"
 
 #include "app/pages/home/viewmodel/hometopbarviewmodel.h"
+#include "network/user_infos/zlvuserinfoviewmodel.h"
 #include "platform/ui/zlvplaintext.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -55,8 +56,10 @@ void ZLVHomeTabListStatus::mousePressEvent(QMouseEvent *event) {
 }
 
 void ZLVHomeTabListStatus::mouseReleaseEvent(QMouseEvent *event) {
-    if (m_tap.release(event, rect()))
+    if (m_tap.release(event, rect())) {
         m_viewModel->retryTabList();
-    else
+        // What kept the tabs away most likely kept the user away too.
+        ZLVUserInfoViewModel::shareInstance().queryMesUserInfoAfterFailure();
+    } else
         QLabel::mouseReleaseEvent(event);
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,4 +172,6 @@ void ZLVSearchPage::rebuild() {
         m_column->insertWidget(m_column->count() - 1, m_gridView);
         m_gridView->show();
     }
+    // A new result is read from its top, not at the place the previous one was left.
+    m_scroll->verticalScrollBar()->setValue(0);
 }
