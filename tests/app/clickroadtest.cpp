@@ -636,7 +636,8 @@ protected:
     MyApp *m_frame = nullptr;
 };
 
-// Every other tab of the tab column, from the first or the second: two runs, neither of them long.
+// Every third tab of the tab column, from the first, the second or the third: three runs, none of
+// them long on a loaded machine.
 class ClickRoadTabsTest : public ClickRoadTest, public ::testing::WithParamInterface<int> {};
 
 // On every home tab of sections, the first card of each kind of section that opens a video shows
@@ -646,7 +647,7 @@ TEST_P(ClickRoadTabsTest, TheFirstVideoCardOfEverySectionKindPlays) {
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<HomeBarItem> &items = home()->topBarViewModel()->items();
     std::vector<QString> titles;
-    for (std::size_t i = std::size_t(GetParam()); i < items.size(); i += 2)
+    for (std::size_t i = std::size_t(GetParam()); i < items.size(); i += 3)
         titles.push_back(items[i].title);
     ASSERT_FALSE(titles.empty());
     int opened = 0;
@@ -685,10 +686,18 @@ TEST_P(ClickRoadTabsTest, TheFirstVideoCardOfEverySectionKindPlays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOtherTab, ClickRoadTabsTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return info.param == 0 ? "FromTheFirstTab" : "FromTheSecondTab";
-                         });
+std::string tabRunName(const ::testing::TestParamInfo<int> &info) {
+    switch (info.param) {
+    case 0:
+        return "FromTheFirstTab";
+    case 1:
+        return "FromTheSecondTab";
+    default:
+        return "FromTheThirdTab";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryThirdTab, ClickRoadTabsTest, ::testing::Values(0, 1, 2), tabRunName);
 
 // The video pages a user reaches past the home tabs: a label-filter card, a search result and a
 // search recommendation, and on the detail page an episode and a right-hand list entry (each loads
