@@ -76,6 +76,10 @@ ZLVZelvoCoinsTaskCenterPage::~ZLVZelvoCoinsTaskCenterPage() {
     ZLVReportUtil().setPg(kPageName).exit();
 }
 
+ZLVPopSigninSuccessHint *ZLVZelvoCoinsTaskCenterPage::popup() const {
+    return m_popup;
+}
+
 void ZLVZelvoCoinsTaskCenterPage::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     m_frame->setGeometry(rect());

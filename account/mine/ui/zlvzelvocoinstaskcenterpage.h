@@ -30,7 +30,7 @@ public:
         return m_tomorrowItem;
     }
     // Lies over the whole window while the page shows.
-    [[nodiscard]] ZLVPopSigninSuccessHint *popup() const { return m_popup; }
+    [[nodiscard]] ZLVPopSigninSuccessHint *popup() const;
 
     // What the taps do.
     void tapSigninDay(const ZlvZelvoCoinsSigninItem &item);
