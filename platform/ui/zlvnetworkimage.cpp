@@ -210,6 +210,11 @@ void ZlvNetworkImage::setCircle(bool circle) {
     update();
 }
 
+void ZlvNetworkImage::setClipToPicture(bool clipToPicture) {
+    m_clipToPicture = clipToPicture;
+    update();
+}
+
 void ZlvNetworkImage::setBorder(const QColor &color, qreal width) {
     m_borderColor = color;
     m_borderWidth = qMax<qreal>(0, width);
@@ -239,8 +244,8 @@ int ZlvNetworkImage::heightForWidth(int width) const {
     return qRound(qreal(width) * shown.height() / shown.width());
 }
 
-QPainterPath ZlvNetworkImage::clipPath() const {
-    const QRectF box = rect();
+QPainterPath ZlvNetworkImage::clipPath(const QSize &picture) const {
+    const QRectF box = m_clipToPicture ? pictureRect(picture) & QRectF(rect()) : QRectF(rect());
     QPainterPath clip;
     if (m_circle)
         clip.addEllipse(box);
@@ -256,7 +261,8 @@ QSize ZlvNetworkImage::pixelSize() const {
 }
 
 bool ZlvNetworkImage::fitsShape(const Scaled &scaled) const {
-    return scaled.size == pixelSize() && scaled.radius == m_radius && scaled.circle == m_circle;
+    return scaled.size == pixelSize() && scaled.radius == m_radius && scaled.circle == m_circle &&
+           scaled.clipToPicture == m_clipToPicture;
 }
 
 void ZlvNetworkImage::drawPicture(QPainter &painter) {
@@ -296,13 +302,14 @@ void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
     // The placeholder and error pictures are the same few assets in every image: one fitted copy
     // of each per size and shape serves every image showing it.
     const QSize pixels = pixelSize();
-    const QString key = u"zlv-fallback:%1:%2x%3:%4:%5:%6:%7"_s.arg(image.cacheKey())
+    const QString key = u"zlv-fallback:%1:%2x%3:%4:%5:%6:%7:%8"_s.arg(image.cacheKey())
                             .arg(pixels.width())
                             .arg(pixels.height())
                             .arg(m_radius)
                             .arg(m_circle ? 1 : 0)
                             .arg(int(m_fit))
-                            .arg(devicePixelRatioF());
+                            .arg(devicePixelRatioF())
+                            .arg(m_clipToPicture ? 1 : 0);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         Scaled scaled;
@@ -315,7 +322,7 @@ void ZlvNetworkImage::drawFallback(QPainter &painter, const QImage &image) {
 
 void ZlvNetworkImage::drawRoughly(QPainter &painter, const QImage &image, qreal opacity) {
     painter.save();
-    painter.setClipPath(clipPath());
+    painter.setClipPath(clipPath(image.size()));
     painter.setOpacity(opacity);
     painter.drawImage(pictureRect(image.size()), image);
     painter.restore();
@@ -355,6 +362,7 @@ void ZlvNetworkImage::fitPicture(const QImage &image, Scaled &scaled) const {
         scaled.size = pixels;
         scaled.radius = m_radius;
         scaled.circle = m_circle;
+        scaled.clipToPicture = m_clipToPicture;
         const QRectF drawn = pictureRect(image.size());
         QImage fitted = image.scaled((drawn.size() * ratio).toSize().expandedTo({1, 1}),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -364,7 +372,7 @@ void ZlvNetworkImage::fitPicture(const QImage &image, Scaled &scaled) const {
         canvas.fill(Qt::transparent);
         QPainter compose(&canvas);
         compose.setRenderHint(QPainter::Antialiasing);
-        compose.setClipPath(clipPath());
+        compose.setClipPath(clipPath(image.size()));
         compose.drawImage(drawn.topLeft(), fitted);
         compose.end();
         scaled.pixmap = QPixmap::fromImage(std::move(canvas));

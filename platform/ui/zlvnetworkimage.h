@@ -46,6 +46,11 @@ public:
     // An ellipse inscribed in the widget (a circle when it is square).
     void setCircle(bool circle);
     [[nodiscard]] bool isCircle() const { return m_circle; }
+    // Rounds (or circles) what is drawn of the picture, the widget's box cut to where the fit
+    // places it, instead of the widget's box: a picture that leaves room along one side keeps its
+    // rounded corners there. Off by default.
+    void setClipToPicture(bool clipToPicture);
+    [[nodiscard]] bool clipsToPicture() const { return m_clipToPicture; }
     // A border drawn inside the clip; width 0 removes it.
     void setBorder(const QColor &color, qreal width);
     // 0 shows the picture at once.
@@ -79,10 +84,12 @@ private:
         QSize size;
         qreal radius = 0;
         bool circle = false;
+        bool clipToPicture = false;
         QPixmap pixmap;
     };
     void load(const QString &url);
-    [[nodiscard]] QPainterPath clipPath() const;
+    // The shape a picture of that size is clipped to.
+    [[nodiscard]] QPainterPath clipPath(const QSize &picture) const;
     void showPicture(const QImage &image, bool fade);
     void fail();
     void drawPicture(QPainter &painter);
@@ -113,6 +120,7 @@ private:
     State m_state = State::idle;
     qreal m_radius = 0;
     bool m_circle = false;
+    bool m_clipToPicture = false;
     QColor m_borderColor;
     qreal m_borderWidth = 0;
     int m_fadeMs = 300;

@@ -10,6 +10,7 @@
 #include "account/medal/vm/zlvmedalviewmodel.h"
 #include "platform/channels/zlveventchannel.h"
 #include "platform/ui/zlvelidedlabel.h"
+#include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvappmessenger.h"
 #include "tests/routes/bridgetestfixture.h"
@@ -207,6 +208,44 @@ TEST_F(MedalPageTest, CellTapsFollowTheFlags) {
     EXPECT_TRUE(m_posts.empty());
     tap(owned);
     EXPECT_EQ(m_posts.size(), 1u);
+}
+
+// The confirm mask lies over the whole square picture of a selected medal: every pixel of the
+// square, its corners too, is the picture darkened by the mask's ground, and only once.
+TEST_F(MedalPageTest, TheConfirmMaskDarkensTheWholeSquareOnce) {
+    ZLVMedalPage *page = openWall();
+    ZLV_WAIT_FOR(page->grid()->cellCount() == 10, 10000);
+    ZLVMedalCell *cell = page->grid()->cellAt(0); // owned, not worn
+    auto *picture = qobject_cast<ZlvNetworkImage *>(cell->confirmMask()->parentWidget());
+    ASSERT_NE(picture, nullptr);
+    ZLV_WAIT_FOR(picture->state() == ZlvNetworkImage::State::loaded && picture->pictureOpacity() == 1, 10000);
+    tap(cell);
+    ASSERT_TRUE(cell->confirmMask()->isVisible());
+    const auto shown = [&] {
+        QImage image(picture->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        picture->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage masked = shown();
+    cell->confirmMask()->hide();
+    const QImage bare = shown();
+    cell->confirmMask()->show();
+
+    const int side = picture->width();
+    ASSERT_GT(side, 40);
+    // The mask's ground: black at 110 of 255.
+    const auto darkened = [](int channel) { return channel * (255 - 110) / 255; };
+    const QPoint ground[] = {{1, 1},        {side - 2, 1}, {1, side - 2}, {side - 2, side - 2},
+                             {side / 2, 2}, {2, side / 2}};
+    for (const QPoint at : ground) {
+        const QColor under = bare.pixelColor(at);
+        const QColor over = masked.pixelColor(at);
+        EXPECT_GT(under.lightness(), 100) << at.x() << "," << at.y() << ": a bright picture under the mask";
+        EXPECT_NEAR(over.red(), darkened(under.red()), 3) << at.x() << "," << at.y();
+        EXPECT_NEAR(over.green(), darkened(under.green()), 3) << at.x() << "," << at.y();
+        EXPECT_NEAR(over.blue(), darkened(under.blue()), 3) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(MedalPageTest, WearingPageSharesTheMedalsAndReturnsTheWornOne) {

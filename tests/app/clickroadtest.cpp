@@ -5,6 +5,7 @@
 // screen with its tabs and top bar. Sideways lists are moved as with a plain mouse, by its one
 // (upright) wheel. On a test display (ZLV_TEST_DISPLAY) a family's first pages are walked in the
 // window the runner gives there.
+#include "account/mine/ui/zlvpopsigninsuccesshint.h"
 #include "account/mine/viewmodel/zlvscancodeloginviewmodel.h"
 #include "app/myapp.h"
 #include "app/pages/home/ui/zlvhomepage.h"
@@ -349,9 +350,12 @@ protected:
         return !bar->topBarVisible() || (page->topBar() && page->topBar()->isVisible());
     }
 
-    // What the user looks at: the window's top route, the pane's, or the home tab's page; inside
-    // a dialog with a navigator of its own, that navigator's top page.
+    // What the user looks at: the sign-in success popup over the whole window, else the window's
+    // top route, the pane's, or the home tab's page; inside a dialog with a navigator of its own,
+    // that navigator's top page.
     [[nodiscard]] QWidget *topPage() const {
+        if (ZLVPopSigninSuccessHint *popup = signinPopup())
+            return popup;
         ZlvRoute *route = root()->currentRoute();
         QWidget *page = route ? route->page() : nullptr;
         if (auto *homePage = qobject_cast<ZLVHomePage *>(page)) {
@@ -365,6 +369,14 @@ protected:
                 return inner->currentRoute()->page();
         }
         return page;
+    }
+
+    [[nodiscard]] ZLVPopSigninSuccessHint *signinPopup() const {
+        for (ZLVPopSigninSuccessHint *popup : m_window->findChildren<ZLVPopSigninSuccessHint *>()) {
+            if (popup->isVisible())
+                return popup;
+        }
+        return nullptr;
     }
 
     [[nodiscard]] QString whyNotHome() const {
@@ -855,8 +867,9 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
     ZLV_WAIT_FOR(atHome(), kPageMs);
 
     const std::vector<Road> roads = {
+        // The first visit signs today in: the success popup lies over the window until closed.
         {"coins task centre",
-         {tabRow(u"我的"_s), text(u"Zelvo币"_s)},
+         {tabRow(u"我的"_s), text(u"Zelvo币"_s), text(u"确   定"_s)},
          "ZLVZelvoCoinsTaskCenterPage",
          u"观看一集动画"_s},
         {"coin records",
@@ -878,6 +891,160 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
         backHome(i % 2 == 0);
         ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
     }
+}
+
+// The sign-in success popup's cover is the size of the window: it darkens the tab column, the
+// top bar and the pane alike (black at 30 %), at every size the window takes; the loading
+// indicator and the messages show above it; a tap outside its box closes it without
+// reaching what lies under it; and it goes away with its page.
+TEST_F(ClickRoadTest, TheSigninPopupCoversTheWholeWindowAndGoesWithItsPage) {
+    storeToken(ZlvSampleService::validToken());
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const Road coins{
+        "coins task centre", {tabRow(u"我的"_s), text(u"Zelvo币"_s)}, "ZLVPopSigninSuccessHint", {}};
+    walk(coins);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(signinPopup(), nullptr);
+
+    // Until two grabs a moment apart agree: nothing loads, fades or slides any more.
+    const auto still = [this] {
+        QImage last;
+        (void)QTest::qWaitFor(
+            [&] {
+                settle();
+                QImage now = m_window->grab().toImage();
+                const bool same = now == last && !loading();
+                last = std::move(now);
+                return same;
+            },
+            kPageMs);
+    };
+    // Every 9th pixel of the window outside the box, with the cover and without it.
+    const auto coverFaults = [&]() -> QString {
+        still();
+        // Made afresh as the page's answers come in.
+        ZLVPopSigninSuccessHint *popup = signinPopup();
+        QWidget *box = popup ? popup->findChild<QWidget *>(u"signinSuccessBox"_s) : nullptr;
+        if (!box)
+            return u"no popup"_s;
+        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        popup->hide();
+        const QImage under = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        popup->show();
+        const QRect boxAt(box->mapTo(m_window.get(), QPoint(0, 0)), box->size());
+        const qreal ratio = shown.devicePixelRatio();
+        const auto dimmed = [](int channel) { return channel * (255 - 77) / 255; };
+        QStringList faults;
+        int judged = 0;
+        for (int y = 0; y < m_window->height(); y += 9) {
+            for (int x = 0; x < m_window->width(); x += 9) {
+                if (boxAt.adjusted(-2, -2, 2, 2).contains(x, y))
+                    continue;
+                ++judged;
+                const QPoint at(int(x * ratio), int(y * ratio));
+                const QColor was = under.pixelColor(at);
+                const QColor is = shown.pixelColor(at);
+                if (std::abs(is.red() - dimmed(was.red())) > 3 ||
+                    std::abs(is.green() - dimmed(was.green())) > 3 ||
+                    std::abs(is.blue() - dimmed(was.blue())) > 3)
+                    faults << u"%1,%2: %3 over %4"_s.arg(x).arg(y).arg(is.name(), was.name());
+            }
+        }
+        if (judged == 0)
+            faults << u"nothing judged"_s;
+        return faults.mid(0, 8).join(u"; "_s) +
+               (faults.size() > 8 ? u" and %1 more"_s.arg(faults.size() - 8) : QString());
+    };
+    EXPECT_EQ(coverFaults().toStdString(), "") << "over the window as it opened";
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 640)}) {
+        m_window->resize(size);
+        EXPECT_EQ(coverFaults().toStdString(), "") << "at " << size.width() << "x" << size.height();
+    }
+
+    // The loading indicator and a message lie above the cover and its box (all three are centred):
+    // where they paint their dark ground, the window shows that ground over what lies under them.
+    const auto groundFaults = [this](QWidget *widget) -> QString {
+        QImage own(widget->size(), QImage::Format_ARGB32);
+        own.fill(Qt::transparent);
+        widget->render(&own, {}, {}, QWidget::DrawChildren);
+        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        widget->hide();
+        const QImage under = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        widget->show();
+        const QPoint origin = widget->mapTo(m_window.get(), QPoint(0, 0));
+        const qreal ratio = shown.devicePixelRatio();
+        int judged = 0;
+        int wrong = 0;
+        QString first;
+        for (int y = 0; y < own.height(); y += 3) {
+            for (int x = 0; x < own.width(); x += 3) {
+                const QColor ground = own.pixelColor(x, y);
+                // Inside its dark ground (black at 230), off its antialiased edges.
+                if (std::abs(ground.alpha() - 230) > 2 || ground.lightness() > 10)
+                    continue;
+                ++judged;
+                const QPoint at((origin + QPoint(x, y)) * ratio);
+                const QColor was = under.pixelColor(at);
+                const QColor is = shown.pixelColor(at);
+                const auto over = [&](int channel) { return channel * (255 - ground.alpha()) / 255; };
+                if (std::abs(is.red() - over(was.red())) > 4 ||
+                    std::abs(is.green() - over(was.green())) > 4 ||
+                    std::abs(is.blue() - over(was.blue())) > 4) {
+                    if (wrong++ == 0)
+                        first = u"%1,%2: %3 over %4"_s.arg(at.x()).arg(at.y()).arg(is.name(), was.name());
+                }
+            }
+        }
+        if (judged < 20)
+            return u"only %1 pixels of its ground"_s.arg(judged);
+        // A few pixels next to the turning arc, which moved between the two pictures.
+        return wrong * 20 <= judged ? QString()
+                                    : u"%1 of %2 pixels, the first %3"_s.arg(wrong).arg(judged).arg(first);
+    };
+    ZlvOverlay *overlay = m_frame->overlay();
+    const auto shownOn = [overlay]() -> QWidget * {
+        for (QWidget *child : overlay->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child != overlay->content())
+                return child;
+        return nullptr;
+    };
+    overlay->showLoading();
+    settle();
+    ASSERT_NE(shownOn(), nullptr);
+    EXPECT_EQ(groundFaults(shownOn()).toStdString(), "") << "the loading indicator";
+    overlay->hideLoading();
+    overlay->showToast(ZlvToastKind::toast, u"已经签过了"_s);
+    settle();
+    ASSERT_NE(shownOn(), nullptr);
+    EXPECT_EQ(groundFaults(shownOn()).toStdString(), "") << "the message";
+
+    // A tap on the cover over the tab column closes the popup; the tab under it stays unpicked.
+    ZLVHomeTabRow *first = home()->tabColumn()->rows().value(0);
+    ASSERT_NE(first, nullptr);
+    const int selected = home()->topBarViewModel()->selectedIndex();
+    ASSERT_NE(selected, 0);
+    const QPoint onFirst = first->mapTo(m_window.get(), first->rect().center());
+    ZLVPopSigninSuccessHint *popup = signinPopup();
+    ASSERT_NE(popup, nullptr);
+    QWidget *target = m_window->childAt(onFirst);
+    EXPECT_TRUE(target == popup || popup->isAncestorOf(target));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_window.get(), onFirst));
+    ZLV_WAIT_FOR(!signinPopup(), kPageMs);
+    EXPECT_EQ(home()->topBarViewModel()->selectedIndex(), selected);
+    EXPECT_EQ(className(topPage()).toStdString(), "ZLVZelvoCoinsTaskCenterPage");
+
+    // A day that is not signed in yet: the next visit shows the popup again, and Esc takes the page
+    // and its popup away.
+    backHome(true);
+    ASSERT_FALSE(HasFatalFailure());
+    service().state()["coinsSignedIn"] = ZlvJson::array();
+    walk(coins);
+    ASSERT_FALSE(HasFatalFailure());
+    pressEscape();
+    EXPECT_EQ(signinPopup(), nullptr) << "the popup stays as its page leaves";
+    ZLV_WAIT_FOR(atHome(), kPageMs);
+    EXPECT_TRUE(m_window->findChildren<ZLVPopSigninSuccessHint *>().isEmpty());
 }
 
 // A card of the sample's encrypted HLS programme, clicked on its home tab, shows a decoded frame of

@@ -2,13 +2,14 @@
 
 // What the pages of the layout check must paint, judged from a grab of the window: the art pages
 // stand on the theme's page colour with their blocks on its card colour, the online courses on a
-// dark card whose texts read, and the login dialog's rounded box leaves the backdrop untouched
-// outside its corners.
+// dark card whose texts read, the pictures of the environment card are rounded where they end, and
+// the login dialog's rounded box leaves the backdrop untouched outside its corners.
 #include "tests/support/zlvpaintoracle.h"
 #include "uikit/utils/zlvthememanager.h"
 
 #include <QPainter>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <string_view>
@@ -67,12 +68,62 @@ inline QStringList artDetail(QWidget *window) {
     return faults;
 }
 
+// Each picture of the environment card scaled to its cell's width and rounded where it is drawn:
+// outside the rounded outline of the drawn part (a picture shorter than its cell leaves room above
+// and below it) the card's colour shows.
+inline QStringList artIntroducePictures(QWidget *window, const QImage &grab) {
+    QList<ZlvNetworkImage *> pictures;
+    for (QWidget *shown : shownNamed(window, QStringLiteral("artIntroducePicture"))) {
+        if (auto *picture = qobject_cast<ZlvNetworkImage *>(shown))
+            pictures << picture;
+    }
+    if (pictures.isEmpty())
+        return {QStringLiteral("no picture of the environment card shows")};
+    QStringList faults;
+    const QColor card = ZLVThemeManager::shareInstance().cardBackgroundColor();
+    for (ZlvNetworkImage *picture : std::as_const(pictures)) {
+        const QSize source = picture->pictureSize();
+        if (source.isEmpty() || picture->pictureOpacity() < 1) {
+            faults << QStringLiteral("a picture of the environment card has not shown");
+            continue;
+        }
+        const int drawnHeight = qRound(qreal(picture->width()) * source.height() / source.width());
+        QRect drawn(0, (picture->height() - drawnHeight) / 2, picture->width(), drawnHeight);
+        drawn = drawn.intersected(picture->rect()).translated(picture->mapTo(window, QPoint(0, 0)));
+        // The card's colour where the picture is drawn, as much of it as shows.
+        QImage backdrop = grab.copy();
+        {
+            QPainter painter(&backdrop);
+            painter.fillRect(drawn & zlvpaint::shownRect(picture, window), card);
+        }
+        faults << zlvpaint::outsideShapeFaults(grab, backdrop, drawn, kArtCardRadius,
+                                               QStringLiteral("a picture of the environment card"));
+    }
+    return faults;
+}
+
 inline QStringList artIntroduce(QWidget *window) {
+    // The pictures fade in over their placeholder.
+    (void)QTest::qWaitFor(
+        [window] {
+            for (QWidget *shown : shownNamed(window, QStringLiteral("artIntroducePicture"))) {
+                auto *picture = qobject_cast<ZlvNetworkImage *>(shown);
+                if (picture && picture->state() == ZlvNetworkImage::State::loaded &&
+                    picture->pictureOpacity() < 1)
+                    return false;
+            }
+            return true;
+        },
+        10000);
+    QTest::qWait(100);
     QList<QWidget *> cards;
     for (const char *name : {"artIntroduceHead", "artIntroduceText", "artIntroducePictures"})
         cards << shownNamed(window, QString::fromLatin1(name));
-    return pageAndCards(window, window->grab().toImage(), first(window, QStringLiteral("artIntroduceColumn")),
-                        cards, kArtCardRadius);
+    const QImage grab = window->grab().toImage();
+    QStringList faults = pageAndCards(window, grab, first(window, QStringLiteral("artIntroduceColumn")),
+                                      cards, kArtCardRadius);
+    faults << artIntroducePictures(window, grab);
+    return faults;
 }
 
 // The organisation grid of the art tab and of the search results, and the art tab's category

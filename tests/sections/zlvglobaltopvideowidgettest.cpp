@@ -160,6 +160,51 @@ TEST_F(TopVideoTest, StopMessagePausesAndATapResumes) {
     EXPECT_FALSE(view->cover()->isVisible());
 }
 
+// Paused by a stop message before any tap, the cover comes back over a window that has shown
+// frames: the strip of the window above the cover shows what lies behind the window (the
+// background picture), not the last frame nor the player's black.
+TEST_F(TopVideoTest, TheCoverLeavesNoStripOfTheLastFrame) {
+    ZLVGlobalTopVideoWidget *view = section();
+    ZLV_WAIT_FOR(view->player()->isPlaying() && view->surface()->paintedFrames() > 0, kVlcWaitMs);
+    postStop();
+    ZLV_WAIT_FOR(!view->player()->isPlaying() && view->cover()->isVisible(), kVlcWaitMs);
+    for (ZlvNetworkImage *picture : {view->background(), view->frame(), view->cover()})
+        ZLV_WAIT_FOR(picture->state() != ZlvNetworkImage::State::loading && picture->pictureOpacity() == 1,
+                     10000);
+
+    QWidget *window = view->cover()->parentWidget();
+    const QRect strip(window->mapTo(view, QPoint(0, 0)), QSize(window->width(), view->cover()->y()));
+    ASSERT_EQ(strip.height(), 9);
+    // What the background and the frame paint alone, and what the section shows.
+    QImage behind(view->size(), QImage::Format_ARGB32);
+    behind.fill(Qt::transparent);
+    view->background()->render(&behind, {}, {}, QWidget::DrawChildren);
+    QImage frame(view->frame()->size(), QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    view->frame()->render(&frame, {}, {}, QWidget::DrawChildren);
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), view->size());
+    const QPoint frameAt = view->frame()->mapTo(view, QPoint(0, 0));
+    int judged = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        for (int x = strip.left() + 20; x < strip.right() - 20; x += 7) {
+            if (frame.pixelColor(QPoint(x, y) - frameAt).alpha() != 0)
+                continue;
+            ++judged;
+            const QColor want = behind.pixelColor(x, y);
+            const QColor got = shown.pixelColor(x, y);
+            ASSERT_TRUE(std::abs(want.red() - got.red()) <= 3 && std::abs(want.green() - got.green()) <= 3 &&
+                        std::abs(want.blue() - got.blue()) <= 3)
+                << x << "," << y << ": " << got.name().toStdString() << " where the background is "
+                << want.name().toStdString();
+        }
+    }
+    EXPECT_GT(judged, 100);
+    // Played again, the window shows the video.
+    tap(view);
+    ZLV_WAIT_FOR(view->player()->isPlaying() && view->surface()->isVisible(), kVlcWaitMs);
+}
+
 TEST_F(TopVideoTest, TwoLiveSectionsPauseAndDisposalKeepsTheOther) {
     ZLVGlobalTopVideoWidget *first = section();
     ZLVGlobalTopVideoWidget *second = section(topBlock(ZlvJson::array({work("v200")})));

@@ -53,6 +53,17 @@ ZLVPopSigninSuccessHint::ZLVPopSigninSuccessHint(std::function<void()> onClose,
         u"QPushButton { color: black; font-size: 17px; background: #f9e412; border: none; border-radius: 7px; }"_s);
     connect(confirm, &QPushButton::clicked, this, [this] { requestClose(); });
     column->addWidget(confirm, 0, Qt::AlignHCenter);
+
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+}
+
+bool ZLVPopSigninSuccessHint::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ZLVPopSigninSuccessHint::rewardText(const std::optional<ZlvZelvoCoinsSigninItem> &tomorrowItem) {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-// The sign-in success popup: a dimmed cover (a tap closes) with a box that tells tomorrow's
-// reward and a confirm button that closes it.
+// The sign-in success popup: a dimmed cover over the whole of its parent, following its size (a
+// tap on it closes), with a box that tells tomorrow's reward and a confirm button that closes it.
 class ZLVPopSigninSuccessHint final : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
     [[nodiscard]] static QString rewardText(const std::optional<ZlvZelvoCoinsSigninItem> &tomorrowItem);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -14,6 +14,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvroute.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "uikit/utils/zlvreportutil.h"
@@ -71,14 +72,27 @@ ZLVZelvoCoinsTaskCenterPage::ZLVZelvoCoinsTaskCenterPage(QWidget *parent)
 }
 
 ZLVZelvoCoinsTaskCenterPage::~ZLVZelvoCoinsTaskCenterPage() {
+    delete m_popup;
     ZLVReportUtil().setPg(kPageName).exit();
+}
+
+ZLVPopSigninSuccessHint *ZLVZelvoCoinsTaskCenterPage::popup() const {
+    return m_popup;
 }
 
 void ZLVZelvoCoinsTaskCenterPage::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     m_frame->setGeometry(rect());
-    if (m_popup)
-        m_popup->setGeometry(rect());
+}
+
+void ZLVZelvoCoinsTaskCenterPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    placePopup();
+}
+
+void ZLVZelvoCoinsTaskCenterPage::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    placePopup();
 }
 
 void ZLVZelvoCoinsTaskCenterPage::rebuild() {
@@ -100,15 +114,29 @@ void ZLVZelvoCoinsTaskCenterPage::showPopup() {
     }
     if (!m_showSigninSuccess)
         return;
+    // The cover is the size of the window: it lies over the tab column and the top bar, under the
+    // loading indicator and the messages that lie over the root navigator.
+    ZlvNavigator *root = ZlvNavigator::root(this);
     m_popup = new ZLVPopSigninSuccessHint(
         [this] {
             m_showSigninSuccess = false;
             showPopup();
         },
-        m_tomorrowItem, this);
-    m_popup->setGeometry(rect());
-    m_popup->show();
-    m_popup->raise();
+        m_tomorrowItem, root ? static_cast<QWidget *>(root) : this);
+    // It goes with the page: at once when the page leaves its navigator.
+    if (ZlvRoute *route = ZlvRoute::of(this))
+        connect(route, &ZlvRoute::popped, m_popup, [this] { placePopup(); });
+    placePopup();
+}
+
+void ZLVZelvoCoinsTaskCenterPage::placePopup() {
+    if (!m_popup)
+        return;
+    const ZlvRoute *route = ZlvRoute::of(this);
+    const bool shown = isVisible() && (!route || route->isActive());
+    m_popup->setVisible(shown);
+    if (shown)
+        m_popup->raise();
 }
 
 QWidget *ZLVZelvoCoinsTaskCenterPage::buildBody() {

@@ -2,6 +2,7 @@
 
 #include "account/mine/viewmodel/zlvzelvocoinssigninitem.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -28,7 +29,8 @@ public:
     [[nodiscard]] const std::optional<ZlvZelvoCoinsSigninItem> &tomorrowItem() const {
         return m_tomorrowItem;
     }
-    [[nodiscard]] ZLVPopSigninSuccessHint *popup() const { return m_popup; }
+    // Lies over the whole window while the page shows.
+    [[nodiscard]] ZLVPopSigninSuccessHint *popup() const;
 
     // What the taps do.
     void tapSigninDay(const ZlvZelvoCoinsSigninItem &item);
@@ -37,10 +39,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void rebuild();
     void showPopup();
+    // Shows the popup while the page shows and has not left its navigator.
+    void placePopup();
     [[nodiscard]] QWidget *buildBody();
     [[nodiscard]] QWidget *buildHeader();
     [[nodiscard]] QWidget *buildSigninCell(const ZlvZelvoCoinsSigninItem &item);
@@ -52,5 +58,6 @@ private:
     std::optional<ZlvZelvoCoinsSigninItem> m_tomorrowItem;
     QWidget *m_frame = nullptr;
     QScrollArea *m_scroll = nullptr;
-    ZLVPopSigninSuccessHint *m_popup = nullptr;
+    // In the window's root navigator, which owns it until the page drops it.
+    QPointer<ZLVPopSigninSuccessHint> m_popup;
 };

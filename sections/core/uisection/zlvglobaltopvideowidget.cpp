@@ -142,7 +142,12 @@ bool ZLVGlobalTopVideoWidget::isShowVideoConver() const {
 void ZLVGlobalTopVideoWidget::rebuild() {
     if (!m_player)
         return;
-    m_cover->setVisible(isShowVideoConver());
+    const bool cover = isShowVideoConver();
+    m_cover->setVisible(cover);
+    // The cover leaves a strip of the window above and below it: there the window shows what lies
+    // behind it, not the player's last picture.
+    if (m_surface)
+        m_surface->setVisible(!cover);
     m_icon->setVisible(isShowVideoIcon());
     placePhoneVideoView();
 }

@@ -16,9 +16,9 @@ class ZlvVlcSurface;
 
 // The top video window: the first card's short video in a 582 x 335 window under a frame
 // picture, over a background picture as wide as the window. Layers from back to front:
-// background, player surface, cover, play icon, frame. On the desktop the video plays through
-// its own libVLC player as soon as its address has arrived; on phone platforms through the phone
-// video player, after a tap. Pauses on "kVideoStop".
+// background, player surface (hidden while the cover shows), cover, play icon, frame. On the
+// desktop the video plays through its own libVLC player as soon as its address has arrived; on
+// phone platforms through the phone video player, after a tap. Pauses on "kVideoStop".
 //
 // A section whose view model has no card shows nothing: no player, no request, height 0.
 class ZLVGlobalTopVideoWidget final : public ZLVSectionView {

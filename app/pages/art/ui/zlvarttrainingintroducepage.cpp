@@ -167,8 +167,10 @@ QWidget *ZLVArtTrainingIntroducePage::_buildLandscape(const ZlvArtIntroduceModel
         auto *image = new ZlvNetworkImage(shown->environmentPicsList[std::size_t(index)],
                                           QString(ZLVSectionImages::kDefaultImage));
         image->setObjectName(u"artIntroducePicture"_s);
+        // Scaled to the cell's width: a picture shorter than its cell is rounded where it ends.
         image->setFit(ZlvNetworkImage::Fit::fitWidth);
         image->setCornerRadius(10);
+        image->setClipToPicture(true);
         return image;
     });
     ZLVArtCard::column(card)->addWidget(grid);
