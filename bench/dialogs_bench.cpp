@@ -5,7 +5,8 @@
 // round and at the end (and on the way, so steps show), the heap in use at the end, and for the
 // dialogs the time from the click to the blurred backdrop (median and worst).
 //
-// `dialogs_bench --probe=<login|guide|tabs>` is one such process (its scale from QT_SCALE_FACTOR);
+// `dialogs_bench [login] [guide] [tabs]` runs only the loops named. `dialogs_bench
+// --probe=<login|guide|tabs>` is one such process (its scale from QT_SCALE_FACTOR);
 // it prints "rss <after> kB" lines and one line "result first <kB> last <kB> heap <kB> median <ms>
 // worst <ms>".
 #include "account/mine/ui/zlvdownloadguide.h"
@@ -289,7 +290,11 @@ int main(int argc, char **argv) {
     const std::vector<std::pair<QString, std::string>> loops{{QStringLiteral("login"), "100 login dialogs"},
                                                              {QStringLiteral("guide"), "100 download guides"},
                                                              {QStringLiteral("tabs"), "300 tab switches"}};
+    // Names given on the command line run only those loops.
+    const QStringList only = QCoreApplication::arguments().mid(1);
     for (const auto &[name, what] : loops) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         for (const int scale : {1, 2}) {
             const Figures f = runProbe(self, name, scale);
             std::cout << what << " | " << scale << " | " << mb(f.firstKb) << " MB | " << mb(f.lastKb)

@@ -27,8 +27,10 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
+// Rounded half away from zero, as std::lround would (v + 0.5 is exact in double), without its
+// call per value; a value below zero can only come out at zero or less, which the clamp takes.
 int channelOf(float v) {
-    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+    return std::clamp(static_cast<int>(static_cast<double>(v) + 0.5), 0, 255);
 }
 
 // The four channels of a row as floats, in the order a, r, g, b, with `pad` copies of the first
