@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,54 @@ TEST(BackdropTest, GaussianBlurSpreadsAnEdgeAndKeepsFlatAreas) {
     EXPECT_LT(redAt(blurred, 32, 5), 245);
     EXPECT_EQ(redAt(blurred, 20, 5), 0);
     EXPECT_EQ(redAt(blurred, 39, 5), 255);
+}
+
+// A blur has no direction: blurring a picture turned on its diagonal gives the blur turned the
+// same way (within the rounding between the two passes), down the columns as along the rows, near
+// the top and bottom edges, and in pictures shorter or narrower than the kernel.
+QImage transposed(const QImage &image) {
+    QImage out(image.height(), image.width(), image.format());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out.setPixel(y, x, image.pixel(x, y));
+    return out;
+}
+
+TEST(BackdropTest, GaussianBlurDownTheColumnsMatchesTheBlurAlongTheRows) {
+    struct Case {
+        int width;
+        int height;
+        double sigma;
+    };
+    for (const Case c : {Case{40, 40, 3.0}, Case{70, 5, 3.0}, Case{3, 90, 6.0}, Case{1, 25, 3.0},
+                         Case{20, 37, 6.0}, Case{1, 1, 3.0}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " sigma " << c.sigma);
+        // Premultiplied noise: every channel at most its alpha.
+        QImage image(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
+        quint32 seed = 12345;
+        const auto next = [&seed](int bound) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(bound + 1));
+        };
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int a = next(255);
+                image.setPixel(x, y, qRgba(next(a), next(a), next(a), a));
+            }
+        const QImage rows = ZLVBackdropFilterBlur::gaussianBlur(image, c.sigma);
+        const QImage columns = transposed(ZLVBackdropFilterBlur::gaussianBlur(transposed(image), c.sigma));
+        ASSERT_EQ(rows.size(), image.size());
+        ASSERT_EQ(columns.size(), image.size());
+        int worst = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const QRgb a = rows.pixel(x, y);
+                const QRgb b = columns.pixel(x, y);
+                worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 TEST(BackdropTest, BlursWhatLiesBehindFillsItsStackAndCallsOnTap) {

@@ -27,8 +27,10 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
+// Rounded half away from zero, as std::lround would (v + 0.5 is exact in double), without its
+// call per value; a value below zero can only come out at zero or less, which the clamp takes.
 int channelOf(float v) {
-    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+    return std::clamp(static_cast<int>(static_cast<double>(v) + 0.5), 0, 255);
 }
 
 // The four channels of a row as floats, in the order a, r, g, b, with `pad` copies of the first
@@ -53,26 +55,61 @@ void packRow(const float *sums, int width, QRgb *out) {
 // Asked between rows: true once the blur is no longer wanted.
 using Stopped = std::function<bool()>;
 
-// The two passes, reading src and writing dst (both premultiplied ARGB); false when stopped
-// before the end. The inner loops touch only plain arrays: each output value is still the sum over
-// the kernel in order, as a direct loop would make it.
-bool blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &kernel,
-                      const Stopped &stopped) {
-    const int radius = static_cast<int>(kernel.size() / 2);
-    const int width = src.width();
-    const float *weights = kernel.data();
-    const int taps = static_cast<int>(kernel.size());
-    std::vector<float> row;
-    std::vector<float> sums(static_cast<size_t>(width) * 4);
-    for (int y = 0; y < src.height(); ++y) {
-        if (stopped && stopped())
-            return false;
-        unpackRow(reinterpret_cast<const QRgb *>(src.constScanLine(y)), width, radius, row);
-        const float *in = row.data();
-        float *sum = sums.data();
-        for (int x = 0; x < width; ++x, sum += 4) {
+// A separable blur of one picture with everything it works in, made in full by the thread that
+// makes the job. A worker thread that allocated the frame-sized buffers itself would keep them in
+// its own allocator arena after they are freed, one arena for every thread of the pool; this way
+// the worker only writes into memory the asking thread owns. The vertical pass keeps only the
+// horizontally blurred rows its kernel spans, in a ring.
+class BlurJob {
+public:
+    BlurJob(const QImage &image, double sigma)
+        : m_src(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        , m_kernel(gaussianKernel(sigma))
+        , m_radius(static_cast<int>(m_kernel.size() / 2))
+        , m_out(m_src.size(), QImage::Format_ARGB32_Premultiplied)
+        , m_values(static_cast<size_t>(m_src.width()) * 4)
+        , m_ring(m_values * m_kernel.size())
+        , m_sums(m_values)
+        , m_row(m_values + 8 * static_cast<size_t>(m_radius)) {}
+
+    // Runs the blur; false when stopped before the end.
+    bool run(const Stopped &stopped) {
+        const int height = m_src.height();
+        const int span = static_cast<int>(m_kernel.size());
+        int next = 0; // the next source row to blur horizontally
+        for (int y = 0; y < height; ++y) {
+            if (stopped && stopped())
+                return false;
+            for (const int last = std::min(height - 1, y + m_radius); next <= last; ++next)
+                blurRowHorizontally(next, m_ring.data() + m_values * static_cast<size_t>(next % span));
+            // Each output value is the sum over the kernel in order, as a direct loop makes it.
+            std::fill(m_sums.begin(), m_sums.end(), 0.0f);
+            for (int k = -m_radius; k <= m_radius; ++k) {
+                const float w = m_kernel[static_cast<size_t>(k + m_radius)];
+                const int row = std::clamp(y + k, 0, height - 1);
+                const float *in = m_ring.data() + m_values * static_cast<size_t>(row % span);
+                float *sum = m_sums.data();
+                for (size_t i = 0; i < m_values; ++i)
+                    sum[i] += w * in[i];
+            }
+            packRow(m_sums.data(), m_src.width(), reinterpret_cast<QRgb *>(m_out.scanLine(y)));
+        }
+        return true;
+    }
+
+    [[nodiscard]] QImage &result() { return m_out; }
+
+private:
+    // Row `y` of the source blurred along its length into `out`, rounded to whole channel values
+    // as a picture between the passes would hold them.
+    void blurRowHorizontally(int y, float *out) {
+        const int width = m_src.width();
+        unpackRow(reinterpret_cast<const QRgb *>(m_src.constScanLine(y)), width, m_radius, m_row);
+        const float *weights = m_kernel.data();
+        const int taps = static_cast<int>(m_kernel.size());
+        for (int x = 0; x < width; ++x, out += 4) {
             float a = 0, r = 0, g = 0, b = 0;
-            const float *p = in + static_cast<ptrdiff_t>(x) * 4;
+            const float *p = m_row.data() + static_cast<ptrdiff_t>(x) * 4;
             for (int k = 0; k < taps; ++k, p += 4) {
                 const float w = weights[k];
                 a += w * p[0];
@@ -80,60 +117,22 @@ bool blurHorizontally(const QImage &src, QImage &dst, const std::vector<float> &
                 g += w * p[2];
                 b += w * p[3];
             }
-            sum[0] = a;
-            sum[1] = r;
-            sum[2] = g;
-            sum[3] = b;
+            out[0] = static_cast<float>(channelOf(a));
+            out[1] = static_cast<float>(channelOf(r));
+            out[2] = static_cast<float>(channelOf(g));
+            out[3] = static_cast<float>(channelOf(b));
         }
-        packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
     }
-    return true;
-}
 
-bool blurVertically(const QImage &src, QImage &dst, const std::vector<float> &kernel,
-                    const Stopped &stopped) {
-    const int radius = static_cast<int>(kernel.size() / 2);
-    const int width = src.width();
-    const int height = src.height();
-    const size_t values = static_cast<size_t>(width) * 4;
-    // Every row once as floats; the sums then run over rows in kernel order.
-    std::vector<float> rows(values * static_cast<size_t>(height));
-    std::vector<float> row;
-    for (int y = 0; y < height; ++y) {
-        unpackRow(reinterpret_cast<const QRgb *>(src.constScanLine(y)), width, 0, row);
-        std::copy(row.begin(), row.end(), rows.begin() + static_cast<ptrdiff_t>(values) * y);
-    }
-    std::vector<float> sums(values);
-    for (int y = 0; y < height; ++y) {
-        if (stopped && stopped())
-            return false;
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        for (int k = -radius; k <= radius; ++k) {
-            const float w = kernel[static_cast<size_t>(k + radius)];
-            const float *in = rows.data() + values * static_cast<size_t>(std::clamp(y + k, 0, height - 1));
-            float *sum = sums.data();
-            for (size_t i = 0; i < values; ++i)
-                sum[i] += w * in[i];
-        }
-        packRow(sums.data(), width, reinterpret_cast<QRgb *>(dst.scanLine(y)));
-    }
-    return true;
-}
-
-// The separable blur; a null image when stopped before the end.
-QImage blurImage(const QImage &image, double sigma, const Stopped &stopped) {
-    if (image.isNull() || sigma <= 0)
-        return image;
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const std::vector<float> kernel = gaussianKernel(sigma);
-    QImage pass(src.size(), QImage::Format_ARGB32_Premultiplied);
-    if (!blurHorizontally(src, pass, kernel, stopped))
-        return {};
-    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
-    if (!blurVertically(pass, out, kernel, stopped))
-        return {};
-    return out;
-}
+    QImage m_src;
+    std::vector<float> m_kernel;
+    int m_radius;
+    QImage m_out;
+    size_t m_values;
+    std::vector<float> m_ring;
+    std::vector<float> m_sums;
+    std::vector<float> m_row;
+};
 
 // Paints into `painter` what lies below `node` inside `ancestor`: the ancestor itself and, one
 // level down at a time, the siblings stacked under the chain that leads to `node`.
@@ -185,19 +184,19 @@ void ZLVBackdropFilterBlur::refreshBackdrop() {
     m_refreshPending = false;
     const qreal dpr = devicePixelRatioF();
     const QImage behind = captureBehind();
-    // The worker owns only its copy of the picture; a page gone by then drops the result, and a
-    // blur that a newer capture replaces or whose backdrop goes stops where it is.
+    // The worker owns only its job, made here with all the memory it writes; a page gone by then
+    // drops the result, and a blur that a newer capture replaces or whose backdrop goes stops where
+    // it is.
     auto promise = std::make_shared<QPromise<QImage>>();
     m_blurring = true;
     m_blur.future().cancel();
     m_blur.setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, behind, dpr] {
+    auto job = std::make_shared<BlurJob>(behind, kSigma * dpr);
+    job->result().setDevicePixelRatio(dpr);
+    QThreadPool::globalInstance()->start([promise, job] {
         promise->start();
-        QImage blurred = blurImage(behind, kSigma * dpr, [&promise] { return promise->isCanceled(); });
-        if (!promise->isCanceled()) {
-            blurred.setDevicePixelRatio(dpr);
-            promise->addResult(std::move(blurred));
-        }
+        if (job->run([&promise] { return promise->isCanceled(); }))
+            promise->addResult(std::move(job->result()));
         promise->finish();
     });
 }
@@ -207,7 +206,11 @@ bool ZLVBackdropFilterBlur::isBlurring() const {
 }
 
 QImage ZLVBackdropFilterBlur::gaussianBlur(const QImage &image, double sigma) {
-    return blurImage(image, sigma, {});
+    if (image.isNull() || sigma <= 0)
+        return image;
+    BlurJob job(image, sigma);
+    (void)job.run({});
+    return std::move(job.result());
 }
 
 QImage ZLVBackdropFilterBlur::captureBehind() const {

@@ -11,7 +11,9 @@
 // edges) of everything that lies behind it, covers that with black at 54 % painted at 70 %
 // opacity, and calls onTap when tapped. Widgets stacked above it (the dialog's box) are not
 // part of what it blurs. What lies behind is captured on the UI thread and blurred on a worker
-// thread, so opening a dialog does not hold up the event loop (and the requests in flight).
+// thread, so opening a dialog does not hold up the event loop (and the requests in flight); the
+// worker writes only into memory the UI thread set aside for it, so however many threads the pool
+// has and however often a dialog opens, none of them keeps a frame's worth of freed memory.
 class ZLVBackdropFilterBlur final : public QWidget {
     Q_OBJECT
 public:
