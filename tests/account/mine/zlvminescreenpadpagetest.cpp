@@ -262,6 +262,8 @@ TEST_F(MineScreenTest, FunctionGridMovesWithTheWindowShape) {
 TEST_F(MineScreenTest, FunctionTilesShowTheirWholeTitlesInSmallWindows) {
     signInWithProfile();
     ZLVMineScreenPadPage *page = openMine();
+    // The history's answer builds the page once more.
+    ZLV_WAIT_FOR(find(page, u"mineHistory"_s) != nullptr, 10000);
     const int columns = page->viewModel()->submoduleFunctionViewModel()->columns();
     const struct {
         QSize window;
@@ -273,11 +275,15 @@ TEST_F(MineScreenTest, FunctionTilesShowTheirWholeTitlesInSmallWindows) {
         ZlvWindow::instance().setSizeForTesting(window);
         m_frame->resize(window.width() - 120, window.height());
         ZLV_WAIT_FOR(page->screenWidth() == window.width(), 5000);
-        QWidget *tile = nullptr;
-        ZLV_WAIT_FOR((tile = find(page, u"mineTile"_s, u"会员中心"_s)) && tile->isVisible() &&
-                         tile->width() > 0 && find(page, u"mineTop"_s)->isAncestorOf(tile) == row.besideUser,
-                     5000);
+        const auto laidOut = [&] {
+            QWidget *tile = find(page, u"mineTile"_s, u"会员中心"_s);
+            return tile && tile->isVisible() && tile->width() > 0 &&
+                   find(page, u"mineTop"_s)->isAncestorOf(tile) == row.besideUser;
+        };
+        ZLV_WAIT_FOR(laidOut(), 5000);
         QTest::qWait(0);
+        ZLV_WAIT_FOR(laidOut(), 5000);
+        QWidget *tile = find(page, u"mineTile"_s, u"会员中心"_s);
         int tiles = 0;
         for (QWidget *shown : page->scrollArea()->widget()->findChildren<QWidget *>(u"mineTile"_s)) {
             if (!shown->isVisible())
