@@ -24,6 +24,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvoverlay.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollbar.h"
 #include "routes/zlvappmessenger.h"
 #include "sections/core/uisection/zlvbasesectionpage.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -803,10 +804,9 @@ TEST_F(ClickRoadTest, DISABLED_AnEncryptedHlsCardPlays) {
     backHome(true);
 }
 
-// Every other page from its entry point shows its first answer, and Esc or the back arrow leads
-// home again.
-TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
-    const std::vector<Road> roads = {
+// Every page but the video page from its entry point, signed out.
+std::vector<Road> signedOutRoads() {
+    return {
         {"label filter", {tabRow(u"推荐"_s), text(u"查看更多 >"_s)}, "ZLVFilterPage", u"小猪佩奇"_s},
         {"mall", {tabRow(u"商城"_s)}, "ZLVMallHomePage", u"磁力积木120片"_s},
         {"mall tab 益智玩具", {tabRow(u"商城"_s), text(u"益智玩具"_s)}, "ZLVMallHomePage", u"积木拼插"_s},
@@ -838,6 +838,46 @@ TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
          "ZLVPWDLogin",
          u"ZelvoTV账号密码登录"_s},
     };
+}
+
+// The pages behind the mine tab, signed in.
+std::vector<Road> userRoads() {
+    return {
+        // The first visit signs today in: the success popup lies over the window until closed.
+        {"coins task centre",
+         {tabRow(u"我的"_s), text(u"Zelvo币"_s), text(u"确   定"_s)},
+         "ZLVZelvoCoinsTaskCenterPage",
+         u"观看一集动画"_s},
+        {"coin records",
+         {tabRow(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
+         "ZLVCoinsDetailPage",
+         u"兑换贴纸"_s},
+        {"medal wall", {tabRow(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", u"阅读之星"_s},
+        // The wearing page opens with the medals the wall has read.
+        {"medal wearing",
+         {tabRow(u"我的"_s), text(u"徽章系统"_s), see(u"阅读之星"_s), named(u"medalWearButton"_s)},
+         "ZLVMedalWearPage",
+         u"阅读之星"_s},
+        {"download guide", {tabRow(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
+        {"watch history", {tabRow(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
+    };
+}
+
+// The roads of that name.
+std::vector<Road> roadsNamed(const std::vector<Road> &roads, const QStringList &names) {
+    std::vector<Road> chosen;
+    for (const Road &road : roads) {
+        if (names.contains(QString::fromUtf8(road.name)))
+            chosen.push_back(road);
+    }
+    EXPECT_EQ(chosen.size(), std::size_t(names.size()));
+    return chosen;
+}
+
+// Every other page from its entry point shows its first answer, and Esc or the back arrow leads
+// home again.
+TEST_F(ClickRoadTest, EveryPageOpensFromItsEntryPointSignedOut) {
+    const std::vector<Road> roads = signedOutRoads();
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
     for (std::size_t i = 0; i < roads.size(); ++i) {
@@ -866,25 +906,7 @@ TEST_F(ClickRoadTest, AfterAPasswordLoginEveryPageOfTheUserOpens) {
     ASSERT_FALSE(HasFatalFailure());
     ZLV_WAIT_FOR(atHome(), kPageMs);
 
-    const std::vector<Road> roads = {
-        // The first visit signs today in: the success popup lies over the window until closed.
-        {"coins task centre",
-         {tabRow(u"我的"_s), text(u"Zelvo币"_s), text(u"确   定"_s)},
-         "ZLVZelvoCoinsTaskCenterPage",
-         u"观看一集动画"_s},
-        {"coin records",
-         {tabRow(u"我的"_s), text(u"Zelvo币"_s), named(u"coinsDetailButton"_s)},
-         "ZLVCoinsDetailPage",
-         u"兑换贴纸"_s},
-        {"medal wall", {tabRow(u"我的"_s), text(u"徽章系统"_s)}, "ZLVMedalPage", u"阅读之星"_s},
-        // The wearing page opens with the medals the wall has read.
-        {"medal wearing",
-         {tabRow(u"我的"_s), text(u"徽章系统"_s), see(u"阅读之星"_s), named(u"medalWearButton"_s)},
-         "ZLVMedalWearPage",
-         u"阅读之星"_s},
-        {"download guide", {tabRow(u"我的"_s), named(u"mineQrButton"_s)}, "ZLVDownloadGuide", {}},
-        {"watch history", {tabRow(u"我的"_s), card(u"观看历史"_s)}, "VideoDetailPage", {}, u"v001"_s},
-    };
+    const std::vector<Road> roads = userRoads();
     for (std::size_t i = 0; i < roads.size(); ++i) {
         walk(roads[i]);
         ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
@@ -1045,6 +1067,65 @@ TEST_F(ClickRoadTest, TheSigninPopupCoversTheWholeWindowAndGoesWithItsPage) {
     EXPECT_EQ(signinPopup(), nullptr) << "the popup stays as its page leaves";
     ZLV_WAIT_FOR(atHome(), kPageMs);
     EXPECT_TRUE(m_window->findChildren<ZLVPopSigninSuccessHint *>().isEmpty());
+}
+
+// Every page and panel that scrolls upright, reached by clicks in a window where it has more than
+// it shows, scrolls with the program's thin bar: no bar of the style, with its arrow buttons, shows
+// on it.
+TEST_F(ClickRoadTest, EveryPageThatScrollsUprightShowsTheProgramsThinBar) {
+    storeToken(ZlvSampleService::validToken());
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto barFaults = [this] {
+        QStringList faults;
+        int scrolling = 0;
+        QWidget *page = topPage();
+        for (const QAbstractScrollArea *area : page->findChildren<QAbstractScrollArea *>()) {
+            if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0)
+                continue;
+            ++scrolling;
+            const QList<ZlvScrollBar *> bars = area->findChildren<ZlvScrollBar *>(Qt::FindDirectChildrenOnly);
+            if (std::none_of(bars.begin(), bars.end(), [](const ZlvScrollBar *bar) {
+                    return bar->orientation() == Qt::Vertical && bar->isVisible();
+                }))
+                faults << u"no thin bar on "_s + className(area->parentWidget()) + u" "_s +
+                              area->objectName();
+        }
+        for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
+            if (bar->isVisible() && bar->orientation() == Qt::Vertical &&
+                !qobject_cast<const ZlvScrollBar *>(bar))
+                faults << u"the style's bar on "_s + className(bar->parentWidget()->parentWidget());
+        }
+        if (scrolling == 0)
+            faults << u"nothing scrolls on "_s + className(page);
+        return faults;
+    };
+    // A page goes on growing after its first answer shows.
+    const auto settledBarFaults = [&barFaults] {
+        QStringList faults;
+        (void)QTest::qWaitFor([&] { return (faults = barFaults()).isEmpty(); }, kPageMs);
+        return faults.join(u"; "_s).toStdString();
+    };
+    std::vector<Road> roads =
+        roadsNamed(signedOutRoads(), {u"art"_s, u"art organisation"_s, u"art introduction"_s,
+                                      u"label filter"_s, u"mall"_s, u"mall tab 益智玩具"_s});
+    roads.push_back({"mine", {tabRow(u"我的"_s)}, "ZLVMineScreenPadPage", u"小柚子"_s});
+    for (const Road &road : roadsNamed(userRoads(), {u"coins task centre"_s, u"coin records"_s}))
+        roads.push_back(road);
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+        walk(roads[i]);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+        EXPECT_EQ(settledBarFaults(), "") << roads[i].name;
+        backHome(i % 2 == 0);
+        ASSERT_FALSE(HasFatalFailure()) << roads[i].name;
+    }
+    // The search box of the first tab's top bar: typed text and Enter.
+    clickTab(home()->topBarViewModel()->items().front().title);
+    ASSERT_FALSE(HasFatalFailure());
+    clickOn(home()->topBar()->searchBox());
+    walk({"search", {type(u"Zelvo"_s), enter}, "ZLVSearchPage", u"猜你喜欢"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(settledBarFaults(), "") << "search";
 }
 
 // A card of the sample's encrypted HLS programme, clicked on its home tab, shows a decoded frame of

@@ -6,7 +6,7 @@
 #include "platform/ui/zlvgradientbox.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
-#include "platform/ui/zlvscrollbar.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvnativerouteutils.h"
@@ -117,12 +117,8 @@ VideoDetailRightFrame::VideoDetailRightFrame(VideoDetailVM &viewModel, QWidget *
     setObjectName(u"rightFrame"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ZlvScrollArea(this);
     m_scroll->setObjectName(u"rightList"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ZlvScrollBar::overlay(m_scroll);
     m_content = new QWidget();
     m_content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(m_content);

@@ -4,7 +4,7 @@
 #include "platform/core/zlvplatform.h"
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvroute.h"
-#include "platform/ui/zlvscrollbar.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvwindowmanager.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 #include "uikit/utils/zlvthememanager.h"
@@ -37,10 +37,8 @@ bool textArgument(const ZlvJson &arguments, const char *key, std::optional<QStri
 }
 
 QScrollArea *scrollingColumn(QWidget *parent, const std::function<void(QVBoxLayout *, QWidget *)> &fill) {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The program's own thin bar over the column's edge, as its other long lists have.
+    auto *scroll = new ZlvScrollArea(parent);
     auto *content = new QWidget();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -50,8 +48,6 @@ QScrollArea *scrollingColumn(QWidget *parent, const std::function<void(QVBoxLayo
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
-    // The program's own thin bar over the column's edge, as its other long lists have.
-    ZlvScrollBar::overlay(scroll);
     return scroll;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvtap.h"
 #include "routes/zlvmethodchannel.h"
 #include "uikit/utils/zlvreportutil.h"
@@ -133,11 +134,8 @@ void ZLVCoinsPageKit::placeAt(QWidget *widget, const QMargins &margins, Qt::Alig
 }
 
 QScrollArea *ZLVCoinsPageKit::bodyScroll(const QString &name, QWidget *parent) {
-    auto *scroll = new QScrollArea(parent);
+    auto *scroll = new ZlvScrollArea(parent);
     scroll->setObjectName(name);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;
 }

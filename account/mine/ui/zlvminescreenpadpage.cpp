@@ -13,6 +13,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvtap.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvmethodchannel.h"
@@ -43,6 +44,12 @@ namespace {
 constexpr int kUserBlockWidth = 280;
 // What the desktop's tab column and margins take from the window beside the user block.
 constexpr int kDesktopSideWidth = 120;
+// The top area's inset, a group panel's clearance on either side and its content inset.
+constexpr int kTopInset = 20;
+constexpr int kPanelClear = 20;
+constexpr int kPanelInset = 30;
+// A tile's clearance on either side of its content.
+constexpr int kTileClear = 20;
 
 QString colorText(const QColor &color) {
     return color.name(QColor::HexArgb);
@@ -77,11 +84,8 @@ ZLVMineScreenPadPage::ZLVMineScreenPadPage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ZlvScrollArea(this);
     m_scroll->setObjectName(u"mineScroll"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
 
@@ -114,7 +118,7 @@ void ZLVMineScreenPadPage::scheduleBuild() {
     m_buildScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_buildScheduled = false;
-        if (ZlvWindow::size() != m_builtFor)
+        if (ZlvWindow::size() != m_builtFor || functionGridFitsBesideUser() != m_gridBesideUser)
             build();
     });
 }
@@ -124,6 +128,7 @@ void ZLVMineScreenPadPage::build() {
     m_builtFor = window;
     m_screenWidth = window.width();
     m_isLandscape = window.width() > window.height();
+    m_gridBesideUser = functionGridFitsBesideUser();
 
     const int scrolled = m_scroll->verticalScrollBar()->value();
     // The old content may hold the tile whose tap led here: it goes once that tap is over.
@@ -141,7 +146,7 @@ void ZLVMineScreenPadPage::build() {
     column->addWidget(_buildTopWidget());
     if (QWidget *counters = _buildUserInfoFunctionWidget())
         column->addWidget(counters);
-    if (!m_isLandscape)
+    if (!m_gridBesideUser)
         column->addWidget(_buildSubmoduleFunctionWidget(*m_viewModel->submoduleFunctionViewModel(),
                                                         theme.cardBackgroundColor()));
     // Without a history the card shows nothing, not even its box.
@@ -157,6 +162,33 @@ void ZLVMineScreenPadPage::build() {
     m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
+qreal ZLVMineScreenPadPage::minTileWidth(const std::vector<ZLVSubmoduleFunctionItem> &items) const {
+    QFont captionFont = font();
+    captionFont.setPixelSize(16);
+    const QFontMetricsF captionMetrics(captionFont);
+    qreal widestCaption = 41;
+    for (const ZLVSubmoduleFunctionItem &item : items)
+        widestCaption = std::max(widestCaption, captionMetrics.horizontalAdvance(item.title));
+    return std::ceil(widestCaption) + 2 * kTileClear + 2;
+}
+
+// Beside the user block of a small window a single column of tiles would stand there with a blank
+// beside it: the grid goes below the counters once fewer tiles than its group's columns fit in a row.
+bool ZLVMineScreenPadPage::functionGridFitsBesideUser() const {
+    const QSize window = ZlvWindow::size();
+    if (window.width() <= window.height())
+        return false;
+    // The page's own width once it is laid out; before, what the window leaves it.
+    int pageWidth = window.width() - (ZlvPlatform::isDesktop() ? kDesktopSideWidth : 0);
+    if (isVisible())
+        pageWidth = width();
+    const int gridWidth = pageWidth - 2 * kTopInset - kUserBlockWidth - 2 * kPanelClear - 2 * kPanelInset;
+    const ZLVSubmoduleFunctionViewModel &group = *m_viewModel->submoduleFunctionViewModel();
+    const std::vector<ZLVSubmoduleFunctionItem> items = group.items();
+    const int wanted = std::max(1, std::min(group.columns(), int(items.size())));
+    return gridWidth >= wanted * minTileWidth(items);
+}
+
 QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     qInfo().noquote() << u"----update mine info"_s;
     const ZLVUserInfoViewModel &session = ZLVUserInfoViewModel::shareInstance();
@@ -164,7 +196,7 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     auto *top = new QWidget;
     top->setObjectName(u"mineTop"_s);
     auto *column = new QVBoxLayout(top);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(kTopInset, kTopInset, kTopInset, kTopInset);
     column->setSpacing(0);
 
     auto *qr = new QToolButton(top);
@@ -246,7 +278,7 @@ QWidget *ZLVMineScreenPadPage::_buildTopWidget() {
     blockColumn->addWidget(signature);
     row->addWidget(block, 0, Qt::AlignTop);
 
-    if (m_isLandscape) {
+    if (m_gridBesideUser) {
         const double width = ZlvPlatform::isDesktop() ? m_screenWidth - kUserBlockWidth - kDesktopSideWidth
                                                       : m_screenWidth - kUserBlockWidth;
         row->addWidget(
@@ -297,11 +329,11 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
                                                              const QColor &background, double width) {
     const ZLVThemeManager &theme = ZLVThemeManager::shareInstance();
     ZlvCardBox *box = nullptr;
-    QWidget *wrapper = panel(background, QMargins(20, 10, 20, 0), box, nullptr);
+    QWidget *wrapper = panel(background, QMargins(kPanelClear, 10, kPanelClear, 0), box, nullptr);
     wrapper->setObjectName(u"mineGroup"_s);
     wrapper->setProperty("groupTitle", group.title().value_or(QString()));
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(30, 10, 30, 10);
+    layout->setContentsMargins(kPanelInset, 10, kPanelInset, 10);
     layout->setSpacing(0);
 
     const QString title = group.title().value_or(QString());
@@ -335,22 +367,15 @@ QWidget *ZLVMineScreenPadPage::_buildSubmoduleFunctionWidget(const ZLVSubmoduleF
     grid->setItemHeight(100);
     grid->setMinimumHeight(1);
     const std::vector<ZLVSubmoduleFunctionItem> items = group.items();
-    // Beside the user block of a small window the tiles get narrow: the grid takes a column away
-    // before a tile would cut its title (each keeps its 20 clear on either side).
-    QFont captionFont = font();
-    captionFont.setPixelSize(16);
-    const QFontMetricsF captionMetrics(captionFont);
-    qreal widestCaption = 41;
-    for (const ZLVSubmoduleFunctionItem &item : items)
-        widestCaption = std::max(widestCaption, captionMetrics.horizontalAdvance(item.title));
-    grid->setMinItemWidth(std::ceil(widestCaption) + 2 * 20 + 2);
+    // In a narrow panel the grid takes a column away before a tile would cut its title.
+    grid->setMinItemWidth(minTileWidth(items));
     grid->setItems(int(items.size()), [this, items, &theme](int index) -> QWidget * {
         const ZLVSubmoduleFunctionItem &item = items[std::size_t(index)];
         auto *tile = new ZLVMineTapArea;
         tile->setObjectName(u"mineTile"_s);
         tile->setProperty("title", item.title);
         auto *column = new QVBoxLayout(tile);
-        column->setContentsMargins(20, 10, 20, 10);
+        column->setContentsMargins(kTileClear, 10, kTileClear, 10);
         column->setSpacing(5);
         auto *icon = new QLabel(tile);
         const QPixmap picture = ZlvAssets::pixmap(item.icon);

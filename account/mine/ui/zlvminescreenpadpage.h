@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
@@ -24,6 +25,10 @@ public:
     [[nodiscard]] ZLVMineIpadViewModel *viewModel() const { return m_viewModel.get(); }
     [[nodiscard]] double screenWidth() const { return m_screenWidth; }
     [[nodiscard]] bool isLandscape() const { return m_isLandscape; }
+    // Whether the function grid lies beside the user block: in a window wider than high where a
+    // row of the group's columns of tiles fits there; otherwise it has its own panel below the
+    // counters, as in a window higher than wide.
+    [[nodiscard]] bool gridBesideUser() const { return m_gridBesideUser; }
     [[nodiscard]] QScrollArea *scrollArea() const { return m_scroll; }
 
     // What a tap on a tile does (also used for the counters).
@@ -38,6 +43,9 @@ protected:
 private:
     void build();
     void scheduleBuild();
+    [[nodiscard]] bool functionGridFitsBesideUser() const;
+    // The narrowest a function tile may be and still show its title whole.
+    [[nodiscard]] qreal minTileWidth(const std::vector<ZLVSubmoduleFunctionItem> &items) const;
     [[nodiscard]] QWidget *_buildTopWidget();
     [[nodiscard]] QWidget *_buildUserInfoFunctionWidget();
     [[nodiscard]] QWidget *_buildSubmoduleFunctionWidget(const ZLVSubmoduleFunctionViewModel &group,
@@ -49,6 +57,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     double m_screenWidth = 0.0;
     bool m_isLandscape = false;
+    bool m_gridBesideUser = false;
     QSize m_builtFor;
     bool m_buildScheduled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvprovider.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "sections/core/uisection/sectioncenter/zlvsectioncentermachine.h"
 #include "sections/core/uisection/zlvsectionspacer.h"
 #include "sections/core/uisection/zlvsectionview.h"
@@ -35,10 +36,7 @@ ZLVBaseSectionPage::ZLVBaseSectionPage(ZLVBaseViewModel *viewModel, QWidget *par
     m_emptyText->setPalette(textPalette);
     m_stack->addWidget(m_emptyText);
 
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea = new ZlvScrollArea(this);
     QPalette background = m_scrollArea->palette();
     background.setColor(QPalette::Window, ZLVThemeManager::shareInstance().backgroundColor());
     m_scrollArea->setPalette(background);

@@ -255,20 +255,35 @@ TEST_F(MineScreenTest, FunctionGridMovesWithTheWindowShape) {
     EXPECT_TRUE(gridBesideUser());
 }
 
-// In the home screen's pane of a small window the function tiles beside the user block still show
-// their titles whole ("会员中心", "徽章系统", "Zelvo币", "智能生活" were cut at 800 x 600).
+// In the home screen's pane of a small window the function tiles show their titles whole ("会员中心",
+// "徽章系统", "Zelvo币", "智能生活" were cut at 800 x 600). Beside the user block they stand in a row of
+// the group's columns; where fewer fit (683 x 384, a 1366 x 768 screen at scale 2, fell into one
+// column with a blank beside it) the grid has its own panel below the counters, as in portrait.
 TEST_F(MineScreenTest, FunctionTilesShowTheirWholeTitlesInSmallWindows) {
+    signInWithProfile();
     ZLVMineScreenPadPage *page = openMine();
-    for (const QSize window : {QSize(800, 600), QSize(1024, 640), QSize(1280, 800)}) {
+    // The history's answer builds the page once more.
+    ZLV_WAIT_FOR(find(page, u"mineHistory"_s) != nullptr, 10000);
+    const int columns = page->viewModel()->submoduleFunctionViewModel()->columns();
+    const struct {
+        QSize window;
+        bool besideUser;
+    } rows[] = {{{683, 384}, false}, {{800, 600}, false}, {{1024, 640}, true}, {{1280, 800}, true}};
+    for (const auto &row : rows) {
+        const QSize window = row.window;
         SCOPED_TRACE(u"%1x%2"_s.arg(window.width()).arg(window.height()).toStdString());
         ZlvWindow::instance().setSizeForTesting(window);
         m_frame->resize(window.width() - 120, window.height());
         ZLV_WAIT_FOR(page->screenWidth() == window.width(), 5000);
-        QWidget *tile = nullptr;
-        ZLV_WAIT_FOR((tile = find(page, u"mineTile"_s, u"会员中心"_s)) && tile->isVisible() &&
-                         tile->width() > 0,
-                     5000);
+        const auto laidOut = [&] {
+            QWidget *tile = find(page, u"mineTile"_s, u"会员中心"_s);
+            return tile && tile->isVisible() && tile->width() > 0 &&
+                   find(page, u"mineTop"_s)->isAncestorOf(tile) == row.besideUser;
+        };
+        ZLV_WAIT_FOR(laidOut(), 5000);
         QTest::qWait(0);
+        ZLV_WAIT_FOR(laidOut(), 5000);
+        QWidget *tile = find(page, u"mineTile"_s, u"会员中心"_s);
         int tiles = 0;
         for (QWidget *shown : page->scrollArea()->widget()->findChildren<QWidget *>(u"mineTile"_s)) {
             if (!shown->isVisible())
@@ -278,5 +293,19 @@ TEST_F(MineScreenTest, FunctionTilesShowTheirWholeTitlesInSmallWindows) {
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         }
         EXPECT_GT(tiles, 0);
+        // The function grid's own panel lies below the counters, across the page.
+        auto *grid = qobject_cast<ZlvFitGrid *>(tile->parentWidget());
+        ASSERT_NE(grid, nullptr);
+        if (row.besideUser) {
+            // A row of the group's columns has room there, whatever the tile width rule then shows.
+            EXPECT_GE(grid->width(), columns * tile->minimumSizeHint().width());
+            EXPECT_GT(grid->columnCount(), 1);
+        } else {
+            QWidget *counters = find(page, u"mineCounters"_s);
+            ASSERT_NE(counters, nullptr);
+            const int gridTop = grid->mapTo(page->scrollArea()->widget(), QPoint(0, 0)).y();
+            EXPECT_GT(gridTop, counters->geometry().bottom());
+            EXPECT_GE(grid->width(), page->width() - 2 * (20 + 30));
+        }
     }
 }

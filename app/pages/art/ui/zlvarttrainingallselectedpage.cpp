@@ -3,7 +3,7 @@
 #include "app/pages/art/viewmodel/zlvarttraningallselectedviewmodel.h"
 #include "platform/ui/zlvcardbox.h"
 #include "platform/ui/zlvplaintext.h"
-#include "platform/ui/zlvscrollbar.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "sections/core/uisection/zlvartcategorywidget.h"
 #include "sections/core/uisection/zlvsectiontext.h"
@@ -38,15 +38,11 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     auto *row = new QHBoxLayout(m_content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto *leftScroll = new QScrollArea(m_content);
-    leftScroll->setFixedWidth(kLeftWidth);
-    leftScroll->setFrameShape(QFrame::NoFrame);
-    leftScroll->setWidgetResizable(true);
-    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    leftScroll->viewport()->setAutoFillBackground(false);
     // The program's own thin bar, over the list's edge: the style's bar shows hollow on the dark
     // panel and takes room from the entries.
-    ZlvScrollBar::overlay(leftScroll);
+    auto *leftScroll = new ZlvScrollArea(m_content);
+    leftScroll->setFixedWidth(kLeftWidth);
+    leftScroll->viewport()->setAutoFillBackground(false);
     // Only the entries near the list's view are made.
     m_left = new ZlvVirtualList(Qt::Vertical);
     m_left->setObjectName(u"artPanelEntries"_s);
@@ -55,12 +51,8 @@ ZLVArtTrainingAllSelectedPage::ZLVArtTrainingAllSelectedPage(ZLVArtTraningAllSel
     m_left->setAutoFillBackground(false);
     row->addWidget(leftScroll);
 
-    auto *rightScroll = new QScrollArea(m_content);
-    rightScroll->setFrameShape(QFrame::NoFrame);
-    rightScroll->setWidgetResizable(true);
-    rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rightScroll = new ZlvScrollArea(m_content);
     rightScroll->viewport()->setAutoFillBackground(false);
-    ZlvScrollBar::overlay(rightScroll);
     auto *right = new QWidget;
     m_rightColumn = new QVBoxLayout(right);
     m_rightColumn->setContentsMargins(20, 10, 20, 10);

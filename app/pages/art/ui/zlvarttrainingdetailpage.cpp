@@ -15,6 +15,7 @@
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "routes/zlvmethodchannel.h"
@@ -89,10 +90,7 @@ ZLVArtTrainingDetailPage::ZLVArtTrainingDetailPage(QWidget *context)
     });
     bar->setTitleText(u"机构详情"_s);
     column->addWidget(bar);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new ZlvScrollArea(this);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 

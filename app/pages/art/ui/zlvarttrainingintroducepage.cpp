@@ -10,6 +10,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvnetworkimage.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/zlvsectionimages.h"
@@ -45,10 +46,7 @@ ZLVArtTrainingIntroducePage::ZLVArtTrainingIntroducePage(QWidget *context)
     });
     bar->setTitleText(u"机构介绍"_s);
     column->addWidget(bar);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new ZlvScrollArea(this);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/zlvnavigator.h"
 #include "platform/ui/zlvplaintext.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "routes/zlvmethodchannel.h"
 #include "routes/zlvroutes.h"
 #include "sections/core/uisection/zlvsectiontaparea.h"
@@ -105,11 +106,8 @@ ZLVFilterPage::ZLVFilterPage(QWidget *parent)
     auto *bodyLayout = new QGridLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_scroll = new QScrollArea(body);
+    m_scroll = new ZlvScrollArea(body);
     m_scroll->setObjectName(u"filterScroll"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = filled(new QWidget(m_scroll), theme.backgroundColor());
     auto *list = new QVBoxLayout(content);
     list->setContentsMargins(0, 0, 0, 0);

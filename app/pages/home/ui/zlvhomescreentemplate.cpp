@@ -4,7 +4,7 @@
 #include "app/pages/home/viewmodel/homeviewmodel.h"
 #include "platform/core/zlvbackgroundwork.h"
 #include "platform/ui/zlvplaintext.h"
-#include "platform/ui/zlvscrollbar.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/mode/homedatamodel.h"
 #include "sections/core/uisection/sectioncenter/zlvglobalsectiontemplatefactory.h"
@@ -62,12 +62,8 @@ ZLVHomeScreenTemplate::ZLVHomeScreenTemplate(HomeBarItem item, QWidget *parent)
     root->addWidget(m_loading);
 
     // No top inset: the home screen's top bar lies over the first section.
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ZlvScrollArea(this);
     m_scroll->setObjectName(u"homeTabScroll"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ZlvScrollBar::overlay(m_scroll);
     m_content = new QWidget(m_scroll);
     m_column = new QVBoxLayout(m_content);
     m_column->setContentsMargins(0, 0, 0, 0);

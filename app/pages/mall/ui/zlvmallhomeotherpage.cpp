@@ -3,6 +3,7 @@
 #include "app/pages/mall/ui/zlvmallbannerwidget.h"
 #include "app/pages/mall/ui/zlvmallhomegridviewwidget.h"
 #include "app/pages/mall/viewmodel/zlvmallhomeotherviewmodel.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectionmallactivityareaviewmodel.h"
 #include "sections/core/uisection/viewmodel/zlvglobalsectiontemplateprogrammeviewmodel.h"
 #include "sections/core/uisection/zlvglobalsectiontemplatemallactivityarea.h"
@@ -18,10 +19,7 @@ ZLVMallHomeOtherPage::ZLVMallHomeOtherPage(std::int64_t cateId, QWidget *parent)
     , m_cateId(cateId)
     , m_viewModel(std::make_unique<ZLVMallHomeOtherViewModel>(cateId)) {
     setObjectName(u"ZLVMallHomeOtherPage"_s);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new ZlvScrollArea(this);
     auto *content = new QWidget();
     content->setObjectName(u"mallCategoryColumn"_s);
     m_column = new QVBoxLayout(content);

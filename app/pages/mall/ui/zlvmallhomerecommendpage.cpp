@@ -4,6 +4,7 @@
 #include "app/pages/mall/ui/zlvmallhomegridviewwidget.h"
 #include "app/pages/mall/ui/zlvmallhomepromotionrow.h"
 #include "app/pages/mall/viewmodel/zlvmallhomerecommendviewmodel.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvwindow.h"
 
 #include <QFrame>
@@ -24,10 +25,7 @@ ZLVMallHomeRecommendPage::ZLVMallHomeRecommendPage(QWidget *parent)
     m_loading->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_loading);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = new ZlvScrollArea(this);
     auto *content = new QWidget();
     content->setObjectName(u"mallRecommendColumn"_s);
     m_column = new QVBoxLayout(content);

@@ -6,6 +6,7 @@
 #include "app/pages/search/viewmodel/zlvsearchprogramviewmodel.h"
 #include "app/pages/search/viewmodel/zlvsearchviewmodel.h"
 #include "platform/ui/zlvroute.h"
+#include "platform/ui/zlvscrollarea.h"
 #include "platform/ui/zlvvirtuallist.h"
 #include "uikit/utils/zlvthememanager.h"
 
@@ -94,11 +95,8 @@ ZLVSearchPage::ZLVSearchPage(QWidget *parent)
     m_loading->setAlignment(Qt::AlignCenter);
     bodyLayout->addWidget(m_loading);
 
-    m_scroll = new QScrollArea(body);
+    m_scroll = new ZlvScrollArea(body);
     m_scroll->setObjectName(u"searchScroll"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(m_scroll);
     fillWhite(content);
     auto *row = new QHBoxLayout(content);
