@@ -200,8 +200,14 @@ int probeTabs(Home &home, long base, long heapBase) {
             std::cerr << "tab " << title.toStdString() << " not selected\n";
             return 1;
         }
-        // Its page a moment on screen, its pictures asked for.
+        // Its page a moment on screen, its pictures asked for. The first round waits for them, as
+        // a family looking at each tab once would, so that it holds every picture fitted to its
+        // card: the later rounds then show whether anything more stays behind.
         QTest::qWait(120);
+        if (i <= int(rows.size()) && !QTest::qWaitFor([&home] { return home.pictures(); }, kWaitMs)) {
+            std::cerr << "the pictures of " << title.toStdString() << " did not come\n";
+            return 1;
+        }
         if (i == int(rows.size()))
             first = note("after the first round of " + std::to_string(rows.size()) + " tabs", base);
         else if (i % 30 == 0)
