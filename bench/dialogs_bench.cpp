@@ -274,10 +274,6 @@ Figures runProbe(const QString &self, const QString &name, int scale) {
     }
     return figures;
 }
-
-double mb(long kb) {
-    return std::round(double(kb) / 1024 * 10) / 10;
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -303,8 +299,10 @@ int main(int argc, char **argv) {
             continue;
         for (const int scale : {1, 2}) {
             const Figures f = runProbe(self, name, scale);
-            std::cout << what << " | " << scale << " | " << mb(f.firstKb) << " MB | " << mb(f.lastKb)
-                      << " MB (+" << mb(f.lastKb - f.firstKb) << ") | " << mb(f.heapKb) << " MB";
+            std::cout << what << " | " << scale << " | " << ZlvBenchMemory::megabytes(f.firstKb) << " MB | "
+                      << ZlvBenchMemory::megabytes(f.lastKb) << " MB (+"
+                      << ZlvBenchMemory::megabytes(f.lastKb - f.firstKb) << ") | "
+                      << ZlvBenchMemory::megabytes(f.heapKb) << " MB";
             if (f.medianMs > 0)
                 std::cout << " | " << f.medianMs << " ms, " << f.worstMs << " ms";
             std::cout << std::endl;

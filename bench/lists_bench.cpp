@@ -329,10 +329,6 @@ Figures runProbe(const QString &self, const char *name, int count, bool parseOnl
     }
     return figures;
 }
-
-double mb(long kb) {
-    return std::round(double(kb) / 1024 * 10) / 10;
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -370,10 +366,13 @@ int main(int argc, char **argv) {
         const Figures small = runProbe(self, page.name, 100, false);
         const Figures parse = runProbe(self, page.name, zlv::test::kHugeCount, true);
         std::cout << page.name << " | " << huge.longestMs << " ms | floor " << parse.longestMs << " ms ("
-                  << (parse.longestMs > 0 ? huge.longestMs / parse.longestMs : 0) << "x) | " << mb(huge.rssKb)
-                  << " MB; heap " << mb(huge.heapKb) << " MB | " << mb(small.rssKb) << " MB; heap "
-                  << mb(small.heapKb) << " MB | " << mb(parse.rssKb) << " MB; heap " << mb(parse.heapKb)
-                  << " MB" << std::endl;
+                  << (parse.longestMs > 0 ? huge.longestMs / parse.longestMs : 0) << "x) | "
+                  << ZlvBenchMemory::megabytes(huge.rssKb) << " MB; heap "
+                  << ZlvBenchMemory::megabytes(huge.heapKb) << " MB | "
+                  << ZlvBenchMemory::megabytes(small.rssKb) << " MB; heap "
+                  << ZlvBenchMemory::megabytes(small.heapKb) << " MB | "
+                  << ZlvBenchMemory::megabytes(parse.rssKb) << " MB; heap "
+                  << ZlvBenchMemory::megabytes(parse.heapKb) << " MB" << std::endl;
     }
     return 0;
 }

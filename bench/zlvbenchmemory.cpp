@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <malloc.h>
 #include <map>
@@ -112,4 +113,8 @@ void ZlvBenchMemory::print(const std::string &when, const Breakdown &rows) {
     std::cout << "resident memory " << when << ", by mapping (kB):\n";
     for (const auto &[kind, kb] : rows)
         std::cout << "  " << kind << ": " << kb << '\n';
+}
+
+double ZlvBenchMemory::megabytes(long kb) {
+    return std::round(double(kb) / 1024 * 10) / 10;
 }

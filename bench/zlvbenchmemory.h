@@ -17,4 +17,6 @@ public:
     // `decodedPicturesKb` below 0 leaves its row out.
     [[nodiscard]] static Breakdown breakdown(long decodedPicturesKb = -1);
     static void print(const std::string &when, const Breakdown &rows);
+    // kB as MB with one decimal, for the benches' tables.
+    [[nodiscard]] static double megabytes(long kb);
 };
