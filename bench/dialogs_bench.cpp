@@ -200,10 +200,11 @@ int probeTabs(Home &home, long base, long heapBase) {
             std::cerr << "tab " << title.toStdString() << " not selected\n";
             return 1;
         }
-        // Its page a moment on screen, its pictures asked for. The first round waits for them, as
-        // a family looking at each tab once would, so that it holds every picture fitted to its
-        // card: the later rounds then show whether anything more stays behind.
-        QTest::qWait(120);
+        // Its page a moment on screen, its pictures asked for. The first round looks at each tab as
+        // a family would, long enough for its content to come and its pictures to be fitted to
+        // their cards (a page still waiting for its answer has no picture loading yet): the later
+        // rounds then show whether anything more stays behind.
+        QTest::qWait(i <= int(rows.size()) ? 2500 : 120);
         if (i <= int(rows.size()) && !QTest::qWaitFor([&home] { return home.pictures(); }, kWaitMs)) {
             std::cerr << "the pictures of " << title.toStdString() << " did not come\n";
             return 1;
