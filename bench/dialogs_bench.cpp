@@ -301,7 +301,7 @@ int main(int argc, char **argv) {
         for (const int scale : {1, 2}) {
             const Figures f = runProbe(self, name, scale);
             std::cout << what << " | " << scale << " | " << ZlvBenchMemory::megabytes(f.firstKb) << " MB | "
-                      << ZlvBenchMemory::megabytes(f.lastKb) << " MB (+"
+                      << ZlvBenchMemory::megabytes(f.lastKb) << " MB (" << (f.lastKb >= f.firstKb ? "+" : "")
                       << ZlvBenchMemory::megabytes(f.lastKb - f.firstKb) << ") | "
                       << ZlvBenchMemory::megabytes(f.heapKb) << " MB";
             if (f.medianMs > 0)
