@@ -730,7 +730,7 @@ void ZlvVlcRelay::setIdleTimeoutForTesting(std::optional<std::chrono::millisecon
 }
 
 void ZlvVlcRelay::setHeadDeadlineForTesting(std::optional<std::chrono::milliseconds> deadline) {
-    state().headMs = deadline.value_or(ZlvVlcRelay::kHeadDeadline).count();
+    state().headMs = deadline.value_or(kHeadDeadline).count();
 }
 
 void ZlvVlcRelay::resetForTesting() {

@@ -31,6 +31,13 @@ protected:
     [[nodiscard]] QUrl relayed(const QString &address) const {
         return ZlvVlcRelay::relayed(m_session, QUrl(address));
     }
+    // The relay address of `path` of `service`, which holds back its answers to that path.
+    [[nodiscard]] QUrl relayedHeld(ZlvSampleService &service, const QString &path) const {
+        ZlvSampleFault held;
+        held.hold = true;
+        service.setFault(path, held);
+        return relayed(service.origin() + path);
+    }
 
     const ZlvVlcRelay::Session m_session = ZlvVlcRelay::openSession();
 };
@@ -468,11 +475,8 @@ TEST_F(ZlvVlcRelayTest, ARequestHeadMustArriveWithinAFixedTimeOfTheAccept) {
     ZlvSampleService service;
     ASSERT_TRUE(service.listen(0));
     const QString path = u"/media/sample-ld.mp4"_s;
-    ZlvSampleFault held;
-    held.hold = true;
-    service.setFault(path, held);
     ZlvVlcRelay::setHeadDeadlineForTesting(std::chrono::milliseconds(300));
-    const QUrl relay = relayed(service.origin() + path);
+    const QUrl relay = relayedHeld(service, path);
     ASSERT_FALSE(relay.isEmpty());
     QTcpSocket silent;
     QTcpSocket trickling;
@@ -508,10 +512,7 @@ TEST_F(ZlvVlcRelayTest, StrangersWaitingForAHeadMakeRoomAndOnlyThePlayersRequest
     ZlvSampleService service;
     ASSERT_TRUE(service.listen(0));
     const QString path = u"/media/sample-ld.mp4"_s;
-    ZlvSampleFault held;
-    held.hold = true;
-    service.setFault(path, held);
-    const QUrl relay = relayed(service.origin() + path);
+    const QUrl relay = relayedHeld(service, path);
     ASSERT_FALSE(relay.isEmpty());
     const auto connectTo = [&relay](std::vector<std::unique_ptr<QTcpSocket>> &sockets, int count) {
         for (int i = 0; i < count; ++i) {
@@ -573,10 +574,7 @@ TEST_F(ZlvVlcRelayTest, IdleConnectionsAndTheConnectionsOfAClosedSessionEnd) {
     {
         ZlvSampleService service;
         ASSERT_TRUE(service.listen(0));
-        ZlvSampleFault held;
-        held.hold = true;
-        service.setFault(u"/media/held.mp4"_s, held);
-        const QUrl waiting = relayed(service.origin() + u"/media/held.mp4"_s);
+        const QUrl waiting = relayedHeld(service, u"/media/held.mp4"_s);
         QTcpSocket idle;
         idle.connectToHost(waiting.host(), static_cast<quint16>(waiting.port()));
         ASSERT_TRUE(idle.waitForConnected(kWaitMs));
