@@ -241,7 +241,7 @@ void ZLVHomePage::rebuildTopBar() {
 void ZLVHomePage::clickIndex(int index, const HomeBarItem &item) {
     const auto count = int(m_topBarViewModel->items().size());
     // The mine tab shows the user: a session whose user query failed asks again, chosen anew or not.
-    if (count > 0 && index == count - 1)
+    if (item.kind == HomeBarItem::Kind::mine)
         ZLVUserInfoViewModel::shareInstance().queryMesUserInfoAfterFailure();
     if (index == m_topBarViewModel->selectedIndex() || index < 0 || index >= count)
         return;
