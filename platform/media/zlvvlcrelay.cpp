@@ -579,6 +579,10 @@ quint16 listenOnRelayThread(ZlvVlcRelay::Session session, const QByteArray &orig
         relay.network->setCookieJar(new ZlvNoCookieJar);
     }
     auto *server = new QTcpServer(relay.context);
+    // Connections the relay has not accepted yet wait in the system's queue; one that finds it full
+    // looks connected to its own side and is never accepted, so a burst of another process's
+    // connections would leave the player's next one hanging.
+    server->setListenBacklogSize(ZlvVlcRelay::kListenBacklog);
     if (!server->listen(QHostAddress::LocalHost, 0)) {
         qWarning().noquote() << u"media relay: could not listen on the loopback interface"_s;
         delete server;

@@ -45,6 +45,8 @@ public:
     // ample room for that.
     static constexpr int kMaxWaitingConnectionsPerPort = 64;
     static constexpr std::chrono::milliseconds kHeadDeadline{2000};
+    // Connections of a port waiting to be accepted, far above the caps above together.
+    static constexpr int kListenBacklog = 1024;
 
     // A new session with a fresh secret; its ports open as addresses are relayed.
     [[nodiscard]] static Session openSession();

@@ -703,6 +703,15 @@ public:
             return socket->state() == QAbstractSocket::UnconnectedState;
         });
     }
+    // How many are still connected and how many still connecting, for a failure's message.
+    [[nodiscard]] std::string openStates() const {
+        const auto count = [this](QAbstractSocket::SocketState state) {
+            return std::count_if(m_sockets.begin(), m_sockets.end(),
+                                 [state](const auto &socket) { return socket->state() == state; });
+        };
+        return std::to_string(count(QAbstractSocket::ConnectedState)) + " connected, " +
+               std::to_string(count(QAbstractSocket::ConnectingState)) + " connecting";
+    }
 
 private:
     static constexpr int kMaxReopens = 100000;
@@ -749,7 +758,8 @@ TEST_F(ZlvVlcPlayerTest, DISABLED_PlaysAnHlsStreamToItsEndThroughAFloodOfIdleCon
 
     // Those left waiting for a request head are closed once it is overdue.
     flood.stop();
-    ZLV_WAIT_FOR(flood.allClosed(), kWaitMs);
+    const bool allClosed = QTest::qWaitFor([&flood] { return flood.allClosed(); }, kWaitMs);
+    EXPECT_TRUE(allClosed) << flood.openStates();
 }
 
 TEST_F(ZlvVlcPlayerTest, PlaysAnHlsStreamToItsEndThroughAFloodOfIdleConnections) {
