@@ -581,6 +581,11 @@ TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageA
         ZLV_WAIT_FOR(made.isMeasured(), 10000);
     }
 
+    // From here on a slice measures its fewest names (64 a turn) however fast the machine is: the
+    // sort group below the long row then moves down by a few lines a turn as the row grows, so a
+    // user scrolling to it reaches it while the row is still being measured.
+    ZLVFilterLabelRow::setSliceTimeForTesting(std::chrono::milliseconds(0));
+    const auto restore = qScopeGuard([] { ZLVFilterLabelRow::setSliceTimeForTesting(std::nullopt); });
     const QByteArray &tree = zlv::test::hugeAnswer(
         "filterLabels", [this] { return zlv::test::filterLabels(service(), zlv::test::kPageCount); });
     zlv::test::serveAnswer(service(), u"GET"_s, kLabels, tree);
@@ -596,8 +601,9 @@ TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageA
         }
         return nullptr;
     };
-    // Every turn of the loop looks at the long row; the first turn that finds it half measured taps
-    // the sort entry "最新上线" as a user would.
+    // Every turn of the loop looks at the long row; while it is half measured the user scrolls down
+    // to the sort group, the last row of the selector, below the long one (its names are made once
+    // it is near the view), and taps "最新上线" there.
     int measuredAtTap = -1;
     QTimer watch;
     watch.setInterval(0);
@@ -606,7 +612,8 @@ TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageA
         if (measuredAtTap >= 0 || !row || row->isMeasured())
             return;
         ZLVFilterPage *page = shownPage();
-        for (ZLVFilterLabelText *text : page->labelSelector()->findChildren<ZLVFilterLabelText *>()) {
+        QWidget *selector = page->labelSelector();
+        for (ZLVFilterLabelText *text : selector->findChildren<ZLVFilterLabelText *>()) {
             if (text->text() == u"最新上线"_s && text->isVisible()) {
                 measuredAtTap = row->measuredCount();
                 page->scrollArea()->ensureWidgetVisible(text);
@@ -614,6 +621,14 @@ TEST_F(FilterPageTest, AHugeLabelRowMakesOnlyTheNamesNearTheViewAndKeepsThePageA
                 return;
             }
         }
+        ZLVFilterLabelRow *lastRow = nullptr;
+        for (ZLVFilterLabelRow *each : selector->findChildren<ZLVFilterLabelRow *>()) {
+            if (each->isVisible() &&
+                (!lastRow || each->mapTo(selector, QPoint()).y() > lastRow->mapTo(selector, QPoint()).y()))
+                lastRow = each;
+        }
+        if (lastRow && lastRow != row)
+            page->scrollArea()->ensureWidgetVisible(lastRow);
     });
     watch.start();
     auto *page = open<ZLVFilterPage>(u"filterpage"_s, Json{{"label", "cartoon"}});
