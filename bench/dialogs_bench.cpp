@@ -28,6 +28,7 @@
 #include "uikit/utils/zlvbackdropfilterblur.h"
 #include "uikit/utils/zlvorvexmessagecenter.h"
 
+#include "bench/zlvbenchconsole.h"
 #include "bench/zlvbenchmemory.h"
 #include "bench/zlvbenchservicethread.h"
 #include "bench/zlvbenchwindow.h"
@@ -48,11 +49,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 constexpr int kDialogs = 100;
 constexpr int kTabSwitches = 300;
-
-void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << message.toStdString() << '\n';
-}
 
 // Runs the event loop until `done` holds, looking after every event and at least every
 // millisecond (so a time is not rounded up to a poll); false after `timeoutMs`.
@@ -281,7 +277,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietConsole);
+    ZlvBenchConsole::install();
     for (const QString &argument : QCoreApplication::arguments().mid(1)) {
         if (argument.startsWith(QStringLiteral("--probe=")))
             return probe(argument.section(u'=', 1));

@@ -20,6 +20,7 @@
 #include "platform/ui/zlvwindow.h"
 #include "sections/core/uisection/zlvglobaltopvideowidget.h"
 
+#include "bench/zlvbenchconsole.h"
 #include "bench/zlvbenchmemory.h"
 #include "bench/zlvbenchratioreporter.h"
 #include "bench/zlvbenchservicethread.h"
@@ -51,11 +52,6 @@ namespace {
 std::map<std::string, double> g_figures;
 // Measured before any benchmark runs, so nothing else has grown the process yet.
 long g_emptyWindowKb = 0;
-
-void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << message.toStdString() << '\n';
-}
 
 // Runs the event loop until `signal` of `sender` fires or `timeoutMs` pass (no polling sleeps, so
 // the figures are not rounded up to a poll). False on the time-out.
@@ -474,7 +470,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
-    qInstallMessageHandler(quietConsole);
+    ZlvBenchConsole::install(ZlvBenchConsole::Shown::warningsAndErrors);
     ZlvTls::installTrustedCa();
     ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
     // On a thread of its own, as the real service is on a machine of its own; gone before the

@@ -42,6 +42,7 @@
 #include "video/pages/videodetailvm.h"
 #include "video/zelvovideoroute.h"
 
+#include "bench/zlvbenchconsole.h"
 #include "bench/zlvbenchmemory.h"
 #include "bench/zlvbenchservicethread.h"
 #include "bench/zlvbenchstallwatch.h"
@@ -62,11 +63,6 @@
 namespace {
 constexpr int kWaitMs = 120000;
 const std::string kMallBannerPosition = "2c775d642576464a8c819a0c2fcd55b6";
-
-void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << message.toStdString() << '\n';
-}
 
 // What a page is answered with, and how it is opened and known to hold its whole list.
 struct PageCase {
@@ -335,7 +331,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietConsole);
+    ZlvBenchConsole::install();
     QString probeName;
     int count = zlv::test::kHugeCount;
     bool parseOnly = false;

@@ -17,6 +17,7 @@
 #include "video/pages/videoplayerslot.h"
 #include "video/zelvovideoroute.h"
 
+#include "bench/zlvbenchconsole.h"
 #include "bench/zlvbenchratioreporter.h"
 #include "bench/zlvbenchwindow.h"
 #include <QApplication>
@@ -34,11 +35,6 @@
 namespace {
 constexpr int kWaitMs = 20000;
 const QString kVideo = QStringLiteral("v-bear-2025-01");
-
-void quietConsole(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << message.toStdString() << '\n';
-}
 
 ZlvSampleServiceScope *g_scope = nullptr;
 QString g_url;
@@ -148,7 +144,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler(quietConsole);
+    ZlvBenchConsole::install();
     ZlvTls::installTrustedCa();
     ZlvVlcEngine::setAudioOutput(QStringLiteral("adummy"));
     ZlvVlcEngine::initialise();
