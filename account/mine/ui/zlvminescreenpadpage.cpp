@@ -184,7 +184,7 @@ bool ZLVMineScreenPadPage::functionGridFitsBesideUser() const {
         pageWidth = width();
     const int gridWidth = pageWidth - 2 * kTopInset - kUserBlockWidth - 2 * kPanelClear - 2 * kPanelInset;
     const ZLVSubmoduleFunctionViewModel &group = *m_viewModel->submoduleFunctionViewModel();
-    const std::vector<ZLVSubmoduleFunctionItem> items = group.items();
+    const std::vector<ZLVSubmoduleFunctionItem> &items = group.items();
     const int wanted = std::max(1, std::min(group.columns(), int(items.size())));
     return gridWidth >= wanted * minTileWidth(items);
 }
