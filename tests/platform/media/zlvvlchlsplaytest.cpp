@@ -33,7 +33,10 @@ TEST(ZlvVlcHlsPlayTest, DISABLED_PlaysEveryKindOfTheSampleStreamsAlone) {
         const QString folder = u"/media/hls/"_s + c.kind + u'/' + c.clarity + u'/';
         ZlvVlcPlayer player(40);
         ASSERT_TRUE(player.open(service.origin() + folder + u"index.m3u8"_s));
-        ZLV_WAIT_FOR(player.frameCount() > 0 && player.position() > 0, kWaitMs);
+        // Pictures are decoded before the track tells their size; the player shows the first once
+        // it knows it, so the size is there only a moment after the first decoded picture.
+        ZLV_WAIT_FOR(player.frameCount() > 0 && player.position() > 0 && !player.videoSize().isEmpty(),
+                     kWaitMs);
         // The picture's own size, not the coded one padded to whole blocks.
         EXPECT_EQ(player.videoSize(), c.size);
         // A minute long, as the playlist tells.
